@@ -1,0 +1,22 @@
+// "scores.dat": the ten best scores, best first, two text lines per rank.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tumbrix {
+
+struct HighScoreList {
+  std::array<std::string, 10> names;  // UTF-8
+  std::array<int, 10> values{};
+};
+
+// A missing or short file gives empty names and 0 for what it lacks.
+HighScoreList LoadHighScores(const std::string& appPath);
+// Enters one final score below every entry that is not lower; a score not above the tenth
+// entry is not entered.
+void AddHighScore(HighScoreList& list, const std::string& name, int score);
+// Rewrites the file; false when it could not be written (the file keeps its old contents).
+bool SaveHighScores(const std::string& appPath, const HighScoreList& list);
+
+}  // namespace tumbrix

@@ -1,0 +1,41 @@
+// The player's settings, their defaults and ranges, and the two files they live in:
+// "Instel.dat" (settings) and "levels.dat" (levels ever reached).
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tumbrix {
+
+struct Settings {
+  std::array<std::string, 3> PlayerName{"", "Player 1", "Player 2"};  // 1 and 2 used, UTF-8
+  int StartLevel = 1;                                                 // 1..75
+  int Language = 1;                                                   // 0 Dutch, 1 English
+  bool TwoPlayers = false;
+  std::array<int, 3> PlayerDifficulty{0, 2, 2};  // 1 easy .. 4 extremely hard
+  std::array<bool, 3> PlayerMirror{false, false, true};
+  bool SoundOn = true;
+  bool EnvironmentOn = true;
+  bool MusicOn = true;
+  int GameType1 = 0;  // 0..3, one-player games
+  int GameType2 = 1;  // 0..3, two-player games
+  bool OptionsAtNewGame = true;
+  std::array<int, 3> Volume{100, 100, 75};  // 0 effects, 1 environment, 2 music; 0..100
+  std::array<bool, 76> LevelReached{};      // 1..75
+  bool Nostalgia = false;                   // 1994 art and sound set; never stored
+};
+
+// True when the user's locale (LC_ALL, LC_MESSAGES, LANG, as the C library reads them) is
+// Dutch of the Netherlands or Belgium.
+bool UserLocaleIsDutch();
+
+// Defaults for the locale, then the stored values where the files hold them. A short file
+// keeps the defaults of its missing fields; a value out of its range keeps its default.
+void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLocale);
+// Writes both files in place; errors are ignored. Names are cut to 255 characters.
+void SaveSettings(const Settings& settings, const std::string& appPath);
+
+// Caption of the busy label for a language; any other language keeps the current caption.
+std::string WorkingCaption(int language, const std::string& current);
+
+}  // namespace tumbrix
