@@ -267,7 +267,8 @@ TEST(Settings, ShortLevelsFileReadsMissingLevelsAsNotReached) {
 // Whatever "Instel.dat" holds, loading neither crashes nor leaves a value out of its range.
 TEST(Settings, AnyFileLoadsIntoValidSettings) {
   TempFolder folder;
-  std::string valid = "\x05" "Ann &" "\x01\x80" + Bytes({75, 1, 1, 4, 1, 0, 1, 0, 1, 0, 3, 3, 1, 0, 50, 100});
+  const std::string valid =
+      "\x05" "Ann &" "\x01\x80" + Bytes({75, 1, 1, 4, 1, 0, 1, 0, 1, 0, 3, 3, 1, 0, 50, 100});
   for (std::size_t length = 0; length <= valid.size(); ++length) {
     folder.Write("Instel.dat", valid.substr(0, length));
     Settings s;
