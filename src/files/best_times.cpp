@@ -23,7 +23,9 @@ int TimeIn(const std::string& bytes, int level) {
   return offset < bytes.size() ? static_cast<unsigned char>(bytes[offset]) : kNoTime;
 }
 
-// The path of the record file a name already has (found without regard to letter case).
+// Record files are named by the UTF-8 name as held: file names on Linux are bytes, and UTF-8 is
+// what the desktop shows. The path of the record file a name already has, found without regard
+// to letter case.
 std::optional<std::string> ExistingRecordFile(const std::string& appPath,
                                               const std::string& name) {
   if (!IsPortableFileName(name)) return std::nullopt;
@@ -59,7 +61,7 @@ int ReadOwnBestTime(const std::string& appPath, const std::string& name, int lev
   if (!IsLevel(level)) return kNoTime;
   const std::optional<std::string> path = ExistingRecordFile(appPath, name);
   if (!path) return kNoTime;
-  const std::optional<std::string> bytes = ReadFileBytes(*path);
+  const std::optional<std::string> bytes = ReadFileBytes(*path, kLevels);
   return bytes ? TimeIn(*bytes, level) : kNoTime;
 }
 
@@ -72,7 +74,7 @@ int ReadAbsoluteBestTime(const std::string& appPath, int level) {
         FoldCase(file.substr(file.size() - kExtension.size())) != kExtension) {
       continue;
     }
-    const std::optional<std::string> bytes = ReadFileBytes(appPath + file);
+    const std::optional<std::string> bytes = ReadFileBytes(appPath + file, kLevels);
     if (!bytes) continue;
     const int time = TimeIn(*bytes, level);
     if (time > 0 && time < best) best = time;
@@ -118,7 +120,7 @@ void RecordLevelTime(const std::string& appPath, const std::string& name, int le
     if (!WriteInPlace(*path, std::string(kLevels, static_cast<char>(kNoTime)))) return;
   } else {
     // A short file made elsewhere is filled up to its 75 entries before the time goes in.
-    const std::optional<std::string> bytes = ReadFileBytes(*path);
+    const std::optional<std::string> bytes = ReadFileBytes(*path, kLevels);
     if (bytes && bytes->size() < static_cast<std::size_t>(kLevels)) {
       AppendToFile(*path, std::string(kLevels - bytes->size(), static_cast<char>(kNoTime)));
     }

@@ -25,13 +25,16 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return std::nullopt;
   std::string bytes;
   char buffer[4096];
   std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  while (bytes.size() < maxBytes &&
+         (n = std::fread(buffer, 1, std::min(sizeof buffer, maxBytes - bytes.size()), f)) > 0) {
+    bytes.append(buffer, n);
+  }
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) return std::nullopt;

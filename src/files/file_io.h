@@ -8,8 +8,10 @@
 
 namespace tumbrix {
 
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// The file's first maxBytes bytes (all of it by default), or nothing when it cannot be opened
+// or read.
+std::optional<std::string> ReadFileBytes(const std::string& path,
+                                         std::size_t maxBytes = std::string::npos);
 // Writes bytes from offset 0 without truncating: an older, longer file keeps its tail.
 // Creates the file when it does not exist.
 bool WriteInPlace(const std::string& path, const std::string& bytes);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kLevels = 75;
 constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::size_t kMaxFileBytes = 2 * (1 + kMaxNameBytes) + 16;  // the longest "Instel.dat"
 
 // Walks the bytes of "Instel.dat"; a field past the end is simply absent.
 class ByteReader {
@@ -80,7 +81,8 @@ void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLoca
   settings.PlayerName[2] = dutchLocale ? "Speler 2" : "Player 2";
 
   // Without a settings file nothing is stored yet, "levels.dat" included.
-  const std::optional<std::string> bytes = ReadFileBytes(appPath + "Instel.dat");
+  const std::optional<std::string> bytes =
+      ReadFileBytes(appPath + "Instel.dat", kMaxFileBytes);
   if (!bytes) return;
 
   ByteReader in(*bytes);
@@ -102,7 +104,7 @@ void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLoca
   in.Flag(settings.OptionsAtNewGame);
   for (int& volume : settings.Volume) in.Value(volume, 0, 100);
 
-  const std::optional<std::string> levels = ReadFileBytes(appPath + "levels.dat");
+  const std::optional<std::string> levels = ReadFileBytes(appPath + "levels.dat", kLevels);
   if (!levels) return;
   const std::size_t n = std::min(levels->size(), kLevels);
   for (std::size_t k = 0; k < n; ++k) settings.LevelReached[k + 1] = (*levels)[k] != 0;
