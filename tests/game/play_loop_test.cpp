@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/physics.h"
+#include "game/level_screens.h"
 #include "game/play_loop.h"
 #include "game_harness.h"
 
@@ -221,6 +222,24 @@ TEST(Quit, LeavesAtOnceAndLeavesTheTimerAlone) {
   EXPECT_TRUE(leaving.won) << "entered the exit before the quit";
   EXPECT_TRUE(leaving.state.Exiting) << "quit during the exit frames";
   EXPECT_EQ(leaving.ticks, 10);
+}
+
+// The information window opened during play shows the time left, costs a second and gives the
+// running game timer back; play goes on.
+TEST(InfoDuringPlay, CostsASecondAndPlayGoesOn) {
+  FakeGame game;
+  BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "B"});
+  game.state.TimeLimit = 30;
+  game.state.PlayerLevel = {0, 4};
+  game.state.PlayerScore = {0, 0};
+  game.host.StartLevelScript({At(5, [](GameContext& ctx) { ShowInfo(ctx); }), Quit(10)});
+  PlayLevel(game.ctx);
+  ASSERT_EQ(game.dialogs.infos.size(), 1u);
+  EXPECT_EQ(game.dialogs.infos[0].tijd, "30 sec.");
+  EXPECT_EQ(game.state.TimeLeft, 29);
+  EXPECT_FALSE(game.dialogs.timerRunningInDialog);
+  EXPECT_TRUE(game.host.timerRunning);
+  EXPECT_EQ(game.screen.paints, 10 + 1) << "ten ticks and the frozen frame";
 }
 
 TEST(Quit, EnvironmentLoopRunsWhileTheLevelPlays) {
