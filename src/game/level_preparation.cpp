@@ -12,11 +12,13 @@ namespace tumbrix {
 
 namespace {
 
+// ".mid" in any letter case, as the wildcard "*.mid" matches on the game's first platform.
 bool EndsWithMid(const std::string& name) {
   if (name.size() < 4) return false;
   std::string ext = name.substr(name.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  for (char& c : ext) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   return ext == ".mid";
 }
 
@@ -67,8 +69,8 @@ bool PrepareLevel(GameContext& ctx, int level) {
           : std::string();
   // Without its file a level would be played on whatever board the last one left, or on an
   // empty board without a border: the game ends instead.
-  if (!LoadLevel(s, settings, ctx.sprites, path, settings.PlayerMirror[static_cast<std::size_t>(player)],
-                 background)) {
+  const bool mirror = settings.PlayerMirror[static_cast<std::size_t>(player)];
+  if (!LoadLevel(s, settings, ctx.sprites, path, mirror, background)) {
     std::cerr << "Tumbrix 2004: level file not found: " << s.AppPath << path << '\n';
     return false;
   }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "game/level_preparation.h"
 #include "game/play_loop.h"
 #include "game_harness.h"
@@ -75,7 +78,9 @@ TEST_F(GameDriverTest, AWholeGameFromTheFirstIntroToTheScores) {
   EXPECT_EQ(game.dialogs.completed[0].playerName, "Ann");
   ASSERT_EQ(game.dialogs.endScores.size(), 1u);
   EXPECT_EQ(game.dialogs.endScores[0].score[0], "19125");
-  for (int n = 1; n <= 75; ++n) EXPECT_TRUE(game.settings.LevelReached[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= 75; ++n) {
+    EXPECT_TRUE(game.settings.LevelReached[static_cast<std::size_t>(n)]) << n;
+  }
   EXPECT_FALSE(game.state.GameActive);
   EXPECT_FALSE(game.host.hitPumpLimit);
   // Each level's sets and board surface are freed after it; the fixed sets at the end.

@@ -2,6 +2,7 @@
 // game sleeps, a script of actions at given ticks, and levels built from small text maps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
