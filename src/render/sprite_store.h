@@ -56,7 +56,7 @@ class SpriteStore : public Sprites {
   QImage background_;
   QImage scratch_;  // the last picture decoded: what a missing picture turns into
   QSize spriteSize_;
-  std::string spriteExt_;
+  std::string spriteExt_ = "bmp";  // so that level sets load before the first game too
   std::array<bool, 4> loaded_{};  // index 0 unused
   BoardCells board_;
 };
