@@ -71,7 +71,7 @@ void BM_BuildBoardSurface(benchmark::State& bench) {
   Level level(bench.range(2) ? "1994/" : "2004/");
   for (auto _ : bench) {
     BuildBoardSurface(level.store, static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
-    benchmark::DoNotOptimize(level.store.Board().BackBuffer.constBits());
+    benchmark::DoNotOptimize(level.store.Board().WallTiles.Frame(1));
   }
 }
 BENCHMARK(BM_BuildBoardSurface)->Args({640, 480, 0})->Args({640, 480, 1})->Args({1920, 1440, 0})

@@ -1,15 +1,20 @@
-// The board surface and the cell-sized sets built for the current window size.
+// The board fitted to the current window size: the cell size and the cell-sized sets.
+//
+// The board is painted straight into the window image, which is already off-screen (the window
+// widget shows it on each paint request): a separate board surface would add one full-window
+// copy per frame, half the cost of a frame at 1920 x 1440, and show exactly the same.
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 #include "render/sprite_frames.h"
 
 namespace tumbrix {
 
 struct BoardCells {
-  int CellWidth = 0, CellHeight = 0;  // kept when a build is refused, like the window did
-  QImage BackBuffer;                  // 16 x 10 cells, RGB32; null while not built
+  int CellWidth = 0, CellHeight = 0;  // kept when a build is refused
+  QSize BoardSize;                    // 16 x 10 cells; empty while not built
 
   // Stretched copies of the sprites drawn at any position, with their masks.
   SpriteFrames BallCells, BallMaskCells, LiftCells, LiftMaskCells, ExplosionCells,
@@ -21,7 +26,7 @@ struct BoardCells {
   SpriteFrames BombTiles, BrickTiles, WallTiles, ExplosionTiles, ExitTiles, HazardTiles,
       FlagTiles, EmptyTiles;
 
-  bool Built() const { return !BackBuffer.isNull(); }
+  bool Built() const { return !BoardSize.isEmpty(); }
 };
 
 }  // namespace tumbrix

@@ -98,8 +98,6 @@ void BuildBoardSurface(SpriteStore& store, int width, int height) {
   b.CellHeight = CellSize(height, kVisibleRows);
   const int w = b.CellWidth, h = b.CellHeight;
   if (w <= 0 || h <= 0) return;  // a window too small for a cell: nothing to draw on
-  b.BackBuffer = QImage(w * kVisibleColumns, h * kVisibleRows, QImage::Format_RGB32);
-  b.BackBuffer.fill(Qt::black);
 
   // Pixel art stays crisp; the shaded set is stretched smoothly.
   const bool smooth = state.ArtFolder != "1994/";
@@ -131,6 +129,7 @@ void BuildBoardSurface(SpriteStore& store, int width, int height) {
   BuildMaskedSprites(b.BallCells, b.BallMaskCells, b.BallSprites);
   BuildMaskedSprites(b.LiftCells, b.LiftMaskCells, b.LiftSprites);
   BuildMaskedSprites(b.ExplosionCells, b.ExplosionMaskCells, b.ExplosionSprites);
+  b.BoardSize = QSize(w * kVisibleColumns, h * kVisibleRows);
   store.SetBoardBuilt();
 }
 

@@ -22,8 +22,8 @@ constexpr int kPatchOpacity = 96;
 // extent / cells rounded to the nearest integer, halves to even (648 / 16 gives 40).
 int CellSize(int extent, int cells);
 
-// Frees the previous board; then, when both the fixed and the level sets are loaded, builds
-// the board surface and every cell-sized set for a window of width x height pixels.
+// Frees the previous board; then, when both the fixed and the level sets are loaded, fits the
+// cells to a window of width x height pixels and builds every cell-sized set.
 void BuildBoardSurface(SpriteStore& store, int width, int height);
 
 // The w x h background every tile of the art folder stands on: "1994/" the plain level colour,

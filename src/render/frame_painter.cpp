@@ -72,26 +72,40 @@ void AlphaMaskDraw(QImage& dst, int x, int y, int w, int h, const QImage& src, i
   FxAlphaMask(dst, x, y, w, h, src, sx, sy, mask, mx, my, colour, mode);
 }
 
-void FramePainter::Paint(const GameState& state, BoardCells& cells, QImage& window) {
-  if (!cells.Built()) return;
-  QImage& back = cells.BackBuffer;
+void FramePainter::Paint(const GameState& state, const BoardCells& cells, QImage& window) {
+  if (!cells.Built() || window.isNull()) return;
   const int w = cells.CellWidth, h = cells.CellHeight;
 
-  // Cells: every visible cell is overwritten, so the surface is never cleared. A blast cell
+  // Cells: every visible cell is overwritten, so the board is never cleared. A blast cell
   // shows the explosion frame its code names; a code beyond the set leaves the cell as it was.
   for (int c = 1; c <= kBoardColumns - 2; ++c) {
     for (int r = 1; r <= kBoardRows - 2; ++r) {
       const int code = state.Board(c, r);
-      const QImage* tile = code >= 1 && code <= 31 ? cells.ExplosionTiles.Frame(code)
-                                                   : TileSet(cells, code)->Frame(TileFrame(state, code));
-      if (tile) BlitCell(back, (c - 1) * w, (r - 1) * h, w, h, *tile, 0, 0);
+      const QImage* tile = code >= 1 && code <= 31
+                               ? cells.ExplosionTiles.Frame(code)
+                               : TileSet(cells, code)->Frame(TileFrame(state, code));
+      if (tile) BlitCell(window, (c - 1) * w, (r - 1) * h, w, h, *tile, 0, 0);
     }
   }
 
-  // Sprites, premultiplied with their masks when the board was built.
-  if (painter_.begin(&back)) {
+  // A window wider or taller than the whole cells shows black beyond the board.
+  const QSize board = cells.BoardSize;
+  if (window.width() > board.width() || window.height() > board.height()) {
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = 0; y < window.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(window.scanLine(y));
+      const int from = y < board.height() ? std::min(board.width(), window.width()) : 0;
+      std::fill(line + from, line + window.width(), black);
+    }
+  }
+
+  // Sprites, premultiplied with their masks when the board was built, clipped to the board.
+  if (painter_.begin(&window)) {
+    if (window.width() > board.width() || window.height() > board.height())
+      painter_.setClipRect(QRect(QPoint(0, 0), board));
     auto draw = [&](const SpriteFrames& set, int frame, int u, int v) {
-      if (const QImage* sprite = set.Frame(frame)) painter_.drawImage(PixelX(u, w), PixelY(v, h), *sprite);
+      if (const QImage* sprite = set.Frame(frame))
+        painter_.drawImage(PixelX(u, w), PixelY(v, h), *sprite);
     };
     const int ballU = state.BallX - 50, ballV = state.BallY - 70;
     if (state.Dying) {
@@ -104,18 +118,6 @@ void FramePainter::Paint(const GameState& state, BoardCells& cells, QImage& wind
     }
     draw(cells.LiftSprites, state.LiftFrame, state.LiftX, state.LiftY);
     painter_.end();
-  }
-
-  // The window copy: the board surface at the window's size; a strip beyond it is black.
-  if (window.isNull()) return;
-  BlitCell(window, 0, 0, window.width(), window.height(), back, 0, 0);
-  if (window.width() > back.width() || window.height() > back.height()) {
-    const QRgb black = qRgb(0, 0, 0);
-    for (int y = 0; y < window.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(window.scanLine(y));
-      const int from = y < back.height() ? back.width() : 0;
-      std::fill(line + std::min(from, window.width()), line + window.width(), black);
-    }
   }
 }
 

@@ -1,5 +1,5 @@
 // Paints one frame of the game: every visible cell, the ball (with its explosion while it
-// dies) and the lift onto the board surface, then the board surface onto the window image.
+// dies) and the lift, into the window image.
 // Painting reads the game state and changes nothing in it; the game advances its counters and
 // blast cells around the call.
 #pragma once
@@ -28,9 +28,9 @@ void AlphaMaskDraw(QImage& dst, int x, int y, int w, int h, const QImage& src, i
 
 class FramePainter {
  public:
-  // Paints the state into cells.BackBuffer and copies that onto window from (0, 0); a part of
-  // the window beyond the board surface is black. Nothing happens while the board is not built.
-  void Paint(const GameState& state, BoardCells& cells, QImage& window);
+  // Paints the state into window, the board from (0, 0) cut at the window's size; a part of
+  // the window beyond the board is black. Nothing happens while the board is not built.
+  void Paint(const GameState& state, const BoardCells& cells, QImage& window);
 
  private:
   QPainter painter_;  // kept, so that a frame allocates no painter

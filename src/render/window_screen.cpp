@@ -11,12 +11,12 @@ void WindowScreen::SetWindowSize(QSize logical, qreal devicePixelRatio) {
   const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   const QSize device(static_cast<int>(std::lround(logical.width() * dpr)),
                      static_cast<int>(std::lround(logical.height() * dpr)));
-  if (device == image_.size() && image_.devicePixelRatio() == dpr) return;
+  dpr_ = dpr;
+  if (device == image_.size()) return;
   QImage next(device.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
   if (!next.isNull()) {
     next.fill(Qt::black);
     BlitCell(next, 0, 0, next.width(), next.height(), image_, 0, 0);
-    next.setDevicePixelRatio(dpr);
   }
   image_ = std::move(next);
 }
@@ -26,9 +26,8 @@ void WindowScreen::PaintExposed(QPainter& painter, const QRect& logicalRect) con
     painter.fillRect(logicalRect, Qt::black);
     return;
   }
-  const qreal dpr = image_.devicePixelRatio();
-  const QRectF source(logicalRect.x() * dpr, logicalRect.y() * dpr, logicalRect.width() * dpr,
-                      logicalRect.height() * dpr);
+  const QRectF source(logicalRect.x() * dpr_, logicalRect.y() * dpr_,
+                      logicalRect.width() * dpr_, logicalRect.height() * dpr_);
   painter.drawImage(QRectF(logicalRect), image_, source);
 }
 

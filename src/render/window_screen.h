@@ -26,6 +26,10 @@ class WindowScreen : public Screen {
   // kept at the top-left. The board itself is rebuilt by BuildBoardSurface.
   void SetWindowSize(QSize logical, qreal devicePixelRatio);
   QSize DeviceSize() const { return image_.size(); }
+  qreal DevicePixelRatio() const { return dpr_; }
+  // In device pixels, at a ratio of 1, so that frames are painted pixel for pixel. Draw it
+  // through PaintExposed rather than keeping a copy: a copy held elsewhere would make the next
+  // frame duplicate the image.
   const QImage& WindowImage() const { return image_; }
   bool Frozen() const { return frozen_; }
   bool TitleVisible() const { return title_; }
@@ -59,6 +63,7 @@ class WindowScreen : public Screen {
   SpriteStore& store_;
   FramePainter painter_;
   QImage image_;
+  qreal dpr_ = 1.0;
   bool frozen_ = false;
   bool title_ = false;
 };

@@ -33,7 +33,7 @@ TEST(BuildBoardSurface, CellSizeFollowsTheWindow) {
     const BoardCells& b = store.Board();
     EXPECT_EQ(b.CellWidth, c.cellWidth) << c.width;
     EXPECT_EQ(b.CellHeight, c.cellHeight) << c.height;
-    EXPECT_EQ(b.BackBuffer.size(), QSize(c.boardWidth, c.boardHeight)) << c.width;
+    EXPECT_EQ(b.BoardSize, QSize(c.boardWidth, c.boardHeight)) << c.width;
     ASSERT_NE(b.WallTiles.Frame(1), nullptr);
     EXPECT_EQ(b.WallTiles.Frame(1)->size(), QSize(c.cellWidth, c.cellHeight));
     ASSERT_NE(b.BallSprites.Frame(16), nullptr);

@@ -35,7 +35,7 @@ BoardCells MakeCells() {
   BoardCells b;
   b.CellWidth = kW;
   b.CellHeight = kH;
-  b.BackBuffer = Solid(16 * kW, 10 * kH, qRgb(0, 0, 0));
+  b.BoardSize = QSize(16 * kW, 10 * kH);
   FillTiles(b.EmptyTiles, 1, 2);
   FillTiles(b.ExitTiles, 2, 2);
   FillTiles(b.FlagTiles, 3, 2);
@@ -218,15 +218,19 @@ TEST(FramePainter, LiftAtTheOriginLeavesNoTrace) {
   EXPECT_EQ(window.pixel(11 * kW + 1, 6 * kH + 1), qRgb(255, 255, 0));
 }
 
-// The copy to the window uses the window's size: a wider window gets a black strip, a narrower
-// one the board's left part. Before the board is built nothing is drawn.
-TEST(FramePainter, WindowCopyUsesTheWindowSize) {
+// The board is cut at the window's size: a wider window gets a black strip that no sprite
+// reaches, a narrower one the board's left part. Before the board is built nothing is drawn.
+TEST(FramePainter, TheWindowShowsTheBoardAtItsOwnSize) {
   BoardCells cells = MakeCells();
   GameState s = QuietState();
+  s.BallX = 1670;  // the sprite spans pixels 608..647, past the board's right edge
+  s.BallY = 550;
   FramePainter painter;
   QImage wide = Solid(664, 485, qRgb(9, 9, 9));
   painter.Paint(s, cells, wide);
   EXPECT_EQ(wide.pixel(639, 479), TileColour(1, 1));
+  EXPECT_EQ(wide.pixel(639, 170), qRgb(0, 255, 0));
+  EXPECT_EQ(wide.pixel(640, 170), qRgb(0, 0, 0));
   EXPECT_EQ(wide.pixel(640, 10), qRgb(0, 0, 0));
   EXPECT_EQ(wide.pixel(10, 480), qRgb(0, 0, 0));
   QImage narrow = Solid(600, 400, qRgb(9, 9, 9));

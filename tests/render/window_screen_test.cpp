@@ -94,7 +94,16 @@ TEST(WindowScreen, DrawsAtDevicePixels) {
   EXPECT_EQ(scene.store.Board().CellHeight, 96);
   scene.screen.PaintFrame();
   const QImage& image = scene.screen.WindowImage();
-  EXPECT_EQ(image.deviceIndependentSize(), QSizeF(640, 480));
+  EXPECT_EQ(scene.screen.DevicePixelRatio(), 2.0);
+  // Shown on a window of the same scale factor, every device pixel lands unscaled.
+  QImage face(1280, 960, QImage::Format_RGB32);
+  face.setDevicePixelRatio(2.0);
+  {
+    QPainter p(&face);
+    scene.screen.PaintExposed(p, QRect(0, 0, 640, 480));
+  }
+  face.setDevicePixelRatio(1.0);
+  EXPECT_EQ(face, image);
   // The wall at column 1, row 3 fills device pixels 0..79 by 192..287; above it is empty.
   EXPECT_EQ(image.pixel(5, 240), image.pixel(74, 250));
   EXPECT_NE(image.pixel(5, 240), image.pixel(324, 250));
