@@ -8,18 +8,6 @@
 namespace tumbrix {
 namespace {
 
-// The spriteSize rectangle of a frame stretched to w x h; the part of the rectangle outside a
-// smaller frame is black.
-QImage Stretch(const QImage& frame, QSize spriteSize, int w, int h, bool smooth) {
-  QImage out(w, h, QImage::Format_RGB32);
-  out.fill(Qt::black);
-  if (frame.isNull() || spriteSize.isEmpty()) return out;
-  const QImage part = frame.copy(0, 0, spriteSize.width(), spriteSize.height());
-  QImage scaled = part.scaled(w, h, Qt::IgnoreAspectRatio,
-                              smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
-  return scaled.convertToFormat(QImage::Format_RGB32);
-}
-
 // Sizes the destination like the source (element 0 unused); false for a never-created source.
 bool Resize(const SpriteFrames& source, SpriteFrames& destination) {
   if (!source.Created()) return false;
@@ -27,15 +15,22 @@ bool Resize(const SpriteFrames& source, SpriteFrames& destination) {
   return true;
 }
 
-void BuildMaskedSprites(const SpriteFrames& pictures, const SpriteFrames& masks,
-                        SpriteFrames& sprites) {
-  if (!Resize(pictures, sprites)) return;
-  for (int k = 1; k <= pictures.Last(); ++k) {
-    const QImage* p = pictures.Frame(k);
-    const QImage* m = masks.Frame(k);
-    sprites.frames[static_cast<std::size_t>(k)] =
-        p && m ? MaskedSprite(*p, *m, kMagentaKey, 2) : QImage();
+// Frame k through its mask, cut to the reference rectangle and stretched to w x h. A frame or
+// mask without a picture gives a fully transparent sprite.
+QImage StretchedSprite(const SpriteFrames& pictures, const SpriteFrames& masks, int k, int w,
+                       int h, QSize spriteSize, bool smooth, int mode) {
+  const QImage* picture = pictures.Frame(k);
+  const QImage* mask = masks.Frame(k);
+  if (!picture || !mask || spriteSize.isEmpty()) {
+    QImage empty(w, h, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(0);
+    return empty;
   }
+  const QRect part(QPoint(0, 0), spriteSize);
+  const QImage sprite = MaskedSprite(picture->copy(part), mask->copy(part), kMagentaKey, mode);
+  return sprite
+      .scaled(w, h, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
@@ -61,14 +56,13 @@ QImage CellBackground(const std::string& artFolder, std::uint32_t levelColour,
   return cell;
 }
 
-void ScaleSpriteSet(const SpriteFrames& source, SpriteFrames& destination, int w, int h,
-                    QSize spriteSize, bool smooth) {
-  if (!Resize(source, destination)) return;
-  for (int k = 1; k <= source.Last(); ++k) {
-    const QImage* frame = source.Frame(k);
+void ScaleSpriteSet(const SpriteFrames& pictures, const SpriteFrames& masks,
+                    SpriteFrames& destination, int w, int h, QSize spriteSize, bool smooth,
+                    int mode) {
+  if (!Resize(pictures, destination)) return;
+  for (int k = 1; k <= pictures.Last(); ++k)
     destination.frames[static_cast<std::size_t>(k)] =
-        Stretch(frame ? *frame : QImage(), spriteSize, w, h, smooth);
-  }
+        StretchedSprite(pictures, masks, k, w, h, spriteSize, smooth, mode);
 }
 
 void ComposeSpriteSet(const SpriteFrames& pictures, SpriteFrames& destination,
@@ -78,12 +72,9 @@ void ComposeSpriteSet(const SpriteFrames& pictures, SpriteFrames& destination,
   const int w = cellBackground.width(), h = cellBackground.height();
   for (int k = 1; k <= pictures.Last(); ++k) {
     QImage tile = cellBackground.copy();
-    const QImage* picture = pictures.Frame(k);
-    const QImage* mask = masks.Frame(k);
-    if (picture && mask) {
-      const QImage p = Stretch(*picture, spriteSize, w, h, smooth);
-      const QImage m = Stretch(*mask, spriteSize, w, h, smooth);
-      FxAlphaMask(tile, 0, 0, w, h, p, 0, 0, m, 0, 0, 0, 0);
+    {
+      QPainter p(&tile);
+      p.drawImage(0, 0, StretchedSprite(pictures, masks, k, w, h, spriteSize, smooth, 0));
     }
     destination.frames[static_cast<std::size_t>(k)] = std::move(tile);
   }
@@ -104,17 +95,17 @@ void BuildBoardSurface(SpriteStore& store, int width, int height) {
   const QSize size = store.SpriteSize();
   const QImage ground =
       CellBackground(state.ArtFolder, state.LevelColour, store.Background(), w, h);
-  auto scale = [&](SpriteSet s, bool masks, SpriteFrames& to) {
+  auto scale = [&](SpriteSet s, SpriteFrames& to) {
     const SourceSet& set = store.Set(s);
-    ScaleSpriteSet(masks ? set.masks : set.pictures, to, w, h, size, smooth);
+    ScaleSpriteSet(set.pictures, set.masks, to, w, h, size, smooth, 2);
   };
   auto compose = [&](SpriteSet s, SpriteFrames& to) {
     const SourceSet& set = store.Set(s);
     ComposeSpriteSet(set.pictures, to, set.masks, ground, size, smooth);
   };
-  scale(SpriteSet::Ball, false, b.BallCells);
+  scale(SpriteSet::Ball, b.BallSprites);
   compose(SpriteSet::Bomb, b.BombTiles);
-  scale(SpriteSet::Lift, false, b.LiftCells);
+  scale(SpriteSet::Lift, b.LiftSprites);
   compose(SpriteSet::Brick, b.BrickTiles);
   compose(SpriteSet::Wall, b.WallTiles);
   compose(SpriteSet::Explosion, b.ExplosionTiles);
@@ -122,13 +113,7 @@ void BuildBoardSurface(SpriteStore& store, int width, int height) {
   compose(SpriteSet::Hazard, b.HazardTiles);
   compose(SpriteSet::Flag, b.FlagTiles);
   compose(SpriteSet::Empty, b.EmptyTiles);
-  scale(SpriteSet::Ball, true, b.BallMaskCells);
-  scale(SpriteSet::Lift, true, b.LiftMaskCells);
-  scale(SpriteSet::Explosion, false, b.ExplosionCells);
-  scale(SpriteSet::Explosion, true, b.ExplosionMaskCells);
-  BuildMaskedSprites(b.BallCells, b.BallMaskCells, b.BallSprites);
-  BuildMaskedSprites(b.LiftCells, b.LiftMaskCells, b.LiftSprites);
-  BuildMaskedSprites(b.ExplosionCells, b.ExplosionMaskCells, b.ExplosionSprites);
+  scale(SpriteSet::Explosion, b.ExplosionSprites);
   b.BoardSize = QSize(w * kVisibleColumns, h * kVisibleRows);
   store.SetBoardBuilt();
 }

@@ -32,12 +32,15 @@ void BuildBoardSurface(SpriteStore& store, int width, int height);
 QImage CellBackground(const std::string& artFolder, std::uint32_t levelColour,
                       const QImage& background, int w, int h);
 
-// Stretches the spriteSize rectangle of every frame to w x h. A source that was never created
-// leaves the destination untouched.
-void ScaleSpriteSet(const SpriteFrames& source, SpriteFrames& destination, int w, int h,
-                    QSize spriteSize, bool smooth);
+// Every frame with its mask as a premultiplied w x h sprite: the spriteSize rectangle of the
+// picture, transparent where the mask is and, in mode 2, where the picture has the key colour,
+// stretched after the mask is applied so that smoothing never blends in the hidden colours.
+// A source that was never created leaves the destination untouched.
+void ScaleSpriteSet(const SpriteFrames& pictures, const SpriteFrames& masks,
+                    SpriteFrames& destination, int w, int h, QSize spriteSize, bool smooth,
+                    int mode);
 
-// Every frame stretched to w x h and drawn through its mask over the cell background.
+// Every frame stretched to the cell and drawn through its mask over the cell background.
 void ComposeSpriteSet(const SpriteFrames& pictures, SpriteFrames& destination,
                       const SpriteFrames& masks, const QImage& cellBackground, QSize spriteSize,
                       bool smooth);

@@ -118,6 +118,8 @@ TEST_F(ComposedTile, BackgroundOfBothArtSets) {
   EXPECT_EQ(tile2004.pixel(0, 0), qRgb(250, 250, 0));
 }
 
+SpriteFrames OneFrame(const QImage& image) { return SpriteFrames{{QImage(), image}}; }
+
 // Pixel art is stretched without smoothing: a 2 x 2 checker stays four hard quarters. The 2004
 // set is smoothed, so the middle of the cell mixes the colours.
 TEST(ScaleSpriteSet, PixelArtStaysCrispTheShadedSetIsSmoothed) {
@@ -126,10 +128,10 @@ TEST(ScaleSpriteSet, PixelArtStaysCrispTheShadedSetIsSmoothed) {
   checker.setPixel(1, 0, qRgb(0, 0, 255));
   checker.setPixel(0, 1, qRgb(0, 0, 255));
   checker.setPixel(1, 1, qRgb(255, 0, 0));
-  SpriteFrames source{{QImage(), checker}};
+  const SpriteFrames masks = OneFrame(SolidMask(2, 2, 255));
   SpriteFrames crisp, smooth;
-  ScaleSpriteSet(source, crisp, 40, 48, QSize(2, 2), false);
-  ScaleSpriteSet(source, smooth, 40, 48, QSize(2, 2), true);
+  ScaleSpriteSet(OneFrame(checker), masks, crisp, 40, 48, QSize(2, 2), false, 2);
+  ScaleSpriteSet(OneFrame(checker), masks, smooth, 40, 48, QSize(2, 2), true, 2);
   const QImage& c = *crisp.Frame(1);
   const QImage& s = *smooth.Frame(1);
   for (int x : {0, 19}) {
@@ -143,14 +145,42 @@ TEST(ScaleSpriteSet, PixelArtStaysCrispTheShadedSetIsSmoothed) {
   EXPECT_GT(qBlue(middle), 30);
 }
 
+// The key colour and what the mask hides never bleed into a smoothed sprite's edge: a red
+// sprite beside magenta (keyed) or blue (masked) keeps no blue anywhere.
+TEST(ScaleSpriteSet, SmoothingBlendsInNothingHidden) {
+  QImage picture(2, 2, QImage::Format_RGB32);
+  picture.setPixel(0, 0, qRgb(255, 0, 0));
+  picture.setPixel(0, 1, qRgb(255, 0, 0));
+  picture.setPixel(1, 0, qRgb(255, 0, 255));
+  picture.setPixel(1, 1, qRgb(0, 0, 255));
+  QImage mask = SolidMask(2, 2, 255);
+  mask.setPixel(1, 1, qRgb(0, 0, 0));
+  SpriteFrames sprites, tiles;
+  ScaleSpriteSet(OneFrame(picture), OneFrame(mask), sprites, 40, 48, QSize(2, 2), true, 2);
+  mask.setPixel(1, 0, qRgb(0, 0, 0));  // tiles have no key: the mask hides both
+  ComposeSpriteSet(OneFrame(picture), tiles, OneFrame(mask), Solid(40, 48, qRgb(0, 0, 0)),
+                   QSize(2, 2), true);
+  bool partlyRed = false;
+  for (const QImage* image : {sprites.Frame(1), tiles.Frame(1)}) {
+    ASSERT_NE(image, nullptr);
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        ASSERT_EQ(qBlue(image->pixel(x, y)), 0) << x << "," << y;
+        partlyRed |= qRed(image->pixel(x, y)) > 20 && qRed(image->pixel(x, y)) < 235;
+      }
+    }
+  }
+  EXPECT_TRUE(partlyRed) << "the edge is smoothed";
+}
+
 // Only the reference rectangle of a frame is stretched: a wider frame is cut, not squeezed.
 TEST(ScaleSpriteSet, ReadsOnlyTheReferenceRectangle) {
   QImage wide = Solid(4, 2, qRgb(0, 255, 0));
   wide.setPixel(2, 0, qRgb(255, 0, 0));
   wide.setPixel(3, 1, qRgb(255, 0, 0));
-  SpriteFrames source{{QImage(), wide}};
   SpriteFrames cells;
-  ScaleSpriteSet(source, cells, 10, 10, QSize(2, 2), false);
+  ScaleSpriteSet(OneFrame(wide), OneFrame(SolidMask(4, 2, 255)), cells, 10, 10, QSize(2, 2),
+                 false, 2);
   const QImage& cell = *cells.Frame(1);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) ASSERT_EQ(cell.pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;
@@ -159,7 +189,7 @@ TEST(ScaleSpriteSet, ReadsOnlyTheReferenceRectangle) {
 // A set that was never created builds nothing; a built set keeps its numbering from 1.
 TEST(ScaleSpriteSet, NeverLoadedSetBuildsNothing) {
   SpriteFrames never, cells, tiles;
-  ScaleSpriteSet(never, cells, 40, 48, QSize(2, 2), true);
+  ScaleSpriteSet(never, never, cells, 40, 48, QSize(2, 2), true, 2);
   ComposeSpriteSet(never, tiles, never, Solid(40, 48, 0), QSize(2, 2), true);
   EXPECT_FALSE(cells.Created());
   EXPECT_FALSE(tiles.Created());

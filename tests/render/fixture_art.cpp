@@ -40,15 +40,16 @@ namespace {
 // Draws a frame twice: once in colour over the picture, once in white over the black mask.
 using Shape = std::function<void(QPainter&, bool mask, double w, double h)>;
 
+// Drawn without antialiasing, so that the mask's edge is the picture's edge and no picture
+// pixel under the mask mixes with the magenta ground.
 void WriteSet(const ProgramFolder& f, const std::string& folder, int set, int frames, QSize size,
-              bool smooth, QRgb ground, const std::function<Shape(int)>& shapeOf) {
+              QRgb ground, const std::function<Shape(int)>& shapeOf) {
   for (int k = 0; k < frames; ++k) {
     QImage picture = Solid(size.width(), size.height(), ground);
     QImage mask = SolidMask(size.width(), size.height(), 0);
     const Shape shape = shapeOf(k);
     for (QImage* target : {&picture, &mask}) {
       QPainter p(target);
-      p.setRenderHint(QPainter::Antialiasing, smooth);
       p.setPen(Qt::NoPen);
       shape(p, target == &mask, size.width(), size.height());
     }
@@ -60,16 +61,16 @@ QColor Pick(bool mask, QColor colour, int grey = 255) {
   return mask ? QColor(grey, grey, grey) : colour;
 }
 
-void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, bool smooth) {
+void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size) {
   const QRgb magenta = qRgb(255, 0, 255);
   f.Write(folder + "object0100.bmp", Solid(size.width(), size.height(), qRgb(0, 0, 0)));
 
   // 00 empty cell: nothing over the background.
-  WriteSet(f, folder, 0, 1, size, smooth, magenta, [](int) {
+  WriteSet(f, folder, 0, 1, size, magenta, [](int) {
     return [](QPainter&, bool, double, double) {};
   });
   // 02 lift: a striped platform across the top quarter.
-  WriteSet(f, folder, 2, 1, size, smooth, magenta, [](int) {
+  WriteSet(f, folder, 2, 1, size, magenta, [](int) {
     return [](QPainter& p, bool m, double w, double h) {
       p.setBrush(Pick(m, QColor(230, 180, 40)));
       p.drawRect(QRectF(0, 0, w, h * 0.25));
@@ -80,7 +81,7 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
     };
   });
   // 05 explosion: a growing fireball that fades out over eight frames.
-  WriteSet(f, folder, 5, 8, size, smooth, magenta, [](int k) {
+  WriteSet(f, folder, 5, 8, size, magenta, [](int k) {
     return [k](QPainter& p, bool m, double w, double h) {
       const double r = 0.15 + 0.35 * (k + 1) / 8.0;
       p.setBrush(Pick(m, QColor(255, 200 - 20 * k, 40), 255 - 25 * k));
@@ -90,7 +91,7 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
     };
   });
   // 07 ball: sixteen roll positions of a red ball with a light spot going round.
-  WriteSet(f, folder, 7, 16, size, smooth, magenta, [](int k) {
+  WriteSet(f, folder, 7, 16, size, magenta, [](int k) {
     return [k](QPainter& p, bool m, double w, double h) {
       const QPointF centre(w / 2, h * (70.0 / 120.0));
       p.setBrush(Pick(m, QColor(200, 30, 30)));
@@ -103,7 +104,7 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
     };
   });
   // 10 bomb: a black bomb whose fuse sparks in two colours.
-  WriteSet(f, folder, 10, 2, size, smooth, magenta, [](int k) {
+  WriteSet(f, folder, 10, 2, size, magenta, [](int k) {
     return [k](QPainter& p, bool m, double w, double h) {
       p.setBrush(Pick(m, QColor(30, 30, 40)));
       p.drawEllipse(QPointF(w * 0.5, h * 0.6), w * 0.3, h * 0.26);
@@ -112,7 +113,7 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
     };
   });
   // 11 exit: a door whose opening pulses through four shades of green.
-  WriteSet(f, folder, 11, 4, size, smooth, magenta, [](int k) {
+  WriteSet(f, folder, 11, 4, size, magenta, [](int k) {
     return [k](QPainter& p, bool m, double w, double h) {
       p.setBrush(Pick(m, QColor(60, 40, 20)));
       p.drawRect(QRectF(w * 0.15, h * 0.1, w * 0.7, h * 0.9));
@@ -121,7 +122,7 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
     };
   });
   // 20 hazard: water in the lower part of the cell, its surface moving.
-  WriteSet(f, folder, 20, 4, size, smooth, magenta, [](int k) {
+  WriteSet(f, folder, 20, 4, size, magenta, [](int k) {
     return [k](QPainter& p, bool m, double w, double h) {
       QPainterPath path;
       path.moveTo(0, h * 0.45);
@@ -135,7 +136,7 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
     };
   });
   // 21 flag: a pole and a green pennant that waves.
-  WriteSet(f, folder, 21, 4, size, smooth, magenta, [](int k) {
+  WriteSet(f, folder, 21, 4, size, magenta, [](int k) {
     return [k](QPainter& p, bool m, double w, double h) {
       p.setBrush(Pick(m, QColor(220, 220, 220)));
       p.drawRect(QRectF(w * 0.25, h * 0.1, w * 0.08, h * 0.85));
@@ -147,7 +148,7 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
     };
   });
   // 22 brick: a breakable wall of brown bricks with mortar showing the background.
-  WriteSet(f, folder, 22, 1, size, smooth, magenta, [](int) {
+  WriteSet(f, folder, 22, 1, size, magenta, [](int) {
     return [](QPainter& p, bool m, double w, double h) {
       p.setBrush(Pick(m, QColor(170, 80, 40)));
       for (int row = 0; row < 3; ++row) {
@@ -158,7 +159,7 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
     };
   });
   // 23 wall: a solid grey block with a light and a dark edge.
-  WriteSet(f, folder, 23, 1, size, smooth, magenta, [](int) {
+  WriteSet(f, folder, 23, 1, size, magenta, [](int) {
     return [](QPainter& p, bool m, double w, double h) {
       p.setBrush(Pick(m, QColor(150, 150, 160)));
       p.drawRect(QRectF(0, 0, w, h));
@@ -175,8 +176,8 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size, 
 }  // namespace
 
 void WriteGameArt(const ProgramFolder& folder) {
-  WriteArtSet(folder, "2004/", QSize(80, 96), true);
-  WriteArtSet(folder, "1994/", QSize(20, 24), false);
+  WriteArtSet(folder, "2004/", QSize(80, 96));
+  WriteArtSet(folder, "1994/", QSize(20, 24));
   // The level background: diagonal bands of two strong colours.
   QImage background(64, 64, QImage::Format_RGB32);
   for (int y = 0; y < 64; ++y)
