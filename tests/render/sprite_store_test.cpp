@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "fixture_art.h"
 
 namespace tumbrix {
@@ -62,6 +64,13 @@ TEST(LoadSpriteSet, AMissingPictureCopiesThePictureDecodedBeforeIt) {
   WriteBallFrames(f, {0, 1}, {0});
   f.Write("2004/object0500.bmp", Solid(2, 2, qRgb(1, 2, 3)));
   f.Write("2004/object0500.msk", SolidMask(2, 2, 77));
+  // The exit set's only picture is a truncated bitmap: it reads as missing.
+  f.Write("2004/object1100.bmp", Solid(2, 2, qRgb(50, 60, 70)));
+  {
+    QFile file(QString::fromStdString(f.AppPath() + "2004/object1100.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(20);
+  }
   // The bomb set ("object10") has no files at all; it loads right after the explosion.
   GameState state;
   state.AppPath = f.AppPath();
@@ -78,6 +87,10 @@ TEST(LoadSpriteSet, AMissingPictureCopiesThePictureDecodedBeforeIt) {
   EXPECT_EQ(bomb.pictures.Frame(1)->pixel(1, 1), qRgb(77, 77, 77))
       << "the explosion's mask was decoded last";
   EXPECT_EQ(bomb.masks.Frame(1)->pixel(1, 1), qRgb(77, 77, 77));
+
+  const SourceSet& exit = store.Set(SpriteSet::Exit);  // loads after the lift, which is missing
+  ASSERT_EQ(exit.pictures.Last(), 1);
+  EXPECT_EQ(exit.pictures.Frame(1)->pixel(0, 0), qRgb(77, 77, 77));
 }
 
 // Masks are decoded by their content, whatever their extension says.
