@@ -2,6 +2,10 @@
 // that every frame is copied into, and that the window widget shows on each paint request.
 // While a frame is frozen behind a dialog, that image is the retained frame: repainting from
 // it restores whatever a moving dialog uncovered.
+//
+// A window widget plugs in like this: on resize, SetWindowSize(size(), devicePixelRatioF()) and
+// BuildBoardSurface(); on paint, PaintExposed(painter, event->rect()); onPresent calls update()
+// and onRepaintNow calls repaint().
 #pragma once
 
 #include <QImage>
