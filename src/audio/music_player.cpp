@@ -36,18 +36,31 @@ void MusicPlayer::InitMusic() {
 void MusicPlayer::PlayMusic(const std::string& file) {
   musicFile_ = file;
   if (!settings_.MusicOn || !available_) return;
-  if (Mix_Music* loaded = file.empty() ? nullptr : Mix_LoadMUS(file.c_str())) {
-    Unload();
-    tune_ = loaded;
-    if (auto seconds = MidiFileLengthSeconds(file)) {
-      tuneLengthMs_ = static_cast<std::int64_t>(std::ceil(*seconds * 1000.0));
-    }
-  }
+  // Loaded afresh each time: the synthesizer cannot seek, and a tune that was stopped would
+  // go on from where it stopped. Loading takes about a tenth of a second (the soundfont).
+  if (!Load(file)) Load(tuneFile_);  // the previous tune again
   if (tune_ != nullptr && Mix_PlayMusic(tune_, 0) == 0) {
     startedAt_ = Now();
     stopped_ = false;
   }
   SetMusicVolume(settings_.Volume[2]);
+}
+
+// Replaces the tune when the file is a standard MIDI file that loads; otherwise the previous
+// tune stays. The length is checked first: a file the synthesizer would stumble over, or
+// any other kind of file, counts as not loaded.
+bool MusicPlayer::Load(const std::string& file) {
+  if (file.empty()) return false;
+  const auto seconds = MidiFileLengthSeconds(file);
+  if (!seconds) return false;
+  Mix_Music* loaded = Mix_LoadMUS(file.c_str());
+  if (loaded == nullptr) return false;
+  const std::string name = file;  // file may be tuneFile_ itself
+  Unload();
+  tune_ = loaded;
+  tuneFile_ = name;
+  tuneLengthMs_ = static_cast<std::int64_t>(std::ceil(*seconds * 1000.0));
+  return true;
 }
 
 void MusicPlayer::StopMusic() {
@@ -60,12 +73,8 @@ void MusicPlayer::RestartMusic() { PlayMusic(musicFile_); }
 
 void MusicPlayer::CheckMusicLoop() {
   if (tune_ != nullptr && stopped_) return;  // a stopped tune waits for RestartMusic
-  bool ended = true;                          // also when nothing was loaded yet
-  if (tune_ != nullptr) {
-    // The length comes from the file; for a tune without one, the mixer's own end (late).
-    ended = tuneLengthMs_ ? Now() - startedAt_ >= *tuneLengthMs_ : Mix_PlayingMusic() == 0;
-  }
-  if (ended) PlayMusic(musicFile_);
+  // Also when nothing was loaded yet. The mixer would notice the end seconds late.
+  if (tune_ == nullptr || Now() - startedAt_ >= tuneLengthMs_) PlayMusic(musicFile_);
 }
 
 void MusicPlayer::SetMusicVolume(int volume) {
@@ -77,7 +86,6 @@ void MusicPlayer::Unload() {
   Mix_HaltMusic();
   Mix_FreeMusic(tune_);
   tune_ = nullptr;
-  tuneLengthMs_.reset();
   stopped_ = true;
 }
 

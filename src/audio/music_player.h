@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "files/settings.h"
@@ -47,6 +46,7 @@ class MusicPlayer : public Music {
 
  private:
   std::int64_t Now() const;
+  bool Load(const std::string& file);
   void Unload();
 
   const Settings& settings_;
@@ -55,7 +55,8 @@ class MusicPlayer : public Music {
   bool available_ = false;
   std::string musicFile_;
   Mix_Music* tune_ = nullptr;
-  std::optional<std::int64_t> tuneLengthMs_;  // from the file's tempo map; unknown for others
+  std::string tuneFile_;         // the file of the current (or the last loaded) tune
+  std::int64_t tuneLengthMs_ = 0;  // from the file's tempo map
   std::int64_t startedAt_ = 0;
   bool stopped_ = true;
 };

@@ -94,6 +94,13 @@ std::size_t SoundStart(const std::vector<float>& played, double level, std::size
   return played.size();
 }
 
+std::size_t SoundStop(const std::vector<float>& played, double level, std::size_t from) {
+  for (std::size_t at = from; at + kWindow <= played.size(); at += kWindow) {
+    if (Rms(played, at, at + kWindow) < level) return at;
+  }
+  return played.size();
+}
+
 std::size_t SoundEnd(const std::vector<float>& played, double level) {
   std::size_t end = 0;
   for (std::size_t at = 0; at + kWindow <= played.size(); at += kWindow) {

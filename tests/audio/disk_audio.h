@@ -43,6 +43,8 @@ double Rms(const std::vector<float>& played, std::size_t from, std::size_t to);
 // The first frame of the first 5 ms window whose RMS reaches level, from frame `from` on;
 // the recording's size when there is none.
 std::size_t SoundStart(const std::vector<float>& played, double level, std::size_t from = 0);
+// The first frame of the first 5 ms window whose RMS is below level, from frame `from` on.
+std::size_t SoundStop(const std::vector<float>& played, double level, std::size_t from);
 // The end of the last 5 ms window whose RMS reaches level; 0 when there is none.
 std::size_t SoundEnd(const std::vector<float>& played, double level);
 // Sign changes a second over frames [from, to): twice the frequency of a pure tone.
