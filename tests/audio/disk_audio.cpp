@@ -109,6 +109,20 @@ std::size_t SoundEnd(const std::vector<float>& played, double level) {
   return end;
 }
 
+double ToneAmplitude(const std::vector<float>& played, std::size_t from, std::size_t to, double hz) {
+  to = std::min(to, played.size());
+  if (from >= to) return 0.0;
+  const double coefficient = 2 * std::cos(2 * M_PI * hz / kRate);
+  double s1 = 0, s2 = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    const double s0 = played[i] + coefficient * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+  return 2 * std::sqrt(std::max(power, 0.0)) / double(to - from);
+}
+
 double CrossingsPerSecond(const std::vector<float>& played, std::size_t from, std::size_t to) {
   to = std::min(to, played.size());
   if (from + 1 >= to) return 0.0;

@@ -47,6 +47,8 @@ std::size_t SoundStart(const std::vector<float>& played, double level, std::size
 std::size_t SoundStop(const std::vector<float>& played, double level, std::size_t from);
 // The end of the last 5 ms window whose RMS reaches level; 0 when there is none.
 std::size_t SoundEnd(const std::vector<float>& played, double level);
+// Amplitude of the sine of the given frequency in frames [from, to) (Goertzel).
+double ToneAmplitude(const std::vector<float>& played, std::size_t from, std::size_t to, double hz);
 // Sign changes a second over frames [from, to): twice the frequency of a pure tone.
 double CrossingsPerSecond(const std::vector<float>& played, std::size_t from, std::size_t to);
 
