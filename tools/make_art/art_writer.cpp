@@ -11,8 +11,8 @@ namespace art {
 
 namespace {
 
-// The pixel-art palette: 32 colours in short ramps.
-constexpr std::array<QRgb, 32> kPalette = {
+// The pixel-art palette: 48 colours in short ramps.
+constexpr std::array<QRgb, 48> kPalette = {
     0x000000, 0x34323e, 0x5e5c6a, 0x8e8c98, 0xbebcc6, 0xf4f2f0,  // greys
     0x5a1414, 0x9c2424, 0xd83c34, 0xf8806a,                      // reds
     0xa04c14, 0xe07c24, 0xf8b434, 0xf8e064, 0xfcf4b8,            // oranges, yellows
@@ -20,7 +20,12 @@ constexpr std::array<QRgb, 32> kPalette = {
     0x141c54, 0x2444a4, 0x4078e0, 0x88c4fc,                      // blues
     0x247c7c, 0x5cd4d0,                                          // cyans
     0x3c2414, 0x744820, 0xac7440, 0xdcac7c,                      // browns
-    0x4c1c64, 0x8c40b4, 0xd074e4,                                // purples
+    0x4c1c64, 0x8c40b4, 0xd074e4, 0x1c1828,                      // purples
+    0x3c4c70, 0x5c74a4, 0x90a4cc,                                // slate blues
+    0xc87c84, 0xf0b4b4,                                          // pinks
+    0x6c7030, 0xa4a848,                                          // olives
+    0xe8cc94, 0xc4a468, 0x8c7c6c, 0x5c5048, 0x7c3c2c,            // sand, stone, rust
+    0x18484c, 0x3c9c6c, 0xb4ecf4,                                // teal, jade, ice
 };
 
 QRgb nearestPaletteColour(int r, int g, int b) {
@@ -144,7 +149,11 @@ Frame render1994(const SetDesign& design, int frame, const ArtFormat& f) {
           return nx >= 0 && ny >= 0 && nx < f.width && ny < f.height &&
                  !opaque[static_cast<size_t>(ny * f.width + nx)];
         };
-        if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1))
+        // A line one pixel thin (a pole, a fuse) keeps its colour, or it would vanish on dark
+        // level colours.
+        auto clearNear = [&](int dx, int dy) { return clear(x + dx, y + dy) || clear(x + 2 * dx, y + 2 * dy); };
+        const bool thin = (clearNear(-1, 0) && clearNear(1, 0)) || (clearNear(0, -1) && clearNear(0, 1));
+        if (!thin && (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)))
           c = qRgb(qRed(c) * 2 / 5, qGreen(c) * 2 / 5, qBlue(c) * 2 / 5);
       }
       out.picture.setPixel(x, y, avoidKey(opaque[idx] ? nearestPaletteColour(qRed(c), qGreen(c), qBlue(c))

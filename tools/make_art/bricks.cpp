@@ -21,8 +21,8 @@ void cellOutline(QPainter& p, const Ctx& c) {
 void cracks(QPainter& p, const Ctx& c, uint32_t seed) {
   Rng rng(seed);
   // One long crack from an edge towards the middle, one shorter from a corner.
-  crack(p, c, seed * 3 + 1, QPointF(rng.uniform(30, 70), 0), rng.uniform(70, 110), 70, 1);
-  crack(p, c, seed * 3 + 2, QPointF(100, rng.uniform(70, 100)), rng.uniform(170, 200), 42, 1);
+  crack(p, c, seed * 3 + 1, QPointF(rng.uniform(30, 70), 0), rng.uniform(70, 110), 70, c.retro ? 0 : 1);
+  crack(p, c, seed * 3 + 2, QPointF(100, rng.uniform(70, 100)), rng.uniform(170, 200), 42, c.retro ? 0 : 1);
   if (!c.retro) crack(p, c, seed * 3 + 3, QPointF(0, rng.uniform(20, 50)), rng.uniform(-20, 20), 28, 0);
 }
 }  // namespace
@@ -110,7 +110,6 @@ void drawCrackedSlab(QPainter& p, const Ctx& c, QColor base, QColor vein, bool g
   }, nullptr, c.retro ? 1 : 2);
   bevel(p, QRectF(0, 0, 100, 120), 6, glassy ? 140 : 80, 100);
   cracks(p, c, seed);
-  cracks(p, c, seed + 50);
   cellOutline(p, c);
 }
 

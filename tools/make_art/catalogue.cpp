@@ -40,7 +40,15 @@ SetDesign bricks(int n, const std::string& name, BrickStyle style) {
   return {n, "brick", name, 1, false, [style](QPainter& p, const Ctx& c) { drawBricks(p, c, style); }};
 }
 
+// Sets whose frame 00 also serves as a level background in the 2004 set.
+bool isBackground(int n) {
+  for (int b : {4, 11, 17, 21, 22, 29, 31, 38, 39, 44, 45, 48, 52, 56, 59, 61})
+    if (b == n) return true;
+  return false;
+}
+
 SetDesign wall(int n, const std::string& name, WallStyle style) {
+  style.rim = !isBackground(n);
   return {n, "wall", name, 1, false, [style](QPainter& p, const Ctx& c) { drawWall(p, c, style); }};
 }
 
@@ -92,9 +100,8 @@ std::vector<SetDesign> allSetDesigns() {
   add(flag(20, "white with a red diamond", {ClothShape::Rectangle, [](double u, double v) {
              return (std::abs(u - 0.5) * 1.4 + std::abs(v - 0.5) < 0.42) ? kRed : kWhite;
            }}));
-  add(wall(21, "grey cobblestones", {cobbleTexture(2121, QColor(150, 150, 146), QColor(60, 58, 56)), 3}));
-  add(wall(22, "blue granite blocks", {graniteTexture(2222, QColor(70, 96, 150), QColor(220, 230, 255)), 6,
-                                       90, 110, false, 2, 2}));
+  add(wall(21, "grey cobblestones", {cobbleTexture(2121, QColor(150, 150, 146), QColor(96, 94, 90)), 3}));
+  add(wall(22, "blue granite", {graniteTexture(2222, QColor(70, 96, 150), QColor(220, 230, 255)), 6}));
   add(flag(23, "blue with a yellow chevron", {ClothShape::Rectangle, [](double u, double v) {
              return (u < 0.55 - std::abs(v - 0.5) * 1.1 && u > 0.3 - std::abs(v - 0.5) * 1.1) ? kYellow : kBlue;
            }, kSilver, kSilver}));
@@ -111,8 +118,7 @@ std::vector<SetDesign> allSetDesigns() {
        }});
   add(wall(29, "green marble", {marbleTexture(2929, QColor(40, 120, 80), QColor(200, 235, 210))}));
   add({30, "hazard", "laser: pulsing beam between emitter pods", 8, false, drawLaser});
-  add(wall(31, "sandstone blocks", {graniteTexture(3131, QColor(214, 184, 130), QColor(250, 230, 190)), 6,
-                                    80, 100, false, 2, 2}));
+  add(wall(31, "sandstone", {graniteTexture(3131, QColor(214, 184, 130), QColor(250, 230, 190)), 6, 80, 100}));
   add(bricks(32, "crumbling sandstone bricks", {QColor(222, 186, 120), QColor(150, 120, 80), 3, 2, 0.22, 0.4, 32}));
   add({33, "brick", "cracked glass block", 1, false, [](QPainter& p, const Ctx& c) {
          drawCrackedSlab(p, c, QColor(60, 170, 160), QColor(170, 240, 230), true, 33);
@@ -132,7 +138,7 @@ std::vector<SetDesign> allSetDesigns() {
                                                      QColor(255, 200, 60)}));
   add(bricks(43, "white chalk bricks", {QColor(230, 228, 214), QColor(140, 136, 120), 4, 2, 0.08, 0.3, 43}));
   add(wall(44, "walnut planks", {woodTexture(4444, QColor(140, 92, 56), QColor(70, 40, 22), 24)}));
-  add(wall(45, "slate tiles", {slateTexture(4545, QColor(90, 100, 112)), 4}));
+  add(wall(45, "slate", {slateTexture(4545, QColor(90, 100, 112)), 5}));
   add(wall(46, "riveted steel plate", {brushedTexture(4646, QColor(170, 176, 188)), 6, 110, 120, true}));
   add(wall(47, "concrete blocks", {graniteTexture(4747, QColor(160, 160, 156), QColor(200, 200, 196)), 6,
                                    70, 100, false, 2, 3}));
@@ -151,8 +157,15 @@ std::vector<SetDesign> allSetDesigns() {
   add(wall(57, "ruby marble", {marbleTexture(5757, QColor(170, 30, 50), QColor(250, 180, 190))}));
   add(wall(58, "birch planks", {woodTexture(5858, QColor(236, 214, 170), QColor(180, 150, 100), 30)}));
   add(wall(59, "pink granite", {graniteTexture(5959, QColor(200, 140, 140), QColor(60, 50, 50))}));
-  add(wall(60, "black and white tiles", {mosaicTexture(6060, {QColor(30, 30, 34), QColor(236, 236, 230)},
-                                                       QColor(120, 120, 120)), 4}));
+  add(wall(60, "black and white chequered tiles", {[](double x, double y) {
+             const int ix = static_cast<int>(x / 25), iy = static_cast<int>(y / 30);
+             const double fx = std::fmod(x, 25.0), fy = std::fmod(y, 30.0);
+             QColor c = ((ix + iy) % 2) ? QColor(34, 34, 40) : QColor(232, 230, 222);
+             if (fx < 1.0 || fy < 1.0) return QColor(120, 120, 120);
+             if (fx < 3.0 || fy < 3.0) return shade(c, 1.2);
+             if (fx > 22.5 || fy > 27.5) return shade(c, 0.75);
+             return c;
+           }, 4}));
   add(wall(61, "denim", {weaveTexture(6161, QColor(50, 80, 150), QColor(200, 210, 230)), 4, 60, 90}));
   return sets;
 }

@@ -75,6 +75,9 @@ struct WallStyle {
   bool rivets = false;
   int blocksX = 1;  // the cell split into fitted blocks (no cracks: they do not break)
   int blocksY = 1;
+  // Background sets leave out the dark rim: their top-left quarter is tiled behind the board,
+  // where a dark line would draw a grid.
+  bool rim = true;
 };
 void drawWall(QPainter& p, const Ctx& c, const WallStyle& s);
 

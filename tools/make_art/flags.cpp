@@ -15,8 +15,8 @@ const QColor kInk(22, 20, 30);
 }  // namespace
 
 void drawFlag(QPainter& p, const Ctx& c, const FlagStyle& s) {
-  const double poleX = 24;
-  const double x0 = poleX + 3, y0 = 16, w = 60, h = 42;
+  const double poleX = 20;
+  const double x0 = poleX + 3, y0 = 15, w = 70, h = 48;
   const double ph = c.phase();
   const double amp = c.retro ? 5.0 : 4.5;
   auto wave = [&](double u) { return amp * u * std::sin(kTau * (1.2 * u - ph)); };
@@ -30,12 +30,16 @@ void drawFlag(QPainter& p, const Ctx& c, const FlagStyle& s) {
   bg.setColorAt(0.4, QColor(190, 190, 200));
   bg.setColorAt(1, QColor(70, 70, 80));
   p.setBrush(bg);
-  p.drawRoundedRect(QRectF(12, 110, 26, 9), 2, 2);
+  p.drawRoundedRect(QRectF(poleX - 12, 110, 24, 9), 2, 2);
   QLinearGradient pg(poleX - 3, 0, poleX + 3, 0);
   pg.setColorAt(0, shade(s.pole, 0.6));
   pg.setColorAt(0.4, shade(s.pole, 1.35));
   pg.setColorAt(1, shade(s.pole, 0.55));
   p.setBrush(pg);
+  if (c.retro) {  // at a pixel or two wide an outline would swallow the pole
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade(s.pole, 1.25));
+  }
   p.drawRect(QRectF(poleX - 3, 12, 6, 99));
   QRadialGradient kg(QPointF(poleX - 1.5, 8), 6);
   kg.setColorAt(0, shade(s.knob, 1.5));

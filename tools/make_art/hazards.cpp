@@ -120,7 +120,7 @@ void drawElectricity(QPainter& p, const Ctx& c) {
 void drawLaser(QPainter& p, const Ctx& c) {
   const double ph = c.phase();
   const double pulse = 0.5 + 0.5 * std::sin(kTau * ph);
-  const double half = (c.retro ? 5.0 : 4.0) + 2.5 * pulse;
+  const double half = c.retro ? 7.0 + 3.0 * pulse : 4.0 + 2.5 * pulse;
   p.setPen(Qt::NoPen);
   if (!c.retro) {
     QLinearGradient glow(0, 60 - 20, 0, 60 + 20);
@@ -129,14 +129,19 @@ void drawLaser(QPainter& p, const Ctx& c) {
     glow.setColorAt(1, QColor(255, 30, 30, 0));
     p.fillRect(QRectF(0, 40, 100, 40), glow);
   }
+  if (c.retro) {
+    p.fillRect(QRectF(0, 60 - half, 100, 2 * half), QColor(230, 30, 30));
+    p.fillRect(QRectF(0, 57.5, 100, 5), QColor(255, 250, 240));
+  }
   QLinearGradient beam(0, 60 - half, 0, 60 + half);
   beam.setColorAt(0, QColor(220, 20, 30, 230));
   beam.setColorAt(0.5, QColor(255, 235, 235, 255));
   beam.setColorAt(1, QColor(220, 20, 30, 230));
-  p.fillRect(QRectF(0, 60 - half, 100, 2 * half), beam);
+  if (!c.retro) p.fillRect(QRectF(0, 60 - half, 100, 2 * half), beam);
   // A bright pulse running along the beam.
   const double x = ph * 100.0;
   for (double dx : {-100.0, 0.0, 100.0}) {
+    if (c.retro) break;
     QRadialGradient spot(QPointF(x + dx, 60), 12);
     spot.setColorAt(0, QColor(255, 255, 255, 240));
     spot.setColorAt(1, QColor(255, 120, 120, 0));

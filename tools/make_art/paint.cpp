@@ -153,7 +153,7 @@ void crack(QPainter& p, const Ctx& ctx, uint32_t seed, QPointF from, double angl
     const int steps = 5;
     QPointF cur = at;
     for (int s = 0; s < steps; ++s) {
-      ang += rng.uniform(-35, 35);
+      ang += rng.uniform(-28, 28);
       const double rad = ang * M_PI / 180.0;
       cur += QPointF(std::cos(rad), std::sin(rad)) * (len / steps);
       path.lineTo(cur);
@@ -165,7 +165,7 @@ void crack(QPainter& p, const Ctx& ctx, uint32_t seed, QPointF from, double angl
     }
   };
   grow(from, angleDeg, length, branches);
-  const double w = ctx.retro ? 4.0 : 1.8;
+  const double w = ctx.retro ? 4.5 : 2.3;
   p.save();
   p.setBrush(Qt::NoBrush);
   p.setPen(pixelPen(ctx, QColor(255, 255, 255, 110), w));

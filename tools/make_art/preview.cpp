@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -119,6 +120,23 @@ QImage contactSheet(const QString& gameDir, const QString& folder) {
       QPainter p(&sheet);
       p.drawImage(label + static_cast<int>(f) * (cw + 2), y, tile);
     }
+  }
+  return sheet;
+}
+
+QImage closeUp(const QString& gameDir, const QString& folder, const std::vector<int>& sets, int frame) {
+  const bool retro = folder == QStringLiteral("1994");
+  const int cw = 160, ch = 192, cols = 8;
+  const int rows = (static_cast<int>(sets.size()) + cols - 1) / cols;
+  QImage sheet(cols * (cw + 4), std::max(1, rows) * (ch + 4), QImage::Format_RGB32);
+  sheet.fill(qRgb(24, 24, 28));
+  const QImage bg = cellBackground(gameDir, retro, kLevelColours[1], 29, cw, ch);
+  for (size_t i = 0; i < sets.size(); ++i) {
+    const auto frames = loadSet(gameDir, folder, sets[i]);
+    if (frames.empty()) continue;
+    const QImage tile = compose(bg, frames[static_cast<size_t>(frame) % frames.size()], cw, ch, !retro);
+    QPainter p(&sheet);
+    p.drawImage(static_cast<int>(i % cols) * (cw + 4), static_cast<int>(i / cols) * (ch + 4), tile);
   }
   return sheet;
 }

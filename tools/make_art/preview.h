@@ -6,9 +6,15 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 namespace art {
 
 QImage contactSheet(const QString& gameDir, const QString& folder);
+
+// Chosen sets at 160 × 192 each (frame `frame`, or the frame's index wrapped into the set),
+// for a close look.
+QImage closeUp(const QString& gameDir, const QString& folder, const std::vector<int>& sets, int frame);
 
 struct BoardPicks {
   int colourIndex = 1;  // level colour, 0..15

@@ -266,18 +266,20 @@ void drawExit(QPainter& p, const Ctx& c) {
     return s;
   });
   QPainterPath opening;
-  opening.addRect(QRectF(24, 42, 52, 78));
-  opening.addEllipse(QRectF(24, 16, 52, 52));
+  opening.setFillRule(Qt::WindingFill);
+  opening.addRect(QRectF(22, 44, 56, 76));
+  opening.addEllipse(QRectF(22, 16, 56, 56));
   opening = opening.simplified();
   // The swirl.
   const double ph = c.phase();
   paintPixels(p, c, [&](double x, double y) {
-    const double dx = x - 50, dy = y - 70;
+    const double dx = x - 50, dy = y - 72;
     const double rr = std::sqrt(dx * dx + dy * dy);
     const double a = std::atan2(dy, dx);
     const double s = 0.5 + 0.5 * std::sin(3 * a + rr * 0.22 - kTau * ph);
-    const double core = smoothstep(30, 0, rr);
+    const double core = smoothstep(26, 0, rr);
     QColor col = mix(QColor(40, 10, 90), QColor(120, 60, 230), s);
+    if (c.retro) col = s > 0.55 ? QColor(120, 70, 230) : QColor(50, 20, 110);
     col = mix(col, QColor(150, 240, 255), s * s * 0.6);
     col = mix(col, QColor(255, 255, 255), core * core);
     return col;

@@ -82,7 +82,7 @@ PixelFn cobbleTexture(uint32_t seed, QColor stone, QColor joint) {
 
 PixelFn weaveTexture(uint32_t seed, QColor warp, QColor weft) {
   return [=](double x, double y) {
-    const double t = 5.0;  // thread width in units; 100 and 120 are multiples of 2t
+    const double t = 10.0;  // thread width in units; 100 and 120 are multiples of 2t
     const int ix = static_cast<int>(x / t), iy = static_cast<int>(y / t);
     const double fx = std::fmod(x, t) / t, fy = std::fmod(y, t) / t;
     const bool warpOver = ((ix + iy) % 2) == 0;
@@ -131,15 +131,15 @@ PixelFn mosaicTexture(uint32_t seed, std::vector<QColor> colours, QColor grout) 
 
 PixelFn slateTexture(uint32_t seed, QColor base) {
   return [=](double x, double y) {
-    const double rowH = 30;
-    const int row = static_cast<int>(y / rowH);
-    const double off = (row % 2) ? 25 : 0;
-    const int col = static_cast<int>(std::fmod(x + off, 100.0) / 50);
-    const double ry = std::fmod(y, rowH), rx = std::fmod(x + off, 50.0);
-    const double layers = cellFbm(seed, x, y * 3, 5, 36, 3);
-    QColor c = shade(base, 0.85 + 0.2 * hash01(seed, col, row) + 0.25 * (layers - 0.5));
-    if (ry < 1.6 || rx < 1.6) return shade(base, 0.4);
-    if (ry > rowH - 4) return shade(c, 0.78);  // the tile above overlaps this one
+    // Split layers: wavy bands of slightly different tone, with thin dark cleavage lines.
+    const double warp = 6.0 * cellFbm(seed, x, y, 4, 4, 2);
+    const double band = (y + warp) / 12.0;
+    const int layer = static_cast<int>(std::floor(band));
+    const double f = band - layer;
+    const double layers = cellFbm(seed + 1, x, y * 3, 5, 36, 3);
+    QColor c = shade(base, 0.88 + 0.18 * hash01(seed, layer, 0) + 0.2 * (layers - 0.5));
+    if (f < 0.08) return shade(base, 0.55);
+    if (f < 0.2) return shade(c, 1.1);
     return c;
   };
 }

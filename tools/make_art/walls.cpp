@@ -4,6 +4,8 @@
 
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace art {
 
 namespace {
@@ -17,7 +19,10 @@ void drawWall(QPainter& p, const Ctx& c, const WallStyle& s) {
     for (int i = 0; i < s.blocksX; ++i) {
       const QRectF r(i * bw, j * bh, bw, bh);
       const double width = (s.blocksX > 1 || s.blocksY > 1) ? s.bevelWidth * 0.6 : s.bevelWidth;
-      bevel(p, r, c.retro ? std::max(width, 5.0) : width, s.bevelLight, s.bevelDark);
+      if (c.retro)
+        bevel(p, r, std::max(width, 5.0), std::min(255, s.bevelLight + 70), std::min(255, s.bevelDark + 60));
+      else
+        bevel(p, r, width, s.bevelLight, s.bevelDark);
       if (s.blocksX > 1 || s.blocksY > 1) {
         p.setBrush(Qt::NoBrush);
         p.setPen(pixelPen(c, QColor(22, 20, 30, 170), c.retro ? 3 : 1.0));
@@ -35,6 +40,7 @@ void drawWall(QPainter& p, const Ctx& c, const WallStyle& s) {
       p.drawEllipse(at, 4.2, 4.2);
     }
   }
+  if (!s.rim && !c.retro) return;
   p.setBrush(Qt::NoBrush);
   p.setPen(pixelPen(c, kInk, c.retro ? 4 : 1.4));
   const double m = (c.retro ? 2.0 : 0.7) * c.unitsPerPixel();
