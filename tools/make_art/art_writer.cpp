@@ -140,6 +140,17 @@ Frame render1994(const SetDesign& design, int frame, const ArtFormat& f) {
                              static_cast<int>(b * 255 / a))
                       : qRgb(0, 0, 0);
     }
+  long sumR = 0, sumG = 0, sumB = 0, count = 0;
+  for (size_t i = 0; i < opaque.size(); ++i)
+    if (opaque[i]) {
+      sumR += qRed(colour[i]);
+      sumG += qGreen(colour[i]);
+      sumB += qBlue(colour[i]);
+      ++count;
+    }
+  const int meanR = count ? static_cast<int>(sumR / count) : 0;
+  const int meanG = count ? static_cast<int>(sumG / count) : 0;
+  const int meanB = count ? static_cast<int>(sumB / count) : 0;
   for (int y = 0; y < f.height; ++y)
     for (int x = 0; x < f.width; ++x) {
       const size_t idx = static_cast<size_t>(y * f.width + x);
@@ -156,7 +167,11 @@ Frame render1994(const SetDesign& design, int frame, const ArtFormat& f) {
         if (!thin && (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)))
           c = qRgb(qRed(c) * 2 / 5, qGreen(c) * 2 / 5, qBlue(c) * 2 / 5);
       }
-      out.picture.setPixel(x, y, avoidKey(opaque[idx] ? nearestPaletteColour(qRed(c), qGreen(c), qBlue(c))
+      // Texture differences are stretched before they meet the coarse palette, or fine
+      // grain would round away to one flat colour.
+      auto ch = [&](int v, int m) { return std::clamp(m + (v - m) * 8 / 5, 0, 255); };
+      out.picture.setPixel(x, y, avoidKey(opaque[idx] ? nearestPaletteColour(ch(qRed(c), meanR), ch(qGreen(c), meanG),
+                                                                             ch(qBlue(c), meanB))
                                                       : qRgb(0, 0, 0)));
       out.mask.setPixel(x, y, opaque[idx] ? 255u : 0u);
     }

@@ -72,7 +72,7 @@ void drawFlag(QPainter& p, const Ctx& c, const FlagStyle& s) {
     if (inside < 0) return QColor(0, 0, 0, 0);
     if (inside < edge) return kInk;
     return shade(s.pattern(u, v), light(u));
-  }, nullptr, c.retro ? 1 : 3);
+  }, nullptr, c.retro ? 1 : 2);
 }
 
 }  // namespace art

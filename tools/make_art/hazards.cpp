@@ -29,7 +29,7 @@ void drawWater(QPainter& p, const Ctx& c) {
     if (y < crest) col = mix(QColor(120, 205, 245), QColor(200, 245, 255), 1.0 - y / crest);
     else if (y < crest + 2.5) col = QColor(230, 250, 255);
     return col;
-  }, nullptr, c.retro ? 1 : 2);
+  });
   // Rising bubbles.
   p.setBrush(QColor(210, 245, 255, 70));
   p.setPen(pixelPen(c, QColor(230, 250, 255, 220), c.retro ? 3 : 1.2));
@@ -48,7 +48,7 @@ void drawFire(QPainter& p, const Ctx& c) {
   // Flames: noise scrolled upwards, one lattice period per loop; hotter towards the bed.
   const double ph = c.phase();
   paintPixels(p, c, [&](double x, double y) {
-    const double up = y + ph * 120.0;  // scroll one full cell per loop
+    const double up = y + ph * 60.0;  // two lattice rows per loop: seamless
     const double n = cellFbm(606, x, up, 5, 4, 3);
     const double tongues = 0.5 + 0.5 * std::sin(kTau * (x / 33.3333 + 0.15 * std::sin(kTau * (y / 120 + ph))));
     const double h = y / 120.0;
@@ -70,12 +70,14 @@ void drawFire(QPainter& p, const Ctx& c) {
 void drawElectricity(QPainter& p, const Ctx& c) {
   // Two charged rails with arcs jumping between them.
   paintPixels(p, c, [&](double x, double y) {
-    const double flicker = 0.6 + 0.4 * hash01(808, c.frame, 0);
+    const double flicker = 0.6 + 0.4 * hash01(808, c.frame / 2, 0);
     const double band = 0.5 + 0.5 * std::sin(kTau * (x / 50.0 + y / 120.0));
     return QColor(90, 150, 255, static_cast<int>((c.retro ? 0 : 70 + 40 * band) * flicker));
   });
-  Rng rng(8080 + 17 * c.frame);
-  const int bolts = 2 + (c.frame % 2);
+  // Each arc pattern holds for two frames: at 40 frames a second a new one every frame strobes.
+  const int pattern = c.frame / 2;
+  Rng rng(8080 + 17 * pattern);
+  const int bolts = 2 + (pattern % 2);
   for (int b = 0; b < bolts; ++b) {
     QPainterPath bolt;
     double x = rng.uniform(10, 90);

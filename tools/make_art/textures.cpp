@@ -26,13 +26,13 @@ PixelFn woodTexture(uint32_t seed, QColor light, QColor dark, double plankHeight
     const double rings = 0.5 + 0.5 * std::sin(py * 0.9 + 14 * n + plank * 2.1);
     QColor col = mix(light, dark, 0.25 + 0.55 * rings * rings);
     col = shade(col, 0.92 + 0.16 * hash01(seed, plank, 3));
-    if (py < 1.4) return shade(dark, 0.45);
-    if (py < 3.0) return shade(col, 1.12);
+    if (py < 2.6) return shade(dark, 0.45);
+    if (py < 4.2) return shade(col, 1.12);
     if (py > plankHeight - 2.0) return shade(col, 0.8);
     // Butt joints: every plank has one seam at its own place.
     const double seam = 100.0 * hash01(seed + 5, plank, 0);
     const double d = std::abs(x - seam);
-    if (d < 0.9) return shade(dark, 0.45);
+    if (d < 1.3) return shade(dark, 0.45);
     return col;
   };
 }
