@@ -39,9 +39,11 @@ struct GameCompletedView {
   std::string playerName;
 };
 
-// frmEindScores at the end of a game: it enters the final scores into the highscore list.
+// frmEindScores. At the end of a game it enters the final scores into the highscore list;
+// opened from the menu it only shows the list.
 struct EndScoresView {
   int language = 1;
+  bool endOfGame = true;
   std::array<std::string, 2> score;  // lblScore(0..1); the second is "" in a one-player game
   std::optional<std::uint32_t> secondPlayerColour;  // lblScoreSpeler(1) and lblScore(1)
   bool twoPlayers = false;
