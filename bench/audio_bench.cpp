@@ -2,11 +2,16 @@
 // file. Played on SDL's dummy driver from the audio tests' fixtures.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "audio/music_player.h"
 #include "audio/sound_effects.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +70,30 @@ void BM_PlaySoundTakeover(benchmark::State& bench) {
   for (auto _ : bench) loaded.sounds.PlaySound(3);
 }
 BENCHMARK(BM_PlaySoundTakeover);
+
+// A tune that has ended starts again on the one-second timer, in the middle of play: the cost
+// of that tick. The fresh copy of the tune was loaded in the background while it played.
+void BM_TuneRepeat(benchmark::State& bench) {
+  Loaded loaded;
+  MusicPlayer music(loaded.settings);
+  music.InitMusic();
+  if (!music.MusicAvailable()) bench.SkipWithError("no soundfont");
+  // One quarter note at 120 bpm: a tune of 0.5 s.
+  const unsigned char tune[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224,
+                                'M', 'T', 'r', 'k', 0, 0, 0, 13, 0, 0x90, 60, 100, 0x83, 0x60,
+                                0x80, 60, 0, 0, 0xFF, 0x2F, 0};
+  const std::string file = loaded.state.AppPath + "tune.mid";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(tune), sizeof tune);
+  music.PlayMusic(file);
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    bench.ResumeTiming();
+    music.CheckMusicLoop();
+  }
+  music.CloseMusic();
+}
+BENCHMARK(BM_TuneRepeat)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,13 +12,12 @@
 
 namespace tumbrix {
 
-MusicPlayer::MusicPlayer(const Settings& settings, std::string soundFont, Clock clock)
-    : settings_(settings), soundFont_(std::move(soundFont)), clock_(std::move(clock)) {}
+MusicPlayer::MusicPlayer(const Settings& settings, std::string soundFont)
+    : settings_(settings), soundFont_(std::move(soundFont)) {}
 
 MusicPlayer::~MusicPlayer() { CloseMusic(); }
 
-std::int64_t MusicPlayer::Now() const {
-  if (clock_) return clock_();
+std::int64_t MusicPlayer::Now() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
@@ -42,8 +41,22 @@ void MusicPlayer::PlayMusic(const std::string& file) {
   if (tune_ != nullptr && Mix_PlayMusic(tune_, 0) == 0) {
     startedAt_ = Now();
     stopped_ = false;
+    PrepareSpare();
   }
   SetMusicVolume(settings_.Volume[2]);
+}
+
+void MusicPlayer::PrepareSpare() {
+  if (spare_.valid() && spareFile_ == tuneFile_) return;
+  DropSpare();
+  spareFile_ = tuneFile_;
+  spare_ = std::async(std::launch::async, [file = tuneFile_] { return Mix_LoadMUS(file.c_str()); });
+}
+
+void MusicPlayer::DropSpare() {
+  if (!spare_.valid()) return;
+  if (Mix_Music* unused = spare_.get()) Mix_FreeMusic(unused);
+  spareFile_.clear();
 }
 
 // Replaces the tune when the file is a standard MIDI file that loads; otherwise the previous
@@ -53,7 +66,13 @@ bool MusicPlayer::Load(const std::string& file) {
   if (file.empty()) return false;
   const auto seconds = MidiFileLengthSeconds(file);
   if (!seconds) return false;
-  Mix_Music* loaded = Mix_LoadMUS(file.c_str());
+  Mix_Music* loaded = nullptr;
+  if (spare_.valid() && spareFile_ == file) {
+    loaded = spare_.get();  // ready long since, unless the tune is very short
+    spareFile_.clear();
+  } else {
+    loaded = Mix_LoadMUS(file.c_str());
+  }
   if (loaded == nullptr) return false;
   const std::string name = file;  // file may be tuneFile_ itself
   Unload();
@@ -89,6 +108,9 @@ void MusicPlayer::Unload() {
   stopped_ = true;
 }
 
-void MusicPlayer::CloseMusic() { Unload(); }
+void MusicPlayer::CloseMusic() {
+  DropSpare();
+  Unload();
+}
 
 }  // namespace tumbrix

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <future>
 #include <string>
 
 #include "files/settings.h"
@@ -17,12 +17,9 @@ namespace tumbrix {
 class MusicPlayer : public Music {
  public:
   static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-  using Clock = std::function<std::int64_t()>;  // milliseconds, never going back
 
-  // Reads the settings at each call. The clock tells how long a tune has played (the mixer
-  // cannot); by default the steady clock.
-  explicit MusicPlayer(const Settings& settings, std::string soundFont = kSoundFont,
-                       Clock clock = {});
+  // Reads the settings at each call.
+  explicit MusicPlayer(const Settings& settings, std::string soundFont = kSoundFont);
   ~MusicPlayer() override;
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
@@ -39,19 +36,21 @@ class MusicPlayer : public Music {
   // Call once a second: a tune that has played to its end starts again.
   void CheckMusicLoop();
   void SetMusicVolume(int volume);  // 0..100
-  void CloseMusic();                // stops and unloads the tune at program end
+  // Stops and unloads the tune at program end; call it before SoundEffects::CloseSound.
+  void CloseMusic();
 
   const std::string& MusicFile() const { return musicFile_; }
   bool MusicAvailable() const { return available_; }
 
  private:
-  std::int64_t Now() const;
+  static std::int64_t Now();
   bool Load(const std::string& file);
   void Unload();
+  void PrepareSpare();
+  void DropSpare();
 
   const Settings& settings_;
   std::string soundFont_;
-  Clock clock_;
   bool available_ = false;
   std::string musicFile_;
   Mix_Music* tune_ = nullptr;
@@ -59,6 +58,10 @@ class MusicPlayer : public Music {
   std::int64_t tuneLengthMs_ = 0;  // from the file's tempo map
   std::int64_t startedAt_ = 0;
   bool stopped_ = true;
+  // A fresh copy of the current tune, loaded in the background while it plays, so that the
+  // repeat at its end (during play) does not wait a tenth of a second for the soundfont.
+  std::string spareFile_;
+  std::future<Mix_Music*> spare_;
 };
 
 }  // namespace tumbrix

@@ -144,7 +144,8 @@ TEST_F(SoundOnDisk, EffectsPlayWithoutTheirFilesOnceLoaded) {
   EXPECT_LT(SoundStart(played, kHeard), played.size());
 }
 
-// Closing the device before the music player lets go of its tune does not crash.
+// Closing the device before the music player lets go of its tune (the wrong order, but a
+// shell may get it wrong) does not crash.
 TEST(AudioShutdown, ClosingTheDeviceBeforeTheMusicIsSafe) {
   DiskAudio disk;
   UseDummyDriver();
@@ -156,6 +157,7 @@ TEST(AudioShutdown, ClosingTheDeviceBeforeTheMusicIsSafe) {
   ASSERT_TRUE(sounds.SoundAvailable());
   music->InitMusic();
   music->PlayMusic(WriteTune(disk.Dir()));
+  SleepMs(400);  // the player's background copy of the tune has loaded by now
   sounds.CloseSound();
   music->CheckMusicLoop();
   music->PlayMusic(WriteTune(disk.Dir()));

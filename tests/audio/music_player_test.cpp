@@ -73,6 +73,7 @@ TEST_F(MusicOnDisk, TuneThatHasEndedStartsAgainAtTheNextCheck) {
       << "the tune went on by itself";
   const std::size_t again = SoundStart(played, kHeard, first + Frames(800));
   ASSERT_LT(again, played.size()) << "not started again";
+  RecordProperty("restart_ms", std::to_string(Ms(again - first)));
   EXPECT_NEAR(Ms(again - first), 1200, 150);
   EXPECT_NEAR(Rms(played, again + Frames(100), again + Frames(250)), level, level * 0.2);
 }
@@ -162,6 +163,7 @@ TEST_F(MusicOnDisk, MusicVolumeKeepsItsDecibelSteps) {
   // The second start comes 0.6 s after the first, with the same delay.
   const double ratio = Rms(played, loud + Frames(700), loud + Frames(850)) /
                        Rms(played, loud + Frames(100), loud + Frames(250));
+  RecordProperty("volume50_db", std::to_string(20 * std::log10(ratio)));
   EXPECT_NEAR(20 * std::log10(ratio), -17.5, 1.0);
 }
 

@@ -90,9 +90,11 @@ TEST_F(FourPlaybacks, FourthPlaybackOfOneSampleTakesOverTheOldest) {
   const double afterFourth = Rms(played, start + Frames(440), start + Frames(760));
   ASSERT_GT(one, 0.05);
   const double copies = (afterFourth * afterFourth) / (one * one);
+  RecordProperty("copies", std::to_string(copies));
   EXPECT_GT(copies, 2.4);
   EXPECT_LT(copies, 3.5);
   const double lastedMs = double(SoundEnd(played, 0.02) - start) * 1000 / kRate;
+  RecordProperty("lasted_ms", std::to_string(lastedMs));
   EXPECT_GT(lastedMs, 1100);
   EXPECT_LT(lastedMs, 1300);
 }
@@ -132,6 +134,8 @@ TEST_F(SoundEffectsOnDisk, VolumeChangeIsHeardOnTheNextEffect) {
   ASSERT_LT(second, played.size());
   const double quieter = Rms(played, second + Frames(20), second + Frames(250));
   const double expected = double(EffectMixerVolume(40)) / EffectMixerVolume(100);
+  RecordProperty("full_rms", std::to_string(full));
+  RecordProperty("volume40_ratio", std::to_string(quieter / full));
   EXPECT_GT(full, 0.2);
   EXPECT_NEAR(quieter / full, expected, expected * 0.1);
   EXPECT_LT(Rms(played, second + Frames(350), played.size()), kSilent);
