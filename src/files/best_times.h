@@ -13,7 +13,9 @@ class RecordWindow {
   virtual void ShowRecordBroken(const std::string& proficiat, const std::string& tekst) = 0;
 };
 
-// A name that can be a plain file name on every desktop system. Other names never get a file.
+// A name that can be a plain file name on every desktop system: not empty, "." or "..", no
+// control character and none of / \ : * ? " < > |, and short enough for "<name>.rec" to fit
+// 255 bytes. Other names never get a file and never read one.
 bool IsPortableFileName(std::string_view name);
 
 // The player's best time for level 1..75; 255 when there is none.

@@ -1,0 +1,92 @@
+// Painting one frame of a full level into the window image, and building the board surface.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "fixture_art.h"
+#include "render/board_surface.h"
+#include "render/window_screen.h"
+
+namespace tumbrix {
+namespace {
+
+// A full level loaded from the fixture art of the render tests.
+struct Level {
+  explicit Level(const std::string& artFolder) {
+    fixture::WriteGameArt(folder);
+    state.AppPath = folder.AppPath();
+    state.ArtFolder = artFolder;
+    fixture::SetUpLevel(state);
+    store.LoadFixedSprites(artFolder, "bmp");
+    store.LoadLevelSprites();
+  }
+  fixture::ProgramFolder folder;
+  GameState state;
+  SpriteStore store{state};
+};
+
+// 160 cells, the ball and the lift, and the copy to the window: the ball rolls and the tiles
+// animate so that every frame draws different frames of each set.
+void BM_PaintFrame(benchmark::State& bench) {
+  Level level("2004/");
+  WindowScreen screen(level.state, level.store);
+  screen.SetWindowSize(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))), 1.0);
+  screen.BuildBoardSurface();
+  GameState& s = level.state;
+  int tick = 0;
+  for (auto _ : bench) {
+    ++tick;
+    s.BallFrame = 1 + tick % 16;
+    s.FlagFrame = 1 + tick % 4;
+    s.HazardFrame = 1 + tick % 4;
+    s.ExitFrame = 1 + tick % 4;
+    s.BallX = 250 + tick % 400;
+    s.LiftY = 7 * 120 - tick % 200;
+    screen.PaintFrame();
+    benchmark::DoNotOptimize(screen.WindowImage().constBits());
+  }
+}
+BENCHMARK(BM_PaintFrame)->Args({640, 480})->Args({1920, 1440})->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A dying ball: the ball and five explosions over the board.
+void BM_PaintDyingFrame(benchmark::State& bench) {
+  Level level("2004/");
+  WindowScreen screen(level.state, level.store);
+  screen.SetWindowSize(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))), 1.0);
+  screen.BuildBoardSurface();
+  level.state.Dying = true;
+  level.state.ExplosionFrame = 2;
+  for (auto _ : bench) {
+    screen.PaintFrame();
+    benchmark::DoNotOptimize(screen.WindowImage().constBits());
+  }
+}
+BENCHMARK(BM_PaintDyingFrame)->Args({640, 480})->Args({1920, 1440})->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Every cell-sized set of a full level composed and stretched for the window.
+void BM_BuildBoardSurface(benchmark::State& bench) {
+  Level level(bench.range(2) ? "1994/" : "2004/");
+  for (auto _ : bench) {
+    BuildBoardSurface(level.store, static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
+    benchmark::DoNotOptimize(level.store.Board().WallTiles.Frame(1));
+  }
+}
+BENCHMARK(BM_BuildBoardSurface)->Args({640, 480, 0})->Args({640, 480, 1})->Args({1920, 1440, 0})
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tumbrix
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

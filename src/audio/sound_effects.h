@@ -1,0 +1,71 @@
+// Sound effects and the one streamed sound (the start-up jingle or a level's environment loop)
+// on SDL2_mixer. The shell creates one at start-up and hands it to the game as its Sounds.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "files/settings.h"
+#include "game/ports.h"
+#include "game/state.h"
+
+struct Mix_Chunk;
+
+namespace tumbrix {
+
+class SoundEffects : public Sounds {
+ public:
+  static constexpr int kLastId = 30;
+  static constexpr int kSetCount = 2;       // 0: "1994/", 1: "2004/"
+  static constexpr int kPlaybacksPerSample = 3;
+
+  // Reads the settings and the state as they are at each call; both outlive this object.
+  SoundEffects(const Settings& settings, const GameState& state);
+  ~SoundEffects() override;
+  SoundEffects(const SoundEffects&) = delete;
+  SoundEffects& operator=(const SoundEffects&) = delete;
+
+  // Opens the audio device (44100 Hz, 16-bit stereo). Without a device every call after this
+  // plays nothing, quietly.
+  void InitSound();
+  bool SoundAvailable() const { return available_; }
+
+  // Loads both sample sets from AppPath + "1994/" and "2004/", then applies both volumes.
+  // A missing or broken file leaves its entry empty.
+  void LoadSamples();
+
+  // One effect from the set the art choice names now. At most three playbacks of one sample
+  // sound at once; a fourth takes over the oldest. No file access.
+  void PlaySound(int id) override;
+
+  // Starts the streamed sound from a full path, once or looping, in place of the previous one.
+  // Plays nothing while the environment option is off.
+  void PlayLoop(const std::string& file, bool loop);
+
+  // The level's environment loop when on and the level holds its hazard; otherwise silence.
+  void UpdateEnvironmentLoop(bool on) override;
+
+  // 0..100. Effects started afterwards play at the new volume; the loop changes at once.
+  void SetSampleVolume(int volume);
+  void SetLoopVolume(int volume);
+
+  // Stops everything, frees the samples and closes the device. Close the music first.
+  void CloseSound();
+
+  // The file names of the sample table; empty where an id has no file.
+  static const char* SampleFile(int id);
+  static const char* EnvironmentFile(int deathSound);
+
+ private:
+  void FreeLoop();
+
+  const Settings& settings_;
+  const GameState& state_;
+  bool available_ = false;
+  bool subsystemStarted_ = false;
+  int effectVolume_ = 0;  // mixer volume for new playbacks
+  std::array<std::array<Mix_Chunk*, kSetCount>, kLastId + 1> samples_{};
+  Mix_Chunk* loop_ = nullptr;
+};
+
+}  // namespace tumbrix

@@ -1,0 +1,131 @@
+#include "files/best_times.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "files/codepage.h"
+#include "files/file_io.h"
+
+namespace tumbrix {
+
+namespace {
+
+constexpr int kLevels = 75;
+constexpr int kNoTime = 255;
+constexpr std::string_view kExtension = ".rec";
+constexpr std::size_t kMaxFileNameBytes = 255;
+
+bool IsLevel(int level) { return level >= 1 && level <= kLevels; }
+
+// The time byte of a level in a record file's contents; entries past the end hold no time.
+int TimeIn(const std::string& bytes, int level) {
+  const auto offset = static_cast<std::size_t>(level - 1);
+  return offset < bytes.size() ? static_cast<unsigned char>(bytes[offset]) : kNoTime;
+}
+
+// Record files are named by the UTF-8 name as held: file names on Linux are bytes, and UTF-8 is
+// what the desktop shows. The path of the record file a name already has, found without regard
+// to letter case.
+std::optional<std::string> ExistingRecordFile(const std::string& appPath,
+                                              const std::string& name) {
+  if (!IsPortableFileName(name)) return std::nullopt;
+  const std::optional<std::string> found =
+      FindFileNoCase(appPath, name + std::string(kExtension));
+  if (!found) return std::nullopt;
+  return appPath + *found;
+}
+
+std::string DoubleAmpersands(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    out += c;
+    if (c == '&') out += '&';
+  }
+  return out;
+}
+
+}  // namespace
+
+bool IsPortableFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.size() + kExtension.size() > kMaxFileNameBytes) return false;
+  for (const char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) return false;
+    if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+int ReadOwnBestTime(const std::string& appPath, const std::string& name, int level) {
+  if (!IsLevel(level)) return kNoTime;
+  const std::optional<std::string> path = ExistingRecordFile(appPath, name);
+  if (!path) return kNoTime;
+  const std::optional<std::string> bytes = ReadFileBytes(*path, kLevels);
+  return bytes ? TimeIn(*bytes, level) : kNoTime;
+}
+
+int ReadAbsoluteBestTime(const std::string& appPath, int level) {
+  if (!IsLevel(level)) return kNoTime;
+  int best = kNoTime;
+  // Listed in name order, so that every machine gives the same answer.
+  for (const std::string& file : ListFiles(appPath)) {
+    if (file.size() < kExtension.size() ||
+        FoldCase(file.substr(file.size() - kExtension.size())) != kExtension) {
+      continue;
+    }
+    const std::optional<std::string> bytes = ReadFileBytes(appPath + file, kLevels);
+    if (!bytes) continue;
+    const int time = TimeIn(*bytes, level);
+    if (time > 0 && time < best) best = time;
+  }
+  return best;
+}
+
+void RecordLevelTime(const std::string& appPath, const std::string& name, int level, int seconds,
+                     int language, RecordWindow& window) {
+  // A time of 0 or less cannot come from play and would read as "no time"; 255 and more do
+  // not fit a byte.
+  if (!IsLevel(level) || seconds < 1 || seconds >= kNoTime) return;
+
+  const bool dutch = language == 0;
+  const std::string n = DoubleAmpersands(name);
+  const std::string proficiat = (dutch ? "Proficiat, " : "Congratulations, ") + n + "!";
+  const std::string now = std::to_string(seconds);
+
+  const int absolute = ReadAbsoluteBestTime(appPath, level);
+  const int own = ReadOwnBestTime(appPath, name, level);
+  if (seconds < absolute && absolute < kNoTime) {
+    const std::string old = std::to_string(absolute);
+    window.ShowRecordBroken(
+        proficiat,
+        dutch ? "Je hebt de absolute beste tijd voor deze wereld (" + old +
+                    " sec.) verbeterd! De nieuwe absolute beste tijd is " + now + " sec."
+              : "You have improved the absolute best time for this level (" + old +
+                    " sec.)! The new absolute best time is " + now + " sec.");
+  } else if (seconds < own && own < kNoTime) {
+    const std::string old = std::to_string(own);
+    window.ShowRecordBroken(
+        proficiat,
+        dutch ? "Je hebt je eigen beste tijd voor deze wereld (" + old +
+                    " sec.) verbeterd! Je nieuwe beste tijd is " + now + " sec."
+              : "You have improved your best time for this level (" + old +
+                    " sec.)! Your new best time is " + now + " sec.");
+  }
+
+  if (seconds >= own || !IsPortableFileName(name)) return;
+  std::optional<std::string> path = ExistingRecordFile(appPath, name);
+  if (!path) {
+    path = appPath + name + std::string(kExtension);
+    if (!WriteInPlace(*path, std::string(kLevels, static_cast<char>(kNoTime)))) return;
+  } else {
+    // A short file made elsewhere is filled up to its 75 entries before the time goes in.
+    const std::optional<std::string> bytes = ReadFileBytes(*path, kLevels);
+    if (bytes && bytes->size() < static_cast<std::size_t>(kLevels)) {
+      AppendToFile(*path, std::string(kLevels - bytes->size(), static_cast<char>(kNoTime)));
+    }
+  }
+  WriteByteAt(*path, level - 1, static_cast<unsigned char>(seconds));
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,16 @@
+// Switching between the 1994 and the 2004 art sets: everything is freed and rebuilt at once,
+// also in the middle of a level; the next frame is drawn from the new sets.
+#pragma once
+
+#include "game/ports.h"
+#include "game/state.h"
+
+namespace tumbrix {
+
+// nostalgia -1 chooses "1994/" and stops the environment loop, 0 chooses "2004/" and starts it
+// again; any other value keeps the folder. Either way every set is freed and reloaded, the
+// board surface rebuilt, and the animation counters except the dying explosion's reset to 1.
+void SwitchArtSet(GameState& state, Sprites& sprites, Sounds& sounds, Screen& screen,
+                  int nostalgia);
+
+}  // namespace tumbrix

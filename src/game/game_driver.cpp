@@ -1,0 +1,140 @@
+#include "game/game_driver.h"
+
+#include "files/best_times.h"
+#include "game/level_preparation.h"
+#include "game/level_screens.h"
+#include "game/play_loop.h"
+
+namespace tumbrix {
+
+namespace {
+
+constexpr const char* kTitleMusic = "muziek/003 Drowsy Maggie.mid";
+
+void StartGame(GameContext& ctx, int slots) {
+  GameState& s = ctx.state;
+  ctx.screen.ShowTitle(false);
+  ctx.host.PumpMessages();
+  s.PlayerLevel.assign(static_cast<std::size_t>(slots) + 1, 0);
+  s.PlayerScore.assign(static_cast<std::size_t>(slots) + 1, 0);
+  s.CurrentPlayer = 1;
+  ctx.host.SetGameTimer(false);
+  s.GameActive = true;
+}
+
+void FreeLevel(GameContext& ctx) {
+  ctx.sprites.FreeSprites(2);
+  ctx.sprites.FreeSprites(3);
+}
+
+// Prepares and introduces the current player's level; false when the game ends here.
+bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
+  GameState& s = ctx.state;
+  if (!PrepareLevel(ctx, level)) {
+    FreeLevel(ctx);
+    return false;
+  }
+  if (markReached && level >= 1 && level <= kLevelCount) {
+    ctx.settings.LevelReached[static_cast<std::size_t>(level)] = true;
+  }
+  // A close confirmed while the intro was open ends the game as well.
+  if (!ShowLevelIntro(ctx, s.CurrentPlayer, level, s.LevelTitle) || s.StopRequested) {
+    FreeLevel(ctx);
+    return false;
+  }
+  return true;
+}
+
+// Records the time (which may show the record window) and scores the level.
+void ScoreWin(GameContext& ctx, int level) {
+  GameState& s = ctx.state;
+  const int player = s.CurrentPlayer;
+  RecordLevelTime(s.AppPath, ctx.settings.PlayerName[static_cast<std::size_t>(player)], level,
+                  s.TimeLimit - s.TimeLeft + 1, ctx.settings.Language, ctx.dialogs);
+  s.PlayerScore[static_cast<std::size_t>(player)] += kLevelPointsBase - (s.TimeLimit - s.TimeLeft);
+}
+
+void EndGame(GameContext& ctx) {
+  GameState& s = ctx.state;
+  ctx.sprites.FreeSprites(1);
+  s.DeathSound = 0;
+  s.GameActive = false;
+  if (s.StopRequested) return;
+  ctx.screen.ShowTitle(true);
+  ctx.screen.ClearWindow();
+  ctx.music.PlayMusic(s.AppPath + kTitleMusic);
+  ShowEndScores(ctx);
+}
+
+}  // namespace
+
+void RunGame(GameContext& ctx, int players) {
+  GameState& s = ctx.state;
+  players = players == 2 ? 2 : 1;
+  StartGame(ctx, players);
+  for (int p = 1; p <= players; ++p) {
+    s.PlayerLevel[static_cast<std::size_t>(p)] = ctx.settings.StartLevel;
+  }
+  ctx.sprites.LoadFixedSprites(s.ArtFolder, "bmp");
+
+  auto levelOf = [&s](int p) -> int& { return s.PlayerLevel[static_cast<std::size_t>(p)]; };
+  auto next = [players](int p) { return p % players + 1; };
+  bool over = false;
+  while (!over) {
+    const int player = s.CurrentPlayer;
+    const int level = levelOf(player);
+    if (!IntroduceLevel(ctx, level, true)) break;
+    if (PlayLevel(ctx)) {
+      ScoreWin(ctx, level);
+      if (++levelOf(player) > kLevelCount) {
+        ShowGameCompleted(ctx);
+        bool someoneLeft = false;
+        for (int p = 1; p <= players; ++p) someoneLeft = someoneLeft || levelOf(p) <= kLevelCount;
+        if (someoneLeft) {
+          do s.CurrentPlayer = next(s.CurrentPlayer);
+          while (levelOf(s.CurrentPlayer) > kLevelCount);
+        } else {
+          over = true;
+        }
+      }
+    } else {
+      int& score = s.PlayerScore[static_cast<std::size_t>(player)];
+      score = score > kLostLevelPenalty ? score - kLostLevelPenalty : 0;
+      s.CurrentPlayer = next(player);
+      if (levelOf(s.CurrentPlayer) > kLevelCount) s.CurrentPlayer = player;
+    }
+    s.DeathSound = 0;
+    FreeLevel(ctx);
+    if (s.StopRequested) over = true;
+  }
+  EndGame(ctx);
+}
+
+void RunLevelByLevelGame(GameContext& ctx, int players) {
+  GameState& s = ctx.state;
+  players = players == 2 ? 2 : 1;
+  StartGame(ctx, 2);  // two score slots whatever the number of players
+  ctx.sprites.LoadFixedSprites(s.ArtFolder, "bmp");
+
+  bool over = false;
+  for (int level = ctx.settings.StartLevel; level <= kLevelCount && !over; ++level) {
+    for (int player = 1; player <= players && !over; ++player) {
+      s.CurrentPlayer = player;
+      s.PlayerLevel[static_cast<std::size_t>(player)] = level;
+      if (!IntroduceLevel(ctx, level, false)) {  // this game type marks no level reached
+        over = true;
+        break;
+      }
+      if (PlayLevel(ctx)) {
+        ScoreWin(ctx, level);
+        if (level == kLevelCount) ShowGameCompleted(ctx);
+      }
+      s.DeathSound = 0;
+      FreeLevel(ctx);
+      if (s.StopRequested) over = true;
+    }
+  }
+  EndGame(ctx);
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,113 @@
+#include "game/level_screens.h"
+
+#include "files/best_times.h"
+#include "game/animation.h"
+#include "game/frozen_frame.h"
+#include "game/label_text.h"
+
+namespace tumbrix {
+
+namespace {
+
+int ScoreOf(const GameState& s, int player) {
+  return player >= 1 && player < static_cast<int>(s.PlayerScore.size())
+             ? s.PlayerScore[static_cast<std::size_t>(player)]
+             : 0;
+}
+
+int LevelOf(const GameState& s, int player) {
+  return player >= 1 && player < static_cast<int>(s.PlayerLevel.size())
+             ? s.PlayerLevel[static_cast<std::size_t>(player)]
+             : 0;
+}
+
+const std::string& NameOf(const Settings& settings, int player) {
+  static const std::string kNone;
+  return player >= 1 && player <= 2 ? settings.PlayerName[static_cast<std::size_t>(player)]
+                                    : kNone;
+}
+
+}  // namespace
+
+bool ShowLevelIntro(GameContext& ctx, int /*player*/, int level, const std::string& title) {
+  GameState& s = ctx.state;
+  const Settings& settings = ctx.settings;
+  DrawFrame(s, &ctx.screen);  // the new level on the window
+  ctx.host.PumpMessages();
+  FreezeFrame(ctx, true);
+
+  LevelIntroView v;
+  v.language = settings.Language;
+  const std::string& name = NameOf(settings, s.CurrentPlayer);
+  if (settings.Language == 0 || settings.Language == 1) {
+    v.speler = (settings.Language == 0 ? "Maak je klaar, " : "Get ready, ") + LabelText(name);
+    for (int p = 1; p <= 2; ++p) {
+      v.scoreSpeler[static_cast<std::size_t>(p - 1)] =
+          "Score " + LabelText(NameOf(settings, p)) + ":";
+    }
+  }
+  v.score[0] = std::to_string(ScoreOf(s, 1));
+  if (settings.TwoPlayers) {
+    v.score[1] = std::to_string(ScoreOf(s, 2));
+  } else {
+    v.secondPlayerColour = kHidingColour;
+  }
+  v.bommen = std::to_string(s.BombsTotal);
+  v.opmerking = settings.Language == 0 ? LabelText(title) : "GOOD LUCK!";
+  v.tijd = SecondsText(s.TimeLimit);
+  v.jouwRecordTijd = SecondsText(ReadOwnBestTime(s.AppPath, name, level));
+  v.recordTijd = SecondsText(ReadAbsoluteBestTime(s.AppPath, level));
+  v.verdieping = std::to_string(level);
+  v.vlaggen = std::to_string(s.FlagsTotal);
+
+  s.QuitAnswer = ctx.dialogs.ShowLevelIntro(v);
+  FreezeFrame(ctx, false);
+  s.KeyRight = s.KeyLeft = s.KeyFire = false;
+  return s.QuitAnswer;
+}
+
+void ShowInfo(GameContext& ctx) {
+  ShowOverFrozenGame(ctx, [&ctx] {
+    GameState& s = ctx.state;
+    InfoView v;
+    v.language = ctx.settings.Language;
+    v.verdieping = std::to_string(LevelOf(s, s.CurrentPlayer));
+    v.bommen = std::to_string(s.BombsCarried);
+    v.tijd = SecondsText(s.TimeLeft);
+    v.score = std::to_string(ScoreOf(s, s.CurrentPlayer));
+    ctx.dialogs.ShowInfo(v);
+    --s.TimeLeft;  // looking at the information costs a second, like a pause
+  });
+}
+
+void ShowGameCompleted(GameContext& ctx) {
+  ShowOverFrozenGame(ctx, [&ctx] {
+    GameCompletedView v;
+    v.language = ctx.settings.Language;
+    v.playerName = NameOf(ctx.settings, ctx.state.CurrentPlayer);
+    ctx.dialogs.ShowGameCompleted(v);
+  });
+}
+
+void ShowEndScores(GameContext& ctx) {
+  if (ctx.state.StopRequested) return;
+  ShowOverFrozenGame(ctx, [&ctx] {
+    const GameState& s = ctx.state;
+    const Settings& settings = ctx.settings;
+    EndScoresView v;
+    v.language = settings.Language;
+    v.twoPlayers = settings.TwoPlayers;
+    v.playerNames = {settings.PlayerName[1], settings.PlayerName[2]};
+    v.finalScores[0] = ScoreOf(s, 1);
+    v.score[0] = std::to_string(v.finalScores[0]);
+    if (settings.TwoPlayers) {
+      v.finalScores[1] = ScoreOf(s, 2);
+      v.score[1] = std::to_string(v.finalScores[1]);
+    } else {
+      v.secondPlayerColour = kHidingColour;
+    }
+    ctx.dialogs.ShowEndScores(v);
+  });
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,21 @@
+// What the game shows in its windows before, during and after a level, and what showing them
+// does to the game.
+#pragma once
+
+#include <string>
+
+#include "game/context.h"
+
+namespace tumbrix {
+
+// The level intro over the new board; true to play the level, false to stop the game.
+// The intro is for the current player; the first argument is kept for the callers' sake.
+bool ShowLevelIntro(GameContext& ctx, int player, int level, const std::string& title);
+// The information window during play; looking costs one second of level time.
+void ShowInfo(GameContext& ctx);
+// The congratulation for the current player, who has completed the last level.
+void ShowGameCompleted(GameContext& ctx);
+// The final scores, unless the program is closing.
+void ShowEndScores(GameContext& ctx);
+
+}  // namespace tumbrix

@@ -1,0 +1,64 @@
+// The sprite store: decodes the numbered pictures of the art folder into sprite sets, keeps
+// them until they are freed, and holds the board surface built from them.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <array>
+#include <string>
+
+#include "game/ports.h"
+#include "game/state.h"
+#include "render/board_cells.h"
+#include "render/sprite_frames.h"
+
+namespace tumbrix {
+
+class SpriteStore : public Sprites {
+ public:
+  explicit SpriteStore(GameState& state) : state_(state) {}
+
+  // The reference size from folder "object0100", then the six fixed sets of the folder.
+  void LoadFixedSprites(const std::string& folder, const std::string& ext) override;
+  // The level background from "2004/" whatever the art set, then the four level sets.
+  void LoadLevelSprites() override;
+  // 1 the fixed sets, 2 the background and the level sets, 3 the board surface and the
+  // cell-sized sets; only while that kind is loaded. Other kinds do nothing.
+  void FreeSprites(int kind) override;
+
+  // Decodes AppPath + file. A missing or undecodable file gives a copy of the picture decoded
+  // before it (null before any picture has been decoded). Never reports anything.
+  QImage LoadPictureSurface(const std::string& file);
+  // Appends the decoded picture as the next frame of the list.
+  void AddSpriteFrame(const std::string& file, SpriteFrames& list);
+  // Frames prefix + "00", "01", ... while the next picture file exists; at least one frame,
+  // and one mask per frame whether or not its mask file exists.
+  void LoadSpriteSet(const std::string& prefix, SourceSet& set);
+  // Drops every frame's picture; the list keeps its length until the next load.
+  static void FreeSpriteSet(SpriteFrames& list);
+
+  bool Loaded(int kind) const { return kind >= 1 && kind <= 3 && loaded_[kind]; }
+  void SetBoardBuilt() { loaded_[3] = true; }
+
+  const SourceSet& Set(SpriteSet s) const { return sets_[static_cast<std::size_t>(s)]; }
+  const QImage& Background() const { return background_; }
+  QSize SpriteSize() const { return spriteSize_; }
+  BoardCells& Board() { return board_; }
+  const BoardCells& Board() const { return board_; }
+  const GameState& State() const { return state_; }
+
+ private:
+  void LoadSet(SpriteSet s, const std::string& prefix);
+  void FreeSet(SpriteSet s);
+
+  GameState& state_;
+  std::array<SourceSet, kSpriteSetCount> sets_;
+  QImage background_;
+  QImage scratch_;  // the last picture decoded: what a missing picture turns into
+  QSize spriteSize_;
+  std::string spriteExt_ = "bmp";  // so that level sets load before the first game too
+  std::array<bool, 4> loaded_{};  // index 0 unused
+  BoardCells board_;
+};
+
+}  // namespace tumbrix

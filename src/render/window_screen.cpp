@@ -1,0 +1,70 @@
+#include "render/window_screen.h"
+
+#include <cmath>
+
+#include "render/board_surface.h"
+#include "render/frame_painter.h"
+
+namespace tumbrix {
+
+void WindowScreen::SetWindowSize(QSize logical, qreal devicePixelRatio) {
+  const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  const QSize device(static_cast<int>(std::lround(logical.width() * dpr)),
+                     static_cast<int>(std::lround(logical.height() * dpr)));
+  dpr_ = dpr;
+  if (device == image_.size()) return;
+  QImage next(device.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+  if (!next.isNull()) {
+    next.fill(Qt::black);
+    BlitCell(next, 0, 0, next.width(), next.height(), image_, 0, 0);
+  }
+  image_ = std::move(next);
+}
+
+void WindowScreen::PaintExposed(QPainter& painter, const QRect& logicalRect) const {
+  if (image_.isNull()) {
+    painter.fillRect(logicalRect, Qt::black);
+    return;
+  }
+  const QRectF source(logicalRect.x() * dpr_, logicalRect.y() * dpr_,
+                      logicalRect.width() * dpr_, logicalRect.height() * dpr_);
+  painter.drawImage(QRectF(logicalRect), image_, source);
+}
+
+void WindowScreen::PaintFrame() {
+  if (image_.isNull()) return;
+  painter_.Paint(state_, store_.Board(), image_);
+  Present();
+}
+
+void WindowScreen::SetFrozen(bool frozen) {
+  if (state_.StopRequested) return;
+  if (frozen) {
+    if (onBusyLabel) onBusyLabel(false);
+    frozen_ = true;
+  } else {
+    ClearWindow();
+    frozen_ = false;
+    if (onBusyLabel) onBusyLabel(true);
+  }
+}
+
+void WindowScreen::RepaintNow() {
+  if (onRepaintNow) onRepaintNow();
+}
+
+void WindowScreen::BuildBoardSurface() {
+  tumbrix::BuildBoardSurface(store_, image_.width(), image_.height());
+}
+
+void WindowScreen::ShowTitle(bool visible) {
+  title_ = visible;
+  if (onTitle) onTitle(visible);
+}
+
+void WindowScreen::ClearWindow() {
+  if (!image_.isNull()) image_.fill(Qt::black);
+  Present();
+}
+
+}  // namespace tumbrix

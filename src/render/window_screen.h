@@ -1,0 +1,75 @@
+// The main window as the game paints it: an image of the window's inner area in device pixels
+// that every frame is copied into, and that the window widget shows on each paint request.
+// While a frame is frozen behind a dialog, that image is the retained frame: repainting from
+// it restores whatever a moving dialog uncovered.
+//
+// A window widget plugs in like this: on resize, SetWindowSize(size(), devicePixelRatioF()) and
+// BuildBoardSurface(); on paint, PaintExposed(painter, event->rect()); onPresent calls update()
+// and onRepaintNow calls repaint().
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+#include "game/ports.h"
+#include "game/state.h"
+#include "render/frame_painter.h"
+#include "render/sprite_store.h"
+
+namespace tumbrix {
+
+class WindowScreen : public Screen {
+ public:
+  WindowScreen(GameState& state, SpriteStore& store) : state_(state), store_(store) {}
+
+  // The window's inner size in logical pixels and its device pixel ratio. The image is sized in
+  // device pixels, so the board is built and drawn sharp at any scale factor; what it showed is
+  // kept at the top-left. The board itself is rebuilt by BuildBoardSurface.
+  void SetWindowSize(QSize logical, qreal devicePixelRatio);
+  QSize DeviceSize() const { return image_.size(); }
+  qreal DevicePixelRatio() const { return dpr_; }
+  // In device pixels, at a ratio of 1, so that frames are painted pixel for pixel. Draw it
+  // through PaintExposed rather than keeping a copy: a copy held elsewhere would make the next
+  // frame duplicate the image.
+  const QImage& WindowImage() const { return image_; }
+  bool Frozen() const { return frozen_; }
+  bool TitleVisible() const { return title_; }
+
+  // For the widget's paint event: draws the logical rectangle of the window from the image.
+  void PaintExposed(QPainter& painter, const QRect& logicalRect) const;
+
+  // Hooks for the window that shows this screen; each may be left empty.
+  std::function<void()> onPresent;            // the image changed: schedule a repaint
+  std::function<void()> onRepaintNow;         // repaint the window at once
+  std::function<void(bool)> onBusyLabel;      // show (true) or hide the busy label
+  std::function<void(bool)> onTitle;          // show or hide the title picture
+
+  // Screen
+  void PaintFrame() override;
+  // Freezing hides the busy label and keeps the image as the retained frame (the caller then
+  // paints the frame that stays); releasing clears the window to black and shows the label.
+  // Both do nothing while the game is being abandoned.
+  void SetFrozen(bool frozen) override;
+  void RepaintNow() override;
+  void BuildBoardSurface() override;  // at the window's size in device pixels
+  void ShowTitle(bool visible) override;
+  void ClearWindow() override;
+
+ private:
+  void Present() {
+    if (onPresent) onPresent();
+  }
+
+  GameState& state_;
+  SpriteStore& store_;
+  FramePainter painter_;
+  QImage image_;
+  qreal dpr_ = 1.0;
+  bool frozen_ = false;
+  bool title_ = false;
+};
+
+}  // namespace tumbrix

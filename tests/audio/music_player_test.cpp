@@ -1,0 +1,169 @@
+#include "audio/music_player.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "audio/sound_effects.h"
+#include "audio/volume_levels.h"
+#include "disk_audio.h"
+#include "midi_writer.h"
+
+namespace tumbrix {
+namespace {
+
+using namespace test;
+
+constexpr double kHeard = 0.01;  // one organ note at full music volume: RMS about 0.07
+constexpr std::uint32_t kQuarter = 480;  // ticks; at the default tempo a quarter is 0.5 s
+
+double Ms(std::size_t frames) { return double(frames) * 1000 / kRate; }
+
+// The device on the disk driver, music on at full volume, and two tunes written by the test:
+// "short.mid" one organ note of 0.3 s; "two_notes.mid" a low note then a high one, 0.4 s each.
+class MusicOnDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    settings.Volume[2] = 100;
+    sounds.InitSound();
+    ASSERT_TRUE(sounds.SoundAvailable());
+    music.InitMusic();
+    ASSERT_TRUE(music.MusicAvailable()) << "needs " << MusicPlayer::kSoundFont;
+    WriteFile(shortTune, MidiFile(0, kQuarter, {MidiTrack().Program(0, 19).Note(0, 60, 288).End()}));
+    WriteFile(twoNotes, MidiFile(1, kQuarter, {MidiTrack().Tempo(0, 500000).End(),
+                                               MidiTrack().Program(0, 19).Note(0, 48, 384).Note(0, 72, 384).End()}));
+  }
+  std::vector<float> Finish() {
+    music.CloseMusic();
+    sounds.CloseSound();
+    return disk.Played();
+  }
+  // Low note (130 Hz) or high note (523 Hz): the organ's sign changes differ about twofold.
+  static bool LowNote(const std::vector<float>& played, std::size_t from, std::size_t to) {
+    return CrossingsPerSecond(played, from, to) < 2600;
+  }
+
+  DiskAudio disk;
+  Settings settings;
+  GameState state;
+  SoundEffects sounds{settings, state};
+  MusicPlayer music{settings};
+  std::string shortTune = disk.Dir() + "short.mid";
+  std::string twoNotes = disk.Dir() + "two_notes.mid";
+};
+
+// The mixer neither repeats the tune nor reports its end in time: the check after its end
+// (known from its tempo map) starts it again, and a check before its end does not.
+TEST_F(MusicOnDisk, TuneThatHasEndedStartsAgainAtTheNextCheck) {
+  music.PlayMusic(shortTune);
+  SleepMs(150);
+  music.CheckMusicLoop();
+  SleepMs(1050);
+  music.CheckMusicLoop();
+  SleepMs(500);
+  const auto played = Finish();
+
+  const std::size_t first = SoundStart(played, kHeard);
+  ASSERT_LT(first, played.size()) << "the tune was not heard";
+  const double level = Rms(played, first + Frames(100), first + Frames(250));
+  EXPECT_GT(level, 0.03);
+  const std::size_t faded = SoundStop(played, level * 0.3, first + Frames(100));
+  EXPECT_LT(Ms(faded - first), 400) << "started again before its end";
+  EXPECT_LT(Rms(played, first + Frames(800), first + Frames(1100)), level * 0.03)
+      << "the tune went on by itself";
+  const std::size_t again = SoundStart(played, kHeard, first + Frames(800));
+  ASSERT_LT(again, played.size()) << "not started again";
+  EXPECT_NEAR(Ms(again - first), 1200, 150);
+  EXPECT_NEAR(Rms(played, again + Frames(100), again + Frames(250)), level, level * 0.2);
+}
+
+// Music off stops the tune and the checks leave it alone; music on plays it from its
+// beginning (the low note), not from where it was stopped.
+TEST_F(MusicOnDisk, MusicOffSilencesItAndOnRestartsItFromItsBeginning) {
+  music.PlayMusic(twoNotes);
+  SleepMs(300);
+  settings.MusicOn = false;
+  music.StopMusic();
+  SleepMs(650);
+  music.CheckMusicLoop();  // past the tune's end: a stopped tune is left alone
+  SleepMs(300);
+  settings.MusicOn = true;
+  music.RestartMusic();
+  SleepMs(1000);
+  const auto played = Finish();
+
+  const std::size_t first = SoundStart(played, kHeard);
+  ASSERT_LT(first, played.size());
+  EXPECT_TRUE(LowNote(played, first + Frames(50), first + Frames(200)));
+  const std::size_t silent = SoundStop(played, 1e-4, first);
+  EXPECT_LT(Ms(silent - first), 350) << "not silenced by StopMusic";
+  const std::size_t again = SoundStart(played, kHeard, silent);
+  ASSERT_LT(again, played.size()) << "not restarted";
+  EXPECT_NEAR(Ms(again - first), 1250, 150) << "restarted by a check while music was off";
+  EXPECT_TRUE(LowNote(played, again + Frames(50), again + Frames(300))) << "not from the beginning";
+  EXPECT_FALSE(LowNote(played, again + Frames(500), again + Frames(700)));
+}
+
+// With music off a new tune is only recorded; switching music on plays it.
+TEST_F(MusicOnDisk, PlayMusicWhileMusicIsOffOnlyRecordsTheTune) {
+  settings.MusicOn = false;
+  music.PlayMusic(shortTune);
+  EXPECT_EQ(music.MusicFile(), shortTune);
+  SleepMs(250);
+  music.CheckMusicLoop();
+  SleepMs(250);
+  settings.MusicOn = true;
+  music.RestartMusic();
+  SleepMs(500);
+  const auto played = Finish();
+
+  const std::size_t start = SoundStart(played, kHeard);
+  ASSERT_LT(start, played.size());
+  EXPECT_GT(Ms(start), 450);
+  EXPECT_LT(Rms(played, 0, start - Frames(100)), 1e-4);
+}
+
+// A tune that cannot be loaded plays the previous one again from its beginning; the new name
+// stays current (so the next checks try it again).
+class UnloadableTune : public MusicOnDisk, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnloadableTune, PlaysThePreviousTuneAgain) {
+  const std::string bad = disk.Dir() + GetParam();
+  WriteFile(disk.Dir() + "broken.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224, 'M', 'T', 'r', 'k', 0, 0, 9});
+  WriteFile(disk.Dir() + "noise.mid", {'R', 'I', 'F', 'F', 1, 2, 3});
+  music.PlayMusic(twoNotes);
+  SleepMs(600);
+  music.PlayMusic(bad);
+  EXPECT_EQ(music.MusicFile(), bad);
+  SleepMs(600);
+  const auto played = Finish();
+
+  const std::size_t first = SoundStart(played, kHeard);
+  ASSERT_LT(first, played.size());
+  // At 0.6 s the high note sounds; from the new start the low note sounds again.
+  const std::size_t restart = first + Frames(600);
+  EXPECT_TRUE(LowNote(played, restart + Frames(100), restart + Frames(300)));
+  EXPECT_GT(Rms(played, restart + Frames(100), restart + Frames(300)), kHeard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnloadableTune, testing::Values("missing.mid", "broken.mid", "noise.mid"));
+
+// The master volume keeps its decibel steps below full scale: 50 is 17.5 dB under 100.
+TEST_F(MusicOnDisk, MusicVolumeKeepsItsDecibelSteps) {
+  music.PlayMusic(shortTune);
+  SleepMs(600);
+  settings.Volume[2] = 50;
+  music.PlayMusic(shortTune);
+  SleepMs(600);
+  const auto played = Finish();
+
+  const std::size_t loud = SoundStart(played, kHeard);
+  ASSERT_LT(loud, played.size());
+  // The second start comes 0.6 s after the first, with the same delay.
+  const double ratio = Rms(played, loud + Frames(700), loud + Frames(850)) /
+                       Rms(played, loud + Frames(100), loud + Frames(250));
+  EXPECT_NEAR(20 * std::log10(ratio), -17.5, 1.0);
+}
+
+}  // namespace
+}  // namespace tumbrix

@@ -1,0 +1,268 @@
+#include "game/level_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/level_file.h"
+#include "support/temp_folder.h"
+
+namespace tumbrix {
+namespace {
+
+using testing::LevelFile;
+using testing::TempFolder;
+
+class CountingSprites : public Sprites {
+ public:
+  explicit CountingSprites(const GameState& state) : state_(state) {}
+  void LoadFixedSprites(const std::string&, const std::string&) override {}
+  void LoadLevelSprites() override {
+    ++levelLoads;
+    namesSeen = state_.HazardObject + state_.FlagObject + state_.BrickObject + state_.WallObject +
+                state_.LevelBackgroundName;
+  }
+  void FreeSprites(int) override {}
+  int levelLoads = 0;
+  std::string namesSeen;
+
+ private:
+  const GameState& state_;
+};
+
+class LevelLoaderTest : public ::testing::Test {
+ protected:
+  LevelLoaderTest() : sprites(state) {
+    state.AppPath = folder.app();
+    state.CurrentPlayer = 1;
+    state.PlayerLevel = {0, 7, 7};
+    settings.PlayerDifficulty = {0, 2, 2};
+  }
+  bool Load(const LevelFile& level, bool mirror = false) {
+    folder.Write("1994/s7.bal", level.Bytes());
+    return LoadLevel(state, settings, sprites, "1994/s7.bal", mirror, "object2900.bmp");
+  }
+  void WriteRecord(const std::string& name, int level, int seconds) {
+    std::vector<unsigned char> bytes(75, 255);
+    bytes[static_cast<std::size_t>(level - 1)] = static_cast<unsigned char>(seconds);
+    folder.Write(name + ".rec", bytes);
+  }
+
+  TempFolder folder;
+  GameState state;
+  Settings settings;
+  CountingSprites sprites;
+};
+
+TEST_F(LevelLoaderTest, ReadsHeaderBoardLiftBallAndTime) {
+  LevelFile level;
+  level.title = "Caf\xE9 & co";  // Windows-1252 é
+  level.colour = 12;
+  level.picks = {{{127, 148}, {1, 43}, {64, 85}, {253, 106}}};
+  level.rows[0] = "#+lov*..........";
+  level.rows[9] = "...............#";
+  level.liftMarker = 1;
+  level.liftDirection = 1;
+  level.liftColumn = 4;
+  level.liftRow = 6;
+  level.ballColumn = 3;
+  level.ballRow = 2;
+  level.time = 90;
+  ASSERT_TRUE(Load(level));
+
+  EXPECT_EQ(state.LevelTitle, "Caf\u00e9 & co");
+  EXPECT_EQ(state.LevelColour, 0xFF0000u);
+  EXPECT_EQ(state.HazardObject, "object30");
+  EXPECT_EQ(state.FlagObject, "object03");
+  EXPECT_EQ(state.BrickObject, "object16");
+  EXPECT_EQ(state.WallObject, "object61");
+  EXPECT_EQ(state.DeathSound, 30);
+  EXPECT_EQ(state.LevelBackgroundName, "object2900.bmp");
+  EXPECT_EQ(sprites.levelLoads, 1);
+  EXPECT_EQ(sprites.namesSeen, "object30object03object16object61object2900.bmp");
+
+  const int firstRow[] = {178, 176, 108, 111, 118, 42, 32};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(state.Board(i + 1, 1), firstRow[i]) << "column " << i + 1;
+  EXPECT_EQ(state.Board(16, 10), 178);
+  for (int c = 0; c < 18; ++c) EXPECT_EQ(state.Board(c, 0) + state.Board(c, 11), 2 * 178) << c;
+  for (int r = 0; r < 12; ++r) EXPECT_EQ(state.Board(0, r) + state.Board(17, r), 2 * 178) << r;
+
+  EXPECT_EQ(state.LiftVY, 10);
+  EXPECT_EQ(state.LiftX, 400);
+  EXPECT_EQ(state.LiftY, 720);
+  // The ball's bottom touches the top of the row below its cell.
+  EXPECT_EQ(state.BallX, 350);
+  EXPECT_EQ(state.BallY, 310);
+  EXPECT_EQ(state.BallY + 50, 120 * 3);
+  EXPECT_EQ(state.TimeLimit, 90);
+  EXPECT_EQ(state.BallFrame, 1);
+}
+
+TEST_F(LevelLoaderTest, EmptyTitleHasItsColourAtOffsetOne) {
+  LevelFile level;
+  level.title = "";
+  level.colour = 2;
+  ASSERT_TRUE(Load(level));
+  EXPECT_EQ(level.Bytes()[1], 2);
+  EXPECT_EQ(state.LevelTitle, "");
+  EXPECT_EQ(state.LevelColour, 0x008000u);
+}
+
+TEST_F(LevelLoaderTest, UpperCaseCellLettersLoadAsTheirTiles) {
+  LevelFile level;
+  level.rows[4] = "LOV*lov.........";
+  ASSERT_TRUE(Load(level));
+  const int expected[] = {108, 111, 118, 42, 108, 111, 118, 32};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(state.Board(i + 1, 5), expected[i]) << i;
+}
+
+TEST_F(LevelLoaderTest, MirroringMapsColumnCToSeventeenMinusC) {
+  LevelFile level;
+  level.rows[2] = "l..............o";
+  level.liftMarker = 1;
+  level.liftColumn = 16;  // x = 300
+  level.ballColumn = 1;   // x = 0
+  ASSERT_TRUE(Load(level, /*mirror=*/true));
+  EXPECT_EQ(state.Board(16, 3), 108);
+  EXPECT_EQ(state.Board(1, 3), 111);
+  EXPECT_EQ(state.BallX, 1650);
+  EXPECT_EQ(state.LiftX, 100);
+}
+
+TEST_F(LevelLoaderTest, LiftDirectionAndMarkers) {
+  struct Case { int marker, direction, vy, liftX; };
+  for (const Case& c : {Case{1, 0, -10, 300}, Case{1, 1, 10, 300}, Case{1, 5, 5, 300},
+                        Case{0, 1, 0, 0}, Case{2, 1, 0, 0}}) {
+    LevelFile level;
+    level.liftMarker = c.marker;
+    level.liftDirection = c.direction;
+    level.liftColumn = 3;
+    level.ballColumn = 9;
+    level.ballRow = 4;
+    state.LiftVY = 99;
+    ASSERT_TRUE(Load(level));
+    EXPECT_EQ(state.LiftVY, c.vy) << "marker " << c.marker << " direction " << c.direction;
+    EXPECT_EQ(state.LiftX, c.liftX) << "marker " << c.marker;
+    // Marker 2 is followed directly by the ball's position.
+    EXPECT_EQ(state.BallX, 950) << "marker " << c.marker;
+    EXPECT_EQ(state.BallY, 550) << "marker " << c.marker;
+  }
+}
+
+TEST_F(LevelLoaderTest, MissingFileChangesNothing) {
+  state.SetBoard(3, 3, 111);
+  state.LevelTitle = "previous";
+  state.LiftVY = 10;
+  state.TimeLimit = 42;
+  EXPECT_FALSE(LoadLevel(state, settings, sprites, "1994/s99.bal", false, "x.bmp"));
+  EXPECT_EQ(state.Board(3, 3), 111);
+  EXPECT_EQ(state.LevelTitle, "previous");
+  EXPECT_EQ(state.LiftVY, 10);
+  EXPECT_EQ(state.TimeLimit, 42);
+  EXPECT_EQ(sprites.levelLoads, 0);
+}
+
+TEST_F(LevelLoaderTest, ColourIndexAboveFifteenKeepsThePreviousColour) {
+  state.LevelColour = 0x123456;
+  LevelFile level;
+  level.colour = 16;
+  ASSERT_TRUE(Load(level));
+  EXPECT_EQ(state.LevelColour, 0x123456u);
+}
+
+TEST_F(LevelLoaderTest, TimeLimitFollowsDifficultyAndGameType) {
+  // Player "Ann" holds 40 s on level 7, "Bob" holds 120 s (from a level that once allowed more).
+  settings.PlayerName = {"", "Ann", "Bob"};
+  WriteRecord("Ann", 7, 40);
+  WriteRecord("Bob", 7, 120);
+  struct Case { int difficulty, gameType, player, fileTime, limit; };
+  const Case cases[] = {
+      {2, 0, 1, 90, 90},   {1, 0, 1, 90, 255}, {1, 1, 1, 90, 255},
+      {2, 2, 1, 90, 40},   {2, 2, 2, 90, 90},  {1, 2, 1, 90, 40},
+      {2, 3, 2, 90, 40},   {1, 3, 1, 90, 40},  {2, 3, 1, 30, 30},
+  };
+  for (const Case& c : cases) {
+    settings.PlayerDifficulty = {0, c.difficulty, c.difficulty};
+    settings.GameType1 = c.gameType;
+    state.CurrentPlayer = c.player;
+    LevelFile level;
+    level.time = c.fileTime;
+    ASSERT_TRUE(Load(level));
+    EXPECT_EQ(state.TimeLimit, c.limit) << "difficulty " << c.difficulty << " game type " << c.gameType
+                                        << " player " << c.player;
+  }
+  // Two-player games take their own game type.
+  settings.PlayerDifficulty = {0, 2, 2};
+  settings.TwoPlayers = true;
+  settings.GameType1 = 0;
+  settings.GameType2 = 3;
+  state.CurrentPlayer = 2;
+  ASSERT_TRUE(Load(LevelFile{}));
+  EXPECT_EQ(state.TimeLimit, 40);
+}
+
+TEST(SpriteNumber, TableAndDeathSound) {
+  struct Case { int a, b, number; };
+  const Case cases[] = {{1, 1, 1},     {1, 169, 9},  {22, 64, 10},  {22, 85, 5},  {43, 64, 11},
+                        {64, 1, 12},   {85, 106, 21}, {106, 106, 22}, {127, 169, 31}, {148, 169, 31},
+                        {169, 127, 37}, {190, 106, 43}, {253, 106, 61}, {2, 1, 0},   {1, 2, 0},
+                        {1, 190, 0},   {22, 1, 0},   {0, 0, 0},     {253, 127, 0}, {255, 255, 0}};
+  for (const Case& c : cases) {
+    GameState state;
+    EXPECT_EQ(SpriteNumber(state, c.a, c.b), c.number) << c.a << "," << c.b;
+  }
+  GameState state;
+  SpriteNumber(state, 1, 106);
+  EXPECT_EQ(state.DeathSound, 28);
+  SpriteNumber(state, 1, 1);
+  SpriteNumber(state, 127, 148);
+  EXPECT_EQ(state.DeathSound, 30);
+  SpriteNumber(state, 64, 1);  // not a hazard set: the sound stays
+  EXPECT_EQ(state.DeathSound, 30);
+  SpriteNumber(state, 1, 148);
+  EXPECT_EQ(state.DeathSound, 29);
+}
+
+TEST(LevelPaths, FolderPerDifficulty) {
+  EXPECT_EQ(LevelPath(1, 1), "1994/s1.bal");
+  EXPECT_EQ(LevelPath(2, 75), "1994/s75.bal");
+  EXPECT_EQ(LevelPath(3, 12), "2004/s12.bal");
+  EXPECT_EQ(LevelPath(4, 5), "2004/Extreem/s5.bal");
+  EXPECT_EQ(LevelPath(0, 5), "s5.bal");
+}
+
+// Every truncation of a valid file and thousands of random files load without a fault, and
+// what they leave is something the play loop and the painter can work with.
+TEST_F(LevelLoaderTest, TruncatedAndRandomFilesLoadSafely) {
+  LevelFile level;
+  level.title = "Robust";
+  level.rows[0] = "#+lov*##########";
+  level.liftMarker = 1;
+  const std::vector<unsigned char> valid = level.Bytes();
+  std::vector<std::vector<unsigned char>> inputs;
+  for (std::size_t n = 0; n <= valid.size(); ++n) inputs.emplace_back(valid.begin(), valid.begin() + static_cast<long>(n));
+  std::mt19937 random(2004);
+  for (int i = 0; i < 3000; ++i) {
+    std::vector<unsigned char> bytes(random() % 600);
+    for (auto& b : bytes) b = static_cast<unsigned char>(random());
+    inputs.push_back(std::move(bytes));
+  }
+  for (const auto& bytes : inputs) {
+    folder.Write("1994/s7.bal", bytes);
+    ASSERT_TRUE(LoadLevel(state, settings, sprites, "1994/s7.bal", bytes.size() % 2 == 0, "b.bmp"));
+    for (int c = 0; c < 18; ++c) {
+      ASSERT_EQ(state.Board(c, 0), 178);
+      ASSERT_EQ(state.Board(c, 11), 178);
+    }
+    for (int c = 1; c <= 16; ++c) {
+      for (int r = 1; r <= 10; ++r) ASSERT_TRUE(state.Board(c, r) >= 0 && state.Board(c, r) <= 255);
+    }
+    ASSERT_TRUE(state.TimeLimit >= 0 && state.TimeLimit <= 255);
+    ASSERT_TRUE(state.LiftVY >= -10 && state.LiftVY <= 255);
+    ASSERT_EQ(state.HazardObject.size(), 8u);
+    ASSERT_TRUE(state.DeathSound == 0 || (state.DeathSound >= 27 && state.DeathSound <= 30));
+  }
+}
+
+}  // namespace
+}  // namespace tumbrix

@@ -1,0 +1,168 @@
+// What the level intro, information, game-completed and end-scores windows are given, and what
+// showing them does to the game: the frozen board, the game timer, the input and the time.
+#include "game/level_screens.h"
+
+#include <gtest/gtest.h>
+
+#include "game/frozen_frame.h"
+#include "game_harness.h"
+#include "support/temp_folder.h"
+
+namespace tumbrix::testing {
+namespace {
+
+class LevelScreensTest : public ::testing::Test {
+ protected:
+  LevelScreensTest() {
+    GameState& s = game.state;
+    s.AppPath = folder.app();
+    s.PlayerLevel = {0, 7, 4};
+    s.PlayerScore = {0, 1200, 345};
+    s.CurrentPlayer = 1;
+    s.TimeLimit = 90;
+    s.FlagsTotal = 3;
+    s.BombsTotal = 2;
+    game.settings.PlayerName = {"", "Ann & Bob", "Cy"};
+    game.settings.Language = 1;
+  }
+  void WriteRecord(const std::string& name, int level, int seconds) {
+    std::vector<unsigned char> bytes(75, 255);
+    bytes[static_cast<std::size_t>(level - 1)] = static_cast<unsigned char>(seconds);
+    folder.Write(name + ".rec", bytes);
+  }
+
+  TempFolder folder;
+  FakeGame game;
+};
+
+TEST_F(LevelScreensTest, IntroInEnglishForOnePlayer) {
+  WriteRecord("Ann & Bob", 7, 40);
+  WriteRecord("Someone", 7, 35);
+  EXPECT_TRUE(ShowLevelIntro(game.ctx, 2, 7, "De & Tocht"));
+  ASSERT_EQ(game.dialogs.intros.size(), 1u);
+  const LevelIntroView& v = game.dialogs.intros[0];
+  EXPECT_EQ(v.speler, "Get ready, Ann && Bob");
+  EXPECT_EQ(v.scoreSpeler[0], "Score Ann && Bob:");
+  EXPECT_EQ(v.scoreSpeler[1], "Score Cy:");
+  EXPECT_EQ(v.score[0], "1200");
+  EXPECT_EQ(v.score[1], "") << "a one-player game does not show a second score";
+  EXPECT_EQ(v.secondPlayerColour, kHidingColour);
+  EXPECT_EQ(v.opmerking, "GOOD LUCK!");
+  EXPECT_EQ(v.tijd, "90 sec.");
+  EXPECT_EQ(v.jouwRecordTijd, "40 sec.");
+  EXPECT_EQ(v.recordTijd, "35 sec.");
+  EXPECT_EQ(v.verdieping, "7");
+  EXPECT_EQ(v.vlaggen, "3");
+  EXPECT_EQ(v.bommen, "2");
+}
+
+// In Dutch the remark is the level title, also an empty one; two players show both scores.
+// Without records both times read 255 seconds.
+TEST_F(LevelScreensTest, IntroInDutchForTwoPlayers) {
+  game.settings.Language = 0;
+  game.settings.TwoPlayers = true;
+  game.state.CurrentPlayer = 2;
+  for (const std::string title : {"Rock & Roll", ""}) {
+    ShowLevelIntro(game.ctx, 1, 4, title);
+    const LevelIntroView& v = game.dialogs.intros.back();
+    EXPECT_EQ(v.speler, "Maak je klaar, Cy");
+    EXPECT_EQ(v.opmerking, title.empty() ? "" : "Rock && Roll");
+    EXPECT_EQ(v.score[1], "345");
+    EXPECT_FALSE(v.secondPlayerColour.has_value());
+    EXPECT_EQ(v.jouwRecordTijd, "255 sec.");
+    EXPECT_EQ(v.recordTijd, "255 sec.");
+  }
+}
+
+TEST_F(LevelScreensTest, IntroForAnUnknownLanguageKeepsTheDesignTexts) {
+  game.settings.Language = 5;
+  ShowLevelIntro(game.ctx, 1, 7, "T");
+  const LevelIntroView& v = game.dialogs.intros.back();
+  EXPECT_FALSE(v.speler.has_value());
+  EXPECT_FALSE(v.scoreSpeler[0].has_value());
+  EXPECT_EQ(v.opmerking, "GOOD LUCK!");
+}
+
+// The intro draws the new level, freezes it behind the window (one more frame), returns the
+// answer, releases the frame, leaves no key held and does not touch the stopped game timer.
+TEST_F(LevelScreensTest, IntroFreezesTheNewBoardAndReturnsTheAnswer) {
+  for (bool play : {true, false}) {
+    game.dialogs.onIntro = [play](GameContext&, const LevelIntroView&, int) { return play; };
+    game.state.KeyLeft = game.state.KeyFire = true;
+    const int paintsBefore = game.screen.paints;
+    EXPECT_EQ(ShowLevelIntro(game.ctx, 1, 7, "T"), play);
+    EXPECT_EQ(game.state.QuitAnswer, play);
+    EXPECT_EQ(game.screen.paints - paintsBefore, 2);
+    EXPECT_TRUE(game.dialogs.frozenInDialog);
+    EXPECT_FALSE(game.screen.frozen);
+    EXPECT_FALSE(game.dialogs.timerRunningInDialog);
+    EXPECT_FALSE(game.host.timerRunning);
+    EXPECT_FALSE(game.state.KeyLeft || game.state.KeyFire);
+  }
+}
+
+// Looking at the information costs one second; the timer is held while the window is open and
+// runs again afterwards.
+TEST_F(LevelScreensTest, InfoShowsTheLevelAndCostsASecond) {
+  game.state.TimeLeft = 30;
+  game.state.BombsCarried = 2;
+  game.state.CurrentPlayer = 2;
+  game.state.KeyRight = true;
+  game.host.SetGameTimer(true);
+  ShowInfo(game.ctx);
+  ASSERT_EQ(game.dialogs.infos.size(), 1u);
+  const InfoView& v = game.dialogs.infos[0];
+  EXPECT_EQ(v.tijd, "30 sec.");
+  EXPECT_EQ(v.verdieping, "4");
+  EXPECT_EQ(v.bommen, "2");
+  EXPECT_EQ(v.score, "345");
+  EXPECT_EQ(game.state.TimeLeft, 29);
+  EXPECT_FALSE(game.dialogs.timerRunningInDialog);
+  EXPECT_TRUE(game.dialogs.frozenInDialog);
+  EXPECT_TRUE(game.host.timerRunning);
+  EXPECT_FALSE(game.state.KeyRight);
+  EXPECT_EQ(game.events, (std::vector<std::string>{"freeze", "repaint", "info", "release"}));
+}
+
+// A timer that was stopped stays stopped after the window.
+TEST_F(LevelScreensTest, TheOpenerGivesTheTimerBackItsState) {
+  game.host.SetGameTimer(false);
+  ShowGameCompleted(game.ctx);
+  EXPECT_FALSE(game.host.timerRunning);
+  ASSERT_EQ(game.dialogs.completed.size(), 1u);
+  EXPECT_EQ(game.dialogs.completed[0].playerName, "Ann & Bob");
+  EXPECT_EQ(game.dialogs.completed[0].language, 1);
+}
+
+TEST_F(LevelScreensTest, EndScoresHideTheSecondPlayerInAOnePlayerGame) {
+  ShowEndScores(game.ctx);
+  ASSERT_EQ(game.dialogs.endScores.size(), 1u);
+  const EndScoresView& one = game.dialogs.endScores[0];
+  EXPECT_EQ(one.score[0], "1200");
+  EXPECT_EQ(one.score[1], "");
+  EXPECT_EQ(one.finalScores[1], 0) << "the second score is not read";
+  EXPECT_EQ(one.secondPlayerColour, kHidingColour);
+  EXPECT_FALSE(one.twoPlayers);
+
+  game.settings.TwoPlayers = true;
+  ShowEndScores(game.ctx);
+  const EndScoresView& two = game.dialogs.endScores[1];
+  EXPECT_EQ(two.score[1], "345");
+  EXPECT_EQ(two.finalScores, (std::array<int, 2>{1200, 345}));
+  EXPECT_EQ(two.playerNames[0], "Ann & Bob");
+  EXPECT_FALSE(two.secondPlayerColour.has_value());
+}
+
+// While the program is closing no scores window appears and freezing leaves the window alone.
+TEST_F(LevelScreensTest, NothingWhileClosing) {
+  game.state.StopRequested = true;
+  ShowEndScores(game.ctx);
+  FreezeFrame(game.ctx, true);
+  FreezeFrame(game.ctx, false);
+  EXPECT_TRUE(game.dialogs.endScores.empty());
+  EXPECT_TRUE(game.events.empty());
+  EXPECT_EQ(game.screen.paints, 0);
+}
+
+}  // namespace
+}  // namespace tumbrix::testing

@@ -1,0 +1,254 @@
+// How a level is played and how it ends: bombs, blasts, flags, the exit, the hazard, the
+// clock, giving up and quitting, through the real play loop on a virtual clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/physics.h"
+#include "game/level_screens.h"
+#include "game/play_loop.h"
+#include "game_harness.h"
+
+namespace tumbrix::testing {
+namespace {
+
+std::size_t FirstTick(const std::vector<TickTrace>& trace, bool (*pred)(const TickTrace&)) {
+  return static_cast<std::size_t>(std::find_if(trace.begin(), trace.end(), pred) - trace.begin());
+}
+
+// Fire held without a bomb stays pending: the bomb picked up while it is held goes off in the
+// next tick, blowing away the breakable wall above and the empty cells beside, not the solid
+// wall below. Four blast sounds start together.
+TEST(Bombs, FireHeldWithoutABombSetsOffTheNextBombPickedUp) {
+  PlayResult r = PlayMap({.map = {"", "", "", "   %", " B o", "################"}},
+                         {Press(1, Key::Fire), Press(1, Key::Right), Release(14, Key::Right),
+                          Quit(60)});
+  const std::size_t pickUp =
+      FirstTick(r.trace, [](const TickTrace& t) { return t.bombsCarried == 1; });
+  ASSERT_LT(pickUp + 1, r.trace.size());
+  EXPECT_EQ(r.trace[pickUp + 1].bombsCarried, 0) << "went off in the very next tick";
+  EXPECT_EQ(r.sounds, (std::vector<int>{1, 3, 3, 3, 3}));
+  EXPECT_FALSE(r.state.KeyFire) << "setting off a bomb uses up the fire press";
+  EXPECT_EQ(r.state.Board(4, 4), kTileEmpty) << "breakable wall blown away";
+  EXPECT_EQ(r.state.Board(4, 6), kTileWall) << "solid wall kept";
+  EXPECT_EQ(r.state.Board(4, 5), kTileEmpty);
+}
+
+// A fire press with no bomb and none picked up does nothing, however long it is held.
+TEST(Bombs, FireWithoutABombDoesNothing) {
+  PlayResult r = PlayMap({.map = {"", "", "", "", "   %", "   B", "   %"}},
+                         {Press(1, Key::Fire), Quit(30)});
+  EXPECT_TRUE(r.state.KeyFire);
+  EXPECT_EQ(r.state.Board(4, 5), kTileBrick);
+  EXPECT_EQ(r.state.Board(4, 7), kTileBrick);
+  EXPECT_TRUE(std::find(r.sounds.begin(), r.sounds.end(), 3) == r.sounds.end());
+}
+
+// What a blast does to each kind of cell: empty cells and breakable walls start to be blown
+// away; every other code above 32 stays; a cell already exploding starts over.
+TEST(Bombs, BlastCellKeepsEverythingButEmptyCellsAndBreakableWalls) {
+  struct Case {
+    int code, after;
+  };
+  for (Case c : {Case{0, 1}, {32, 1}, {7, 1}, {31, 1}, {kTileBrick, 1}, {33, 33},
+                 {kTileWall, kTileWall}, {kTileFlag, kTileFlag}, {kTileBomb, kTileBomb},
+                 {kTileExit, kTileExit}, {kTileHazard, kTileHazard}}) {
+    GameState s;
+    RecordingSounds sounds;
+    s.SetBoard(3, 3, c.code);
+    BlastCell(s, &sounds, 3, 3);
+    EXPECT_EQ(s.Board(3, 3), c.after) << "code " << c.code;
+    EXPECT_EQ(sounds.played, std::vector<int>{3}) << "code " << c.code;
+  }
+}
+
+// Blasting next to the border or outside the grid changes nothing outside the board.
+TEST(Bombs, BlastAtTheBorderLeavesTheBorder) {
+  GameState s;
+  BuildLevel(s, {"B"});
+  SetOffBomb(s, nullptr);
+  EXPECT_EQ(s.Board(1, 0), kTileWall);
+  EXPECT_EQ(s.Board(0, 1), kTileWall);
+  EXPECT_EQ(s.Board(1, 2), 1);
+  EXPECT_EQ(s.Board(2, 1), 1);
+}
+
+// The exit does nothing before every flag is taken: the ball rolls through it, takes the
+// flag, comes back and leaves; the level ends 10 frames after entering.
+TEST(Exit, OpensOnlyWithEveryFlagTaken) {
+  PlayResult r = PlayMap({.map = {"", "", "", "", " B*   l", "################"}},
+                         {Press(1, Key::Right), Release(20, Key::Right), Press(30, Key::Left),
+                          Quit(400)});
+  EXPECT_TRUE(r.won);
+  const std::size_t entered = FirstTick(r.trace, [](const TickTrace& t) { return t.exiting; });
+  const std::size_t flag =
+      FirstTick(r.trace, [](const TickTrace& t) { return t.flagsTaken == 1; });
+  ASSERT_LT(entered, r.trace.size());
+  EXPECT_LT(flag, entered);
+  const std::size_t throughClosedExit = FirstTick(r.trace, [](const TickTrace& t) {
+    return ColumnOf(t.x) == 3 && t.flagsTaken == 0;
+  });
+  EXPECT_LT(throughClosedExit, flag) << "rolled through the closed exit first";
+  EXPECT_FALSE(r.trace[throughClosedExit].exiting);
+  ASSERT_GE(r.sounds.size(), 2u);
+  EXPECT_EQ(r.sounds[0], 5);
+  EXPECT_EQ(r.sounds[1], 2);
+  EXPECT_EQ(r.ticks, static_cast<int>(entered) + 11) << "ten more frames after entering";
+  EXPECT_FALSE(r.state.Exiting);
+  EXPECT_FALSE(r.timerRunningAfter) << "the game timer stops with the level";
+}
+
+// A level without flags is won by entering the exit; a death cannot start during the exit.
+TEST(Exit, NoDeathWhileLeaving) {
+  PlayResult r = PlayMap({.map = {"B*v", "###"}},
+                         {Press(1, Key::Right), At(8, [](GameContext& ctx) {
+                            GiveUp(ctx.state, &ctx.sounds);
+                          })});
+  EXPECT_TRUE(r.won);
+  EXPECT_EQ(r.sounds, std::vector<int>{2});
+}
+
+// Rolling onto the hazard kills the ball once: blast, death and the level's death sound; the
+// level ends when the explosion has shown its last frame. An explosion set that never loaded
+// still ends the death.
+TEST(Hazard, KillsOnceAndEndsAfterTheExplosion) {
+  for (auto [frames, framesShown] : {std::pair{10, 10}, {3, 3}, {1, 1}, {0, 1}}) {
+    PlayResult r = PlayMap({.map = {"", "", "", "", "Bv", "########"},
+                            .explosionFrames = frames,
+                            .deathSound = 29},
+                           {Press(1, Key::Right), Release(6, Key::Right)});
+    EXPECT_FALSE(r.won);
+    EXPECT_FALSE(r.hung);
+    EXPECT_EQ(r.sounds, (std::vector<int>{3, 4, 29})) << frames;
+    const std::size_t died = FirstTick(r.trace, [](const TickTrace& t) { return t.dying; });
+    EXPECT_EQ(r.ticks, static_cast<int>(died) + 1 + framesShown) << frames;
+    EXPECT_FALSE(r.state.Dying);
+    EXPECT_FALSE(r.timerRunningAfter);
+  }
+}
+
+// Flags and bombs are still taken while the ball dies.
+TEST(Hazard, FlagsAreTakenWhileDying) {
+  PlayResult r = PlayMap({.map = {"B", "l", "o"}}, {At(1, [](GameContext& ctx) {
+                                                    GiveUp(ctx.state, &ctx.sounds);
+                                                  })});
+  EXPECT_EQ(r.sounds, (std::vector<int>{3, 4, 5, 1}));
+  EXPECT_EQ(r.state.FlagsTaken, 1);
+  EXPECT_EQ(r.state.BombsCarried, 1);
+  EXPECT_FALSE(r.won);
+}
+
+// The one-second timer counts the level down aloud for the last seconds; at 0 the ball dies
+// with the blast and death sounds only.
+TEST(Clock, TimeOutKillsTheBall) {
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "B"}, .timeLimit = 2});
+  EXPECT_FALSE(r.won);
+  EXPECT_EQ(r.sounds, (std::vector<int>{8, 7, 3, 4}));
+  EXPECT_EQ(r.state.TimeLeft, 0);
+}
+
+// With no time at all the ball dies right after the first tick's message pump.
+TEST(Clock, NoTimeDiesAfterTheFirstTick) {
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "B"}, .timeLimit = 0});
+  ASSERT_GE(r.trace.size(), 2u);
+  EXPECT_FALSE(r.trace[0].dying);
+  EXPECT_TRUE(r.trace[1].dying);
+  EXPECT_EQ(r.sounds, (std::vector<int>{3, 4}));
+  EXPECT_EQ(r.ticks, 1 + 10) << "the first tick, then the ten explosion frames";
+}
+
+// A tick lasts 25 ms of the clock at least: polled in 1 ms sleeps, the loop leaves on the
+// first reading 25 ms or more after the tick began.
+TEST(Clock, TicksArePacedBySleepingInMilliseconds) {
+  FakeGame game;
+  BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "B"});
+  game.state.TimeLimit = 100;
+  game.host.StartLevelScript({Quit(40)});
+  const std::int64_t start = game.host.now;
+  PlayLevel(game.ctx);
+  EXPECT_EQ(game.host.now - start, 40 * 26);
+  EXPECT_EQ(game.screen.paints, 40);
+}
+
+TEST(Clock, CountDownVoicesOnlyTheLastSixteenSeconds) {
+  struct Case {
+    int before;
+    std::vector<int> sounds;
+  };
+  for (const Case& c : {Case{17, {}}, Case{16, {22}}, Case{8, {14}}, Case{1, {7}}, Case{0, {}},
+                        Case{-3, {}}}) {
+    GameState s;
+    RecordingSounds sounds;
+    s.TimeLeft = c.before;
+    CountDown(s, &sounds);
+    EXPECT_EQ(s.TimeLeft, c.before - 1);
+    EXPECT_EQ(sounds.played, c.sounds) << "from " << c.before;
+  }
+}
+
+TEST(GiveUpRule, OnlyWhenNeitherDyingNorLeaving) {
+  for (auto [dying, exiting] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    GameState s;
+    RecordingSounds sounds;
+    s.Dying = dying;
+    s.Exiting = exiting;
+    s.ExplosionFrame = 6;
+    GiveUp(s, &sounds);
+    const bool starts = !dying && !exiting;
+    EXPECT_TRUE(s.Dying || exiting);
+    EXPECT_EQ(s.ExplosionFrame, starts ? 0 : 6);
+    EXPECT_EQ(sounds.played, (starts ? std::vector<int>{3, 4} : std::vector<int>{}));
+  }
+}
+
+// Giving up ends the level as a death; the environment loop runs only while the level does.
+TEST(GiveUpRule, EndsTheLevelLikeADeath) {
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "B"}},
+                         {At(5, [](GameContext& ctx) { GiveUp(ctx.state, &ctx.sounds); })});
+  EXPECT_FALSE(r.won);
+  EXPECT_EQ(r.ticks, 5 + 10) << "five ticks, then the ten explosion frames";
+  EXPECT_EQ(r.sounds, (std::vector<int>{3, 4}));
+}
+
+// Quitting leaves at once, keeps the won flag as it was and leaves the game timer to the
+// closing window.
+TEST(Quit, LeavesAtOnceAndLeavesTheTimerAlone) {
+  PlayResult playing = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "B"}}, {Quit(20)});
+  EXPECT_FALSE(playing.won);
+  EXPECT_EQ(playing.ticks, 20);
+  EXPECT_TRUE(playing.timerRunningAfter);
+
+  PlayResult leaving = PlayMap({.map = {"B*", "##"}}, {Press(1, Key::Right), Quit(10)});
+  EXPECT_TRUE(leaving.won) << "entered the exit before the quit";
+  EXPECT_TRUE(leaving.state.Exiting) << "quit during the exit frames";
+  EXPECT_EQ(leaving.ticks, 10);
+}
+
+// The information window opened during play shows the time left, costs a second and gives the
+// running game timer back; play goes on.
+TEST(InfoDuringPlay, CostsASecondAndPlayGoesOn) {
+  FakeGame game;
+  BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "B"});
+  game.state.TimeLimit = 30;
+  game.state.PlayerLevel = {0, 4};
+  game.state.PlayerScore = {0, 0};
+  game.host.StartLevelScript({At(5, [](GameContext& ctx) { ShowInfo(ctx); }), Quit(10)});
+  PlayLevel(game.ctx);
+  ASSERT_EQ(game.dialogs.infos.size(), 1u);
+  EXPECT_EQ(game.dialogs.infos[0].tijd, "30 sec.");
+  EXPECT_EQ(game.state.TimeLeft, 29);
+  EXPECT_FALSE(game.dialogs.timerRunningInDialog);
+  EXPECT_TRUE(game.host.timerRunning);
+  EXPECT_EQ(game.screen.paints, 10 + 1) << "ten ticks and the frozen frame";
+}
+
+TEST(Quit, EnvironmentLoopRunsWhileTheLevelPlays) {
+  FakeGame game;
+  BuildLevel(game.state, {"B"});
+  game.host.StartLevelScript({Quit(3)});
+  PlayLevel(game.ctx);
+  EXPECT_EQ(game.sounds.environment, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace tumbrix::testing

@@ -1,0 +1,264 @@
+#include "render/frame_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "fixture_art.h"
+#include "render/fx_effects.h"
+
+namespace tumbrix {
+namespace {
+
+using fixture::Solid;
+using fixture::SolidMask;
+
+constexpr int kW = 40, kH = 48;
+
+// Frame k of a tile set: a distinct colour per set and frame.
+QRgb TileColour(int set, int frame) { return qRgb(set * 20, frame * 20, 100); }
+
+void FillTiles(SpriteFrames& s, int set, int frames) {
+  s.frames.assign(1, QImage());
+  for (int k = 1; k <= frames; ++k) s.frames.push_back(Solid(kW, kH, TileColour(set, k)));
+}
+
+void FillSprites(SpriteFrames& s, int frames, QRgb colour, int maskGrey) {
+  s.frames.assign(1, QImage());
+  for (int k = 1; k <= frames; ++k)
+    s.frames.push_back(MaskedSprite(Solid(kW, kH, colour), SolidMask(kW, kH, maskGrey), kMagentaKey, 2));
+}
+
+// A board built by hand: two frames per tile set, eight explosion frames, opaque sprites.
+BoardCells MakeCells() {
+  BoardCells b;
+  b.CellWidth = kW;
+  b.CellHeight = kH;
+  b.BoardSize = QSize(16 * kW, 10 * kH);
+  FillTiles(b.EmptyTiles, 1, 2);
+  FillTiles(b.ExitTiles, 2, 2);
+  FillTiles(b.FlagTiles, 3, 2);
+  FillTiles(b.BombTiles, 4, 2);
+  FillTiles(b.HazardTiles, 5, 2);
+  FillTiles(b.BrickTiles, 6, 2);
+  FillTiles(b.WallTiles, 7, 2);
+  FillTiles(b.ExplosionTiles, 8, 8);
+  FillSprites(b.BallSprites, 16, qRgb(0, 255, 0), 255);
+  FillSprites(b.LiftSprites, 1, qRgb(255, 255, 0), 255);
+  FillSprites(b.ExplosionSprites, 8, qRgb(255, 255, 255), 255);
+  return b;
+}
+
+// A state with an empty board and the sprites far outside it.
+GameState QuietState() {
+  GameState s;
+  s.BallX = s.BallY = -10000;
+  s.LiftX = s.LiftY = 0;
+  return s;
+}
+
+QRgb CellPixel(const QImage& image, int c, int r) {
+  return image.pixel((c - 1) * kW + kW / 2, (r - 1) * kH + kH / 2);
+}
+
+TEST(PixelPosition, RoundsHalvesToEven) {
+  EXPECT_EQ(PixelX(150, 40), 20);
+  EXPECT_EQ(PixelX(150, 5), 2);    // 2.5
+  EXPECT_EQ(PixelX(350, 3), 8);    // 7.5
+  EXPECT_EQ(PixelX(125, 2), 0);    // 0.5
+  EXPECT_EQ(PixelX(0, 40), -40);   // the lift of a level without one
+  EXPECT_EQ(PixelY(180, 48), 24);
+  EXPECT_EQ(PixelY(180, 5), 2);    // 2.5
+  EXPECT_EQ(PixelY(300, 1), 2);    // 1.5
+  EXPECT_EQ(PixelY(0, 48), -48);
+}
+
+// Each tile code is drawn from its set at its counter; blast codes name the explosion frame;
+// codes of 32 and more without a set of their own are empty cells.
+TEST(FramePainter, EachTileCodeFromItsSetAndCounter) {
+  BoardCells cells = MakeCells();
+  GameState s = QuietState();
+  s.EmptyFrame = 2;
+  s.ExitFrame = 1;
+  s.FlagFrame = 2;
+  s.BombFrame = 1;
+  s.HazardFrame = 2;
+  s.BrickFrame = 1;
+  s.WallFrame = 2;
+  struct Case {
+    int code;
+    QRgb expected;
+  };
+  const std::vector<Case> cases = {
+      {kTileEmpty, TileColour(1, 2)}, {kTileSpace, TileColour(1, 2)}, {kTileExit, TileColour(2, 1)},
+      {kTileFlag, TileColour(3, 2)},  {kTileBomb, TileColour(4, 1)},  {kTileHazard, TileColour(5, 2)},
+      {kTileBrick, TileColour(6, 1)}, {kTileWall, TileColour(7, 2)},  {1, TileColour(8, 1)},
+      {5, TileColour(8, 5)},          {8, TileColour(8, 8)},          {200, TileColour(1, 2)},
+      {33, TileColour(1, 2)}};
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    s.SetBoard(1 + static_cast<int>(i), 3, cases[i].code);
+  QImage window = Solid(640, 480, 0);
+  FramePainter painter;
+  painter.Paint(s, cells, window);
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(CellPixel(window, 1 + static_cast<int>(i), 3), cases[i].expected) << "code " << cases[i].code;
+  EXPECT_EQ(window.pixel(0, 0), TileColour(1, 2));
+  EXPECT_EQ(window.pixel(639, 479), TileColour(1, 2));
+}
+
+// A blast code beyond the explosion set draws nothing: the cell keeps what it showed.
+TEST(FramePainter, BlastCodeBeyondTheSetKeepsTheCell) {
+  BoardCells cells = MakeCells();
+  GameState s = QuietState();
+  s.SetBoard(4, 4, kTileWall);
+  QImage window = Solid(640, 480, 0);
+  FramePainter painter;
+  painter.Paint(s, cells, window);
+  s.SetBoard(4, 4, 20);  // eight explosion frames only
+  painter.Paint(s, cells, window);
+  EXPECT_EQ(CellPixel(window, 4, 4), TileColour(7, 1));
+}
+
+// Painting reads the state and writes nothing: counters, blast cells and exit ticks stay.
+TEST(FramePainter, ChangesNothingInTheState) {
+  BoardCells cells = MakeCells();
+  GameState s = QuietState();
+  s.SetBoard(2, 2, 3);
+  s.SetBoard(3, 2, 8);
+  s.SetBoard(4, 2, 31);
+  s.Dying = true;
+  s.Exiting = true;
+  s.ExitTicks = 4;
+  s.ExplosionFrame = 8;
+  s.BallX = 500;
+  s.BallY = 500;
+  s.BallFrame = 16;
+  s.EmptyFrame = s.WallFrame = 2;
+  const GameState before = s;
+  QImage window = Solid(640, 480, 0);
+  FramePainter painter;
+  for (int i = 0; i < 3; ++i) painter.Paint(s, cells, window);
+  EXPECT_EQ(s.cells, before.cells);
+  EXPECT_EQ(s.ExplosionFrame, before.ExplosionFrame);
+  EXPECT_EQ(s.ExitTicks, before.ExitTicks);
+  EXPECT_EQ(s.BallFrame, before.BallFrame);
+  EXPECT_EQ(s.EmptyFrame, before.EmptyFrame);
+  EXPECT_EQ(s.Dying, before.Dying);
+}
+
+// While dying the explosion is drawn five times around the ball. Half-opaque white over black
+// shows how many copies cover a pixel.
+TEST(FramePainter, ExplosionDrawnFiveTimesWhileDying) {
+  BoardCells cells = MakeCells();
+  FillTiles(cells.EmptyTiles, 0, 1);
+  cells.EmptyTiles.frames[1].fill(qRgb(0, 0, 0));
+  FillSprites(cells.ExplosionSprites, 8, qRgb(255, 255, 255), 128);
+  GameState s = QuietState();
+  s.EmptyFrame = 1;
+  s.Dying = true;
+  s.ExplosionFrame = 6;  // the ball is hidden from frame 4 of 8 on
+  s.BallX = 850;         // sprite top-left at units (800, 480): pixels (280, 144)
+  s.BallY = 550;
+  QImage window = Solid(640, 480, 0);
+  FramePainter painter;
+  painter.Paint(s, cells, window);
+  // Copies at pixel offsets (-10,-10), (0,0), (10,10), (10,-10), (-10,10), each 40 x 48.
+  const int x0 = 280, y0 = 144;
+  struct Probe {
+    int dx, dy, layers;
+  };
+  for (const Probe& p : {Probe{-5, -5, 1}, Probe{20, 20, 5}, Probe{45, -5, 1}, Probe{45, 20, 2},
+                         Probe{-5, 20, 2}, Probe{5, 5, 2}, Probe{45, 50, 1}, Probe{-11, 20, 0},
+                         Probe{20, 60, 0}}) {
+    int expected = 0;
+    for (int i = 0; i < p.layers; ++i) expected = 128 + expected * 127 / 255;
+    const QRgb got = window.pixel(x0 + p.dx, y0 + p.dy);
+    EXPECT_NEAR(qRed(got), expected, 3) << p.dx << "," << p.dy << " layers " << p.layers;
+  }
+}
+
+// The ball stays visible under its explosion only while the explosion frame is below half the
+// set's frame count.
+TEST(FramePainter, BallHiddenFromHalfTheExplosionSetOn) {
+  struct Case {
+    int frames, explosionFrame;
+    bool dying, ballVisible;
+  };
+  for (const Case& c : {Case{10, 1, true, true}, Case{10, 4, true, true}, Case{10, 5, true, false},
+                        Case{9, 4, true, true}, Case{9, 5, true, false}, Case{9, 9, true, false},
+                        Case{10, 5, false, true}}) {
+    BoardCells cells = MakeCells();
+    FillSprites(cells.ExplosionSprites, c.frames, qRgb(255, 255, 255), 0);  // invisible
+    GameState s = QuietState();
+    s.Dying = c.dying;
+    s.ExplosionFrame = c.explosionFrame;
+    s.BallX = 850;
+    s.BallY = 550;
+    QImage window = Solid(640, 480, 0);
+    FramePainter painter;
+    painter.Paint(s, cells, window);
+    const bool green = window.pixel(300, 170) == qRgb(0, 255, 0);
+    EXPECT_EQ(green, c.ballVisible) << c.frames << " frames, frame " << c.explosionFrame;
+  }
+}
+
+// A level without a lift has it at (0, 0), a cell above and left of the board: no trace.
+TEST(FramePainter, LiftAtTheOriginLeavesNoTrace) {
+  BoardCells cells = MakeCells();
+  GameState s = QuietState();
+  QImage window = Solid(640, 480, 0);
+  FramePainter painter;
+  painter.Paint(s, cells, window);
+  for (int y = 0; y < 480; y += 7)
+    for (int x = 0; x < 640; x += 7) ASSERT_EQ(window.pixel(x, y), TileColour(1, 1)) << x << "," << y;
+  s.LiftX = 1200;
+  s.LiftY = 7 * 120;
+  painter.Paint(s, cells, window);
+  EXPECT_EQ(window.pixel(11 * kW + 1, 6 * kH + 1), qRgb(255, 255, 0));
+}
+
+// The board is cut at the window's size: a wider window gets a black strip that no sprite
+// reaches, a narrower one the board's left part. Before the board is built nothing is drawn.
+TEST(FramePainter, TheWindowShowsTheBoardAtItsOwnSize) {
+  BoardCells cells = MakeCells();
+  GameState s = QuietState();
+  s.BallX = 1670;  // the sprite spans pixels 608..647, past the board's right edge
+  s.BallY = 550;
+  FramePainter painter;
+  QImage wide = Solid(664, 485, qRgb(9, 9, 9));
+  painter.Paint(s, cells, wide);
+  EXPECT_EQ(wide.pixel(639, 479), TileColour(1, 1));
+  EXPECT_EQ(wide.pixel(639, 170), qRgb(0, 255, 0));
+  EXPECT_EQ(wide.pixel(640, 170), qRgb(0, 0, 0));
+  EXPECT_EQ(wide.pixel(640, 10), qRgb(0, 0, 0));
+  EXPECT_EQ(wide.pixel(10, 480), qRgb(0, 0, 0));
+  QImage narrow = Solid(600, 400, qRgb(9, 9, 9));
+  painter.Paint(s, cells, narrow);
+  EXPECT_EQ(narrow.pixel(599, 399), TileColour(1, 1));
+
+  BoardCells none;
+  QImage untouched = Solid(640, 480, qRgb(9, 9, 9));
+  painter.Paint(s, none, untouched);
+  EXPECT_EQ(untouched.pixel(320, 240), qRgb(9, 9, 9));
+}
+
+// A set that was never loaded draws nothing: cells of its code keep their earlier pixels.
+TEST(FramePainter, NeverLoadedSetDrawsNothing) {
+  BoardCells cells = MakeCells();
+  cells.WallTiles = SpriteFrames{};
+  cells.BallSprites = SpriteFrames{};
+  GameState s = QuietState();
+  s.BallX = 850;
+  s.BallY = 550;
+  QImage window = Solid(640, 480, 0);
+  FramePainter painter;
+  painter.Paint(s, cells, window);
+  s.SetBoard(5, 5, kTileWall);
+  painter.Paint(s, cells, window);
+  EXPECT_EQ(CellPixel(window, 5, 5), TileColour(1, 1));
+  EXPECT_EQ(window.pixel(300, 170), TileColour(1, 1));
+}
+
+}  // namespace
+}  // namespace tumbrix

@@ -1,0 +1,163 @@
+#include "level_source.h"
+
+#include <sstream>
+
+#include "files/codepage.h"
+#include "game/level_loader.h"
+
+namespace tumbrix {
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool ParseNumber(const std::string& text, int low, int high, int& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stoi(text, &used);
+    return used == text.size() && value >= low && value <= high;
+  } catch (...) {
+    return false;
+  }
+}
+
+// The first header pick (a, b) that names a picture set.
+std::pair<int, int> PickFor(int set) {
+  GameState scratch;
+  for (int a = 1; a <= 253; a += 21) {
+    for (int b = 1; b <= 253; b += 21) {
+      if (SpriteNumber(scratch, a, b) == set) return {a, b};
+    }
+  }
+  return {0, 0};
+}
+
+unsigned char CellByte(char ch) {
+  switch (ch) {
+    case '#': return 178;
+    case '+': return 176;
+    case '.':
+    case '@':
+    case '=': return ' ';
+    default: return static_cast<unsigned char>(ch);
+  }
+}
+
+}  // namespace
+
+bool ParseLevelSource(const std::string& text, LevelSource& level, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  bool inMap = false;
+  int lineNumber = 0;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (inMap) {
+      if (Trim(line).empty()) continue;
+      if (line.size() != 16) {
+        error = "line " + std::to_string(lineNumber) + ": a map row has 16 cells";
+        return false;
+      }
+      for (char ch : line) {
+        if (std::string("#+.lov*@=").find(ch) == std::string::npos) {
+          error = "line " + std::to_string(lineNumber) + ": unknown cell '" + std::string(1, ch) + "'";
+          return false;
+        }
+      }
+      level.map.push_back(line);
+      continue;
+    }
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == ';') continue;
+    const auto colon = trimmed.find(':');
+    if (colon == std::string::npos) {
+      error = "line " + std::to_string(lineNumber) + ": expected 'key: value'";
+      return false;
+    }
+    const std::string key = Trim(trimmed.substr(0, colon));
+    const std::string value = Trim(trimmed.substr(colon + 1));
+    bool ok = true;
+    if (key == "title") level.title = value;
+    else if (key == "colour") ok = ParseNumber(value, 0, 15, level.colour);
+    else if (key == "hazard") ok = ParseNumber(value, 1, 61, level.hazard);
+    else if (key == "flag") ok = ParseNumber(value, 1, 61, level.flag);
+    else if (key == "brick") ok = ParseNumber(value, 1, 61, level.brick);
+    else if (key == "wall") ok = ParseNumber(value, 1, 61, level.wall);
+    else if (key == "time") ok = ParseNumber(value, 1, 255, level.time);
+    else if (key == "lift") {
+      ok = value == "up" || value == "down";
+      level.liftDirection = value == "up" ? 0 : 1;
+    } else if (key == "map") inMap = true;
+    else ok = false;
+    if (!ok) {
+      error = "line " + std::to_string(lineNumber) + ": bad '" + key + "'";
+      return false;
+    }
+  }
+  if (level.map.size() != 10) {
+    error = "the map has 10 rows";
+    return false;
+  }
+  int balls = 0, lifts = 0;
+  for (const std::string& row : level.map) {
+    for (char ch : row) {
+      balls += ch == '@';
+      lifts += ch == '=';
+    }
+  }
+  if (balls != 1 || lifts > 1) {
+    error = "the map holds one ball start '@' and at most one lift '='";
+    return false;
+  }
+  if (Utf8ToCp1252(level.title).size() > 255) {
+    error = "the title is longer than 255 characters";
+    return false;
+  }
+  return true;
+}
+
+std::vector<unsigned char> CompileLevel(const LevelSource& level) {
+  std::vector<unsigned char> bytes;
+  const std::string title = Utf8ToCp1252(level.title);
+  bytes.push_back(static_cast<unsigned char>(title.size()));
+  bytes.insert(bytes.end(), title.begin(), title.end());
+  bytes.push_back(static_cast<unsigned char>(level.colour));
+  for (int set : {level.hazard, level.flag, level.brick, level.wall}) {
+    const auto [a, b] = PickFor(set);
+    bytes.push_back(static_cast<unsigned char>(a));
+    bytes.push_back(static_cast<unsigned char>(b));
+  }
+  int ballColumn = 1, ballRow = 1, liftColumn = 0, liftRow = 0;
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 16; ++c) {
+      const char ch = level.map[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      bytes.push_back(CellByte(ch));
+      if (ch == '@') ballColumn = c + 1, ballRow = r + 1;
+      if (ch == '=') liftColumn = c + 1, liftRow = r + 1;
+    }
+  }
+  // Positions count 20 per cell from the first playing cell; x is split over two bytes.
+  auto pushX = [&bytes](int column) {
+    const int x = 20 * (column - 1);
+    bytes.push_back(static_cast<unsigned char>(x / 2));
+    bytes.push_back(static_cast<unsigned char>(x - x / 2));
+  };
+  if (liftColumn > 0) {
+    bytes.push_back(1);
+    bytes.push_back(static_cast<unsigned char>(level.liftDirection));
+    pushX(liftColumn);
+    bytes.push_back(static_cast<unsigned char>(20 * (liftRow - 1)));
+  } else {
+    bytes.insert(bytes.end(), {0, 0, 0, 0, 0});
+  }
+  pushX(ballColumn);
+  bytes.push_back(static_cast<unsigned char>(20 * (ballRow - 1)));
+  bytes.push_back(static_cast<unsigned char>(level.time));
+  return bytes;
+}
+
+}  // namespace tumbrix
