@@ -3,6 +3,7 @@
 //   make_art GAMEDIR                          writes GAMEDIR/2004/ and GAMEDIR/1994/
 //   make_art --list                           the catalogue of sets as table rows
 //   make_art --sheet GAMEDIR FOLDER OUT.png   contact sheet of one art folder
+//   make_art --backgrounds GAMEDIR OUT.png      every level background behind empty cells
 //   make_art --closeup GAMEDIR FOLDER OUT.png FRAME SET...   chosen sets, large
 //   make_art --board GAMEDIR FOLDER OUT.png [colour background flag brick wall hazard tick]
 //                                             a mock board composed like the game's
@@ -22,6 +23,7 @@ int usage() {
                "usage: make_art GAMEDIR\n"
                "       make_art --list\n"
                "       make_art --sheet GAMEDIR 1994|2004 OUT.png\n"
+               "       make_art --backgrounds GAMEDIR OUT.png\n"
                "       make_art --closeup GAMEDIR 1994|2004 OUT.png FRAME SET...\n"
                "       make_art --board GAMEDIR 1994|2004 OUT.png [colour bg flag brick wall hazard tick]\n");
   return 2;
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
       std::printf("| %02d | %s | %s | %d |\n", d.number, d.family.c_str(), d.name.c_str(), d.frames);
     return 0;
   }
+  if (argc == 4 && QString::fromLatin1(argv[1]) == QStringLiteral("--backgrounds"))
+    return savePng(art::backgroundSheet(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]));
   if (argc == 5 && QString::fromLatin1(argv[1]) == QStringLiteral("--sheet"))
     return savePng(art::contactSheet(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3])),
                    QString::fromLocal8Bit(argv[4]));

@@ -141,6 +141,28 @@ QImage closeUp(const QString& gameDir, const QString& folder, const std::vector<
   return sheet;
 }
 
+QImage backgroundSheet(const QString& gameDir) {
+  const int sets[16] = {4, 11, 17, 21, 22, 29, 31, 38, 39, 44, 45, 48, 52, 56, 59, 61};
+  const int colours[4] = {1, 0, 4, 7};
+  const int cw = 40, ch = 48, cellsX = 4, cellsY = 2, gap = 6;
+  const int blockW = cellsX * cw + gap, blockH = cellsY * ch + gap;
+  QImage sheet(36 + 4 * blockW, 16 * blockH, QImage::Format_RGB32);
+  sheet.fill(qRgb(24, 24, 28));
+  const auto empty = loadSet(gameDir, QStringLiteral("2004"), 0);
+  QPainter p(&sheet);
+  for (int row = 0; row < 16; ++row) {
+    drawNumber(sheet, 4, row * blockH + 40, sets[row], 3);
+    for (int col = 0; col < 4; ++col) {
+      const QImage bg = cellBackground(gameDir, false, kLevelColours[static_cast<size_t>(colours[col])], sets[row], cw, ch);
+      const QImage tile = empty.empty() ? bg : compose(bg, empty[0], cw, ch, true);
+      for (int j = 0; j < cellsY; ++j)
+        for (int i = 0; i < cellsX; ++i)
+          p.drawImage(36 + col * blockW + i * cw, row * blockH + j * ch, tile);
+    }
+  }
+  return sheet;
+}
+
 QImage mockBoard(const QString& gameDir, const QString& folder, const BoardPicks& picks) {
   const bool retro = folder == QStringLiteral("1994");
   const int cw = 40, ch = 48;

@@ -16,6 +16,10 @@ QImage contactSheet(const QString& gameDir, const QString& folder);
 // for a close look.
 QImage closeUp(const QString& gameDir, const QString& folder, const std::vector<int>& sets, int frame);
 
+// Every level background as the 2004 set shows it: a block of empty cells per background set
+// (rows) over four level colours (columns).
+QImage backgroundSheet(const QString& gameDir);
+
 struct BoardPicks {
   int colourIndex = 1;  // level colour, 0..15
   int background = 29;  // background set (its frame 00 in 2004/)
