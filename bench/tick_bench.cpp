@@ -2,55 +2,53 @@
 // or sound, as the level verifier drives it.
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "files/settings.h"
+#include "game/level_loader.h"
+#include "game/level_preparation.h"
 #include "game/physics.h"
 #include "game/play_loop.h"
 #include "game/state.h"
+#include "level_source.h"
 
 namespace tumbrix {
 namespace {
 
-// '#' wall, '%' brick, 'l' flag, 'o' bomb, 'v' hazard, '*' exit, 'B' ball, 'D' lift.
-constexpr std::array<const char*, 10> kMap = {
-    "B  o   %   l   #",
-    "%%%%%  %  ####  ",
-    "    l  %     o  ",
-    " ####  %%%%  ## ",
-    "    %     D   l ",
-    "  o %  ##      %",
-    " ###%     l  ###",
-    "    %%%%  ##    ",
-    " l    o    %  * ",
-    "######   v  ####",
+class NoSprites : public Sprites {
+ public:
+  void LoadFixedSprites(const std::string&, const std::string&) override {}
+  void LoadLevelSprites() override {}
+  void FreeSprites(int) override {}
 };
 
-void BuildLevel(GameState& s) {
-  s.cells.fill(kTileWall);
-  for (int r = 1; r <= 10; ++r) {
-    const std::string row = kMap[static_cast<std::size_t>(r - 1)];
-    for (int c = 1; c <= 16; ++c) {
-      int code = kTileEmpty;
-      switch (row[static_cast<std::size_t>(c - 1)]) {
-        case '#': code = kTileWall; break;
-        case '%': code = kTileBrick; break;
-        case 'l': code = kTileFlag; ++s.FlagsTotal; break;
-        case 'o': code = kTileBomb; ++s.BombsTotal; break;
-        case 'v': code = kTileHazard; break;
-        case '*': code = kTileExit; break;
-        case 'B': s.BallX = 100 * c + 50; s.BallY = 120 * r + 70; break;
-        case 'D': s.LiftX = 100 * c; s.LiftY = 120 * r; s.LiftVY = 10; break;
-        default: break;
-      }
-      s.SetBoard(c, r, code);
-    }
-  }
-  s.TimeLimit = 200;
+// The second level of the first level set, as the game loads it: a lift, a bomb, a breakable
+// wall, flags and a live ceiling.
+void LoadRealLevel(GameState& s, const Settings& settings) {
+  std::ifstream in(TUMBRIX_SOURCE_DIR "/content/levels/1994/s2.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  LevelSource source;
+  std::string error;
+  if (!ParseLevelSource(text.str(), source, error)) throw std::runtime_error(error);
+  const auto folder = std::filesystem::temp_directory_path() / "tumbrix-tick-bench";
+  std::filesystem::create_directories(folder);
+  const std::vector<unsigned char> bytes = CompileLevel(source);
+  std::ofstream(folder / "s2.bal", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  s.AppPath = folder.string() + "/";
   s.CurrentPlayer = 1;
+  s.PlayerLevel = {0, 2};
+  NoSprites sprites;
+  if (!LoadLevel(s, settings, sprites, "s2.bal", false, "")) throw std::runtime_error("no level");
+  CountLevelContents(s);
   s.FrameCount.fill(8);
-  s.FrameCount[static_cast<std::size_t>(SpriteSet::Explosion)] = 12;
+  s.FrameCount[static_cast<std::size_t>(SpriteSet::Explosion)] = 10;
   s.FrameCount[static_cast<std::size_t>(SpriteSet::Ball)] = 16;
 }
 
@@ -58,7 +56,7 @@ void BM_TickStep(benchmark::State& bench) {
   GameState s;
   Settings settings;
   settings.PlayerDifficulty = {0, 2, 2};
-  BuildLevel(s);
+  LoadRealLevel(s, settings);
   const GameState start = s;
   LevelRun run;
   BeginPlay(s, run);

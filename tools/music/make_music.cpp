@@ -93,7 +93,7 @@ class Track {
 
 enum class Style { Song, Reel };
 
-struct TuneSpec {
+struct TunePlan {
   std::string file;
   int bpm;
   int root;                  // MIDI key of the tonic, octave 4
@@ -126,7 +126,7 @@ constexpr std::array<std::array<int, 8>, 6> kRhythms{{{2, 2, 2, 2, 0, 0, 0, 0},
 
 class Composer {
  public:
-  explicit Composer(const TuneSpec& spec) : spec_(spec), random_(spec.seed) {}
+  explicit Composer(const TunePlan& plan) : plan_(plan), random_(plan.seed) {}
 
   Bytes Compose() {
     const auto& verse = kVerses[Pick(kVerses.size())];
@@ -145,12 +145,12 @@ class Composer {
     }
     Chord(bar * kBar, kBar * 2, 0, 90);
     lead_.Note(bar * kBar, kBar * 2, 0, Degree(7), 96);
-    bass_.Note(bar * kBar, kBar * 2, 1, spec_.root - 24, 100);
+    bass_.Note(bar * kBar, kBar * 2, 1, plan_.root - 24, 100);
     drums_.Note(bar * kBar, kQuarter, kDrums, 49, 100);
 
     Track conductor;
-    conductor.Name(spec_.file.substr(4, spec_.file.size() - 8));
-    conductor.Tempo(spec_.bpm);
+    conductor.Name(plan_.file.substr(4, plan_.file.size() - 8));
+    conductor.Tempo(plan_.bpm);
     Bytes file{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 5};
     Track::PutBigEndian(file, kQuarter, 2);
     for (Track* track : {&conductor, &lead_, &bass_, &pad_, &drums_}) {
@@ -170,7 +170,7 @@ class Composer {
 
   Motif MakeMotif() {
     Motif m{};
-    if (spec_.style == Style::Reel) {
+    if (plan_.style == Style::Reel) {
       m.rhythm = {1, 1, 1, 1, 1, 1, 1, 1};
     } else {
       m.rhythm = kRhythms[Pick(kRhythms.size())];
@@ -183,11 +183,11 @@ class Composer {
   int Degree(int degree) const {
     const int octave = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);
     const int inScale = degree - octave * 7;
-    return spec_.root + 12 * octave + spec_.scale[std::size_t(inScale)];
+    return plan_.root + 12 * octave + plan_.scale[std::size_t(inScale)];
   }
 
   void Chord(int tick, int length, int degree, int velocity) {
-    if (spec_.pad < 0) return;
+    if (plan_.pad < 0) return;
     for (int third = 0; third < 3; ++third) {
       pad_.Note(tick, length, 2, Degree(degree + 2 * third) - 12, velocity * 2 / 3);
     }
@@ -219,15 +219,15 @@ class Composer {
 
     // Bass: root and fifth on the quarters (the reel: root on every beat, octave jumps).
     for (int beat = 0; beat < 4; ++beat) {
-      const int key = Degree(chordDegree + (beat % 2 == 1 && spec_.style == Style::Song ? 4 : 0)) - 24 +
-                      (spec_.style == Style::Reel && beat % 2 == 1 ? 12 : 0);
+      const int key = Degree(chordDegree + (beat % 2 == 1 && plan_.style == Style::Song ? 4 : 0)) - 24 +
+                      (plan_.style == Style::Reel && beat % 2 == 1 ? 12 : 0);
       bass_.Note(start + beat * kQuarter, kQuarter - 40, 1, key, beat == 0 ? 104 : 92);
     }
 
     // Drums.
     for (int eighth = 0; eighth < 8; ++eighth) {
       const int tick8 = start + eighth * kEighth;
-      if (spec_.style == Style::Reel) {
+      if (plan_.style == Style::Reel) {
         drums_.Note(tick8, kEighth, kDrums, eighth % 2 == 0 ? 41 : 45, eighth % 4 == 0 ? 100 : 60);
         continue;
       }
@@ -238,9 +238,9 @@ class Composer {
       if (eighth == 2 || eighth == 6) drums_.Note(tick8, kEighth, kDrums, 38, 96);
     }
     if (bar == 0) {
-      lead_.Program(0, spec_.lead);
-      bass_.Program(1, spec_.bass);
-      if (spec_.pad >= 0) pad_.Program(2, spec_.pad);
+      lead_.Program(0, plan_.lead);
+      bass_.Program(1, plan_.bass);
+      if (plan_.pad >= 0) pad_.Program(2, plan_.pad);
       pad_.Controller(2, 7, 80);
       drums_.Controller(kDrums, 7, 90);
     }
@@ -258,12 +258,12 @@ class Composer {
     return best;
   }
 
-  TuneSpec spec_;
+  TunePlan plan_;
   std::mt19937 random_;
   Track lead_, bass_, pad_, drums_;
 };
 
-const TuneSpec kTunes[] = {
+const TunePlan kTunes[] = {
     {"003 Drowsy Maggie.mid", 176, 62, kDorian, 110, 32, -1, 3, Style::Reel},
     {"001 First Steps.mid", 116, 60, kMajor, 11, 33, 89, 101, Style::Song},
     {"002 Marble Run.mid", 126, 67, kMajor, 80, 38, 90, 202, Style::Song},
@@ -286,12 +286,12 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  for (const TuneSpec& spec : kTunes) {
-    const Bytes file = Composer(spec).Compose();
-    std::ofstream out(folder / spec.file, std::ios::binary);
+  for (const TunePlan& plan : kTunes) {
+    const Bytes file = Composer(plan).Compose();
+    std::ofstream out(folder / plan.file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
     if (!out) {
-      std::cerr << "make_music: cannot write " << (folder / spec.file) << "\n";
+      std::cerr << "make_music: cannot write " << (folder / plan.file) << "\n";
       return 1;
     }
   }
