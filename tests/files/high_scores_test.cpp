@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tumbrix {
+using testing::TempFolder;
 namespace {
 
 HighScoreList ListOf(std::initializer_list<int> values) {

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tumbrix {
+using testing::TempFolder;
 namespace {
 
 TEST(PlayerNames, NoFileMeansNoNamesAndTheFirstNameCreatesIt) {

@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tumbrix {
+using testing::TempFolder;
 namespace {
 
 std::string Bytes(std::initializer_list<int> values) {

@@ -33,13 +33,13 @@ Action GiveUpNow() {
 class GameDriverTest : public ::testing::Test {
  protected:
   GameDriverTest() {
-    game.state.AppPath = folder.app();
+    game.state.AppPath = folder.AppPath();
     game.settings.PlayerName = {"", "Ann", "Bob"};
     game.settings.Language = 1;
     game.settings.PlayerDifficulty = {0, 2, 2};  // level folder "1994/"
   }
   void WriteLevel(int n, const LevelFile& f) {
-    folder.Write("1994/s" + std::to_string(n) + ".bal", f.Bytes());
+    folder.WriteBytes("1994/s" + std::to_string(n) + ".bal", f.Bytes());
   }
   // Intros as "player:level", read from the intro heading and level label.
   std::vector<std::string> IntroOrder() const {
@@ -91,7 +91,7 @@ TEST_F(GameDriverTest, AWholeGameFromTheFirstIntroToTheScores) {
   const std::vector<std::string> tail(game.events.end() - 7, game.events.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"free 1", "title shown", "clear", "freeze", "repaint",
                                             "end scores", "release"}));
-  EXPECT_EQ(game.music.files.back(), folder.app() + "muziek/003 Drowsy Maggie.mid");
+  EXPECT_EQ(game.music.files.back(), folder.AppPath() + "muziek/003 Drowsy Maggie.mid");
 }
 
 // Losing costs 100 points but never goes below 0; the level is played until it is won.
@@ -223,7 +223,7 @@ TEST_F(GameDriverTest, AMissingLevelFileEndsTheGameCleanly) {
   ::testing::internal::CaptureStderr();
   RunGame(game.ctx, 1);
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find(folder.app() + "1994/s2.bal"), std::string::npos) << err;
+  EXPECT_NE(err.find(folder.AppPath() + "1994/s2.bal"), std::string::npos) << err;
   EXPECT_EQ(game.dialogs.intros.size(), 1u);
   EXPECT_EQ(game.dialogs.endScores.size(), 1u);
   EXPECT_EQ(game.state.PlayerScore[1], 255);
@@ -234,15 +234,15 @@ TEST_F(GameDriverTest, AMissingLevelFileEndsTheGameCleanly) {
 TEST_F(GameDriverTest, LevelMusicIsTheFirstMatchingNameInOrder) {
   for (const char* name : {"007b.mid", "007a.MID", "007 Tune.mid", "007.txt", "0700.mid",
                            "x007.mid", "003 Drowsy Maggie.mid"}) {
-    folder.Write(std::string("muziek/") + name, {});
+    folder.WriteBytes(std::string("muziek/") + name, {});
   }
   std::filesystem::create_directories(folder.path() / "muziek" / "007 dir.mid");
-  const std::string music = folder.app() + "muziek/";
-  EXPECT_EQ(LevelMusicFile(folder.app(), 7), music + "007 Tune.mid");
-  EXPECT_EQ(LevelMusicFile(folder.app(), 3), music + "003 Drowsy Maggie.mid");
-  EXPECT_EQ(LevelMusicFile(folder.app(), 70), music + "0700.mid");
-  EXPECT_EQ(LevelMusicFile(folder.app(), 12), music) << "no match: the folder itself";
-  EXPECT_EQ(LevelMusicFile(folder.app() + "nowhere/", 7), folder.app() + "nowhere/muziek/");
+  const std::string music = folder.AppPath() + "muziek/";
+  EXPECT_EQ(LevelMusicFile(folder.AppPath(), 7), music + "007 Tune.mid");
+  EXPECT_EQ(LevelMusicFile(folder.AppPath(), 3), music + "003 Drowsy Maggie.mid");
+  EXPECT_EQ(LevelMusicFile(folder.AppPath(), 70), music + "0700.mid");
+  EXPECT_EQ(LevelMusicFile(folder.AppPath(), 12), music) << "no match: the folder itself";
+  EXPECT_EQ(LevelMusicFile(folder.AppPath() + "nowhere/", 7), folder.AppPath() + "nowhere/muziek/");
 }
 
 // The driver counts flags, bombs and the hazard over the playing field after loading.
@@ -256,7 +256,7 @@ TEST_F(GameDriverTest, PreparingALevelCountsItsContents) {
   EXPECT_EQ(game.state.FlagsTotal, 3);
   EXPECT_EQ(game.state.BombsTotal, 2);
   EXPECT_TRUE(game.state.LevelHasV);
-  EXPECT_EQ(game.music.files, std::vector<std::string>{folder.app() + "muziek/"});
+  EXPECT_EQ(game.music.files, std::vector<std::string>{folder.AppPath() + "muziek/"});
   EXPECT_EQ(Count("board surface"), 1);
 }
 

@@ -33,19 +33,19 @@ class CountingSprites : public Sprites {
 class LevelLoaderTest : public ::testing::Test {
  protected:
   LevelLoaderTest() : sprites(state) {
-    state.AppPath = folder.app();
+    state.AppPath = folder.AppPath();
     state.CurrentPlayer = 1;
     state.PlayerLevel = {0, 7, 7};
     settings.PlayerDifficulty = {0, 2, 2};
   }
   bool Load(const LevelFile& level, bool mirror = false) {
-    folder.Write("1994/s7.bal", level.Bytes());
+    folder.WriteBytes("1994/s7.bal", level.Bytes());
     return LoadLevel(state, settings, sprites, "1994/s7.bal", mirror, "object2900.bmp");
   }
   void WriteRecord(const std::string& name, int level, int seconds) {
     std::vector<unsigned char> bytes(75, 255);
     bytes[static_cast<std::size_t>(level - 1)] = static_cast<unsigned char>(seconds);
-    folder.Write(name + ".rec", bytes);
+    folder.WriteBytes(name + ".rec", bytes);
   }
 
   TempFolder folder;
@@ -248,7 +248,7 @@ TEST_F(LevelLoaderTest, TruncatedAndRandomFilesLoadSafely) {
     inputs.push_back(std::move(bytes));
   }
   for (const auto& bytes : inputs) {
-    folder.Write("1994/s7.bal", bytes);
+    folder.WriteBytes("1994/s7.bal", bytes);
     ASSERT_TRUE(LoadLevel(state, settings, sprites, "1994/s7.bal", bytes.size() % 2 == 0, "b.bmp"));
     for (int c = 0; c < 18; ++c) {
       ASSERT_EQ(state.Board(c, 0), 178);

@@ -15,7 +15,7 @@ class LevelScreensTest : public ::testing::Test {
  protected:
   LevelScreensTest() {
     GameState& s = game.state;
-    s.AppPath = folder.app();
+    s.AppPath = folder.AppPath();
     s.PlayerLevel = {0, 7, 4};
     s.PlayerScore = {0, 1200, 345};
     s.CurrentPlayer = 1;
@@ -28,7 +28,7 @@ class LevelScreensTest : public ::testing::Test {
   void WriteRecord(const std::string& name, int level, int seconds) {
     std::vector<unsigned char> bytes(75, 255);
     bytes[static_cast<std::size_t>(level - 1)] = static_cast<unsigned char>(seconds);
-    folder.Write(name + ".rec", bytes);
+    folder.WriteBytes(name + ".rec", bytes);
   }
 
   TempFolder folder;

@@ -1,9 +1,14 @@
-// A fresh program folder per test, removed afterwards.
+// A fresh program folder per test: <parent>/game/, removed again with its parent, so a test can
+// also check that nothing was written beside the program folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,35 +17,50 @@ namespace tumbrix::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("tumbrix-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "tumbrix-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    parent_ = pattern;
+    std::filesystem::create_directory(parent_ / "game");
   }
   ~TempFolder() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    std::filesystem::permissions(parent_ / "game", std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(parent_, ec);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
-  // The program folder as the game uses it: with a trailing "/".
-  std::string app() const { return path_.string() + "/"; }
+  // The program folder, and the same with its trailing "/" as the game uses it.
+  std::filesystem::path path() const { return parent_ / "game"; }
+  std::string AppPath() const { return path().string() + "/"; }
+  std::filesystem::path Parent() const { return parent_; }
 
-  void Write(const std::string& relative, const std::vector<unsigned char>& bytes) const {
-    const auto file = path_ / relative;
+  // Writes a file below the program folder, making the folders on its way.
+  void Write(const std::string& relative, const std::string& bytes) const {
+    const auto file = path() / relative;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
-  std::vector<unsigned char> Read(const std::string& relative) const {
-    std::ifstream in(path_ / relative, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+  void WriteBytes(const std::string& relative, const std::vector<unsigned char>& bytes) const {
+    Write(relative, std::string(bytes.begin(), bytes.end()));
+  }
+  std::string Read(const std::string& relative) const {
+    std::ifstream in(path() / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& relative) const { return std::filesystem::exists(path() / relative); }
+  // Every entry below the parent, relative to it, in order.
+  std::vector<std::string> AllEntries() const {
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(parent_)) {
+      entries.push_back(std::filesystem::relative(e.path(), parent_).string());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
   }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path parent_;
 };
 
 }  // namespace tumbrix::testing

@@ -43,10 +43,10 @@ TEST(LevelCompiler, CompiledLevelLoadsAsWritten) {
   std::string error;
   ASSERT_TRUE(ParseLevelSource(kSource, level, error)) << error;
   testing::TempFolder folder;
-  folder.Write("2004/s1.bal", CompileLevel(level));
+  folder.WriteBytes("2004/s1.bal", CompileLevel(level));
 
   GameState state;
-  state.AppPath = folder.app();
+  state.AppPath = folder.AppPath();
   state.PlayerLevel = {0, 1};
   Settings settings;
   NoSprites sprites;

@@ -114,7 +114,7 @@ TEST(ArtBackgrounds, TopLeftPatchIsATextureNotAFlatFill) {
 TEST(ArtWriter, WritesEveryFrameAndMaskAndEndsEachSetCleanly) {
   tumbrix::testing::TempFolder dir;
   // A frame left over from a longer version of the ball would lengthen the set in the game.
-  dir.Write("1994/object0716.bmp", {1, 2, 3});
+  dir.WriteBytes("1994/object0716.bmp", {1, 2, 3});
   const QString game = QString::fromStdString(dir.path().string());
   QString error;
   int files = 0;
@@ -131,7 +131,7 @@ TEST(ArtWriter, WritesEveryFrameAndMaskAndEndsEachSetCleanly) {
 
 TEST(ArtWriter, FailsAndNamesThePathWhenTheFolderCannotBeMade) {
   tumbrix::testing::TempFolder dir;
-  dir.Write("game", {0});  // a file where the program folder should be
+  dir.WriteBytes("game", {0});  // a file where the program folder should be
   const QString game = QString::fromStdString((dir.path() / "game").string());
   QString error;
   int files = 0;
