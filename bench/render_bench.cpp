@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "game/sprite_sets.h"
 #include "fixture_art.h"
 #include "render/board_surface.h"
 #include "render/window_screen.h"
@@ -18,8 +19,8 @@ struct Level {
     state.AppPath = folder.AppPath();
     state.ArtFolder = artFolder;
     fixture::SetUpLevel(state);
-    store.LoadFixedSprites(artFolder, "bmp");
-    store.LoadLevelSprites();
+    LoadFixedSets(state, store);
+    LoadLevelSets(state, store);
   }
   fixture::ProgramFolder folder;
   GameState state;

@@ -2,12 +2,10 @@
 // or sound, as the level verifier drives it.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "files/settings.h"
 #include "game/level_loader.h"
@@ -20,13 +18,6 @@
 namespace tumbrix {
 namespace {
 
-class NoSprites : public Sprites {
- public:
-  void LoadFixedSprites(const std::string&, const std::string&) override {}
-  void LoadLevelSprites() override {}
-  void FreeSprites(int) override {}
-};
-
 // The second level of the first level set, as the game loads it: a lift, a bomb, a breakable
 // wall, flags and a live ceiling.
 void LoadRealLevel(GameState& s, const Settings& settings) {
@@ -36,16 +27,9 @@ void LoadRealLevel(GameState& s, const Settings& settings) {
   LevelSource source;
   std::string error;
   if (!ParseLevelSource(text.str(), source, error)) throw std::runtime_error(error);
-  const auto folder = std::filesystem::temp_directory_path() / "tumbrix-tick-bench";
-  std::filesystem::create_directories(folder);
-  const std::vector<unsigned char> bytes = CompileLevel(source);
-  std::ofstream(folder / "s2.bal", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  s.AppPath = folder.string() + "/";
-  s.CurrentPlayer = 1;
-  s.PlayerLevel = {0, 2};
-  NoSprites sprites;
-  if (!LoadLevel(s, settings, sprites, "s2.bal", false, "")) throw std::runtime_error("no level");
+  const LevelData level = ReadLevel(CompileLevel(source), false);
+  ApplyLevel(s, level, "");
+  s.TimeLimit = PlayedTimeLimit(level.timeLimit, settings.PlayerDifficulty[1], 0, 0, 0);
   CountLevelContents(s);
   s.FrameCount.fill(8);
   s.FrameCount[static_cast<std::size_t>(SpriteSet::Explosion)] = 10;

@@ -43,7 +43,7 @@ void MusicPlayer::PlayMusic(const std::string& file) {
     stopped_ = false;
     PrepareSpare();
   }
-  SetMusicVolume(settings_.Volume[2]);
+  SetMusicVolume(settings_.Volume[kVolumeMusic]);
 }
 
 void MusicPlayer::PrepareSpare() {

@@ -26,18 +26,18 @@ class MusicPlayer : public Music {
 
   // Needs the device opened by SoundEffects::InitSound. Without a device or without the
   // soundfont the player records its tunes and plays nothing.
-  void InitMusic();
+  void InitMusic() override;
 
   // Makes file the current tune and, with music on, plays it from its beginning. A file that
   // cannot be loaded plays the previous tune again.
   void PlayMusic(const std::string& file) override;
-  void StopMusic();     // silences the tune; it stays current
-  void RestartMusic();  // the current tune from its beginning
+  void StopMusic() override;     // silences the tune; it stays current
+  void RestartMusic() override;  // the current tune from its beginning
   // Call once a second: a tune that has played to its end starts again.
-  void CheckMusicLoop();
-  void SetMusicVolume(int volume);  // 0..100
+  void CheckMusicLoop() override;
+  void SetMusicVolume(int volume) override;  // 0..100
   // Stops and unloads the tune at program end; call it before SoundEffects::CloseSound.
-  void CloseMusic();
+  void CloseMusic() override;
 
   const std::string& MusicFile() const { return musicFile_; }
   bool MusicAvailable() const { return available_; }

@@ -55,19 +55,19 @@ const char* SoundEffects::SampleFile(int id) {
   if (id >= 1 && id <= 6) return kNamed[id];
   if (id >= 7 && id <= 22) return kSeconds[id - 7];
   switch (id) {
-    case 27: return "waterdood.ogg";
-    case 29: return "elektriciteitdood.ogg";
-    case 30: return "laserdood.ogg";
+    case kSoundDeathWater: return "waterdood.ogg";
+    case kSoundDeathElectricity: return "elektriciteitdood.ogg";
+    case kSoundDeathLaser: return "laserdood.ogg";
     default: return "";
   }
 }
 
 const char* SoundEffects::EnvironmentFile(int deathSound) {
   switch (deathSound) {
-    case 27: return "water.ogg";
-    case 28: return "vuur.ogg";
-    case 29: return "elektriciteit.ogg";
-    case 30: return "laser.ogg";
+    case kSoundDeathWater: return "water.ogg";
+    case kSoundDeathFire: return "vuur.ogg";
+    case kSoundDeathElectricity: return "elektriciteit.ogg";
+    case kSoundDeathLaser: return "laser.ogg";
     default: return "";
   }
 }
@@ -104,8 +104,8 @@ void SoundEffects::LoadSamples() {
       }
     }
   }
-  SetLoopVolume(settings_.Volume[1]);
-  SetSampleVolume(settings_.Volume[0]);
+  SetLoopVolume(settings_.Volume[kVolumeEnvironment]);
+  SetSampleVolume(settings_.Volume[kVolumeEffects]);
 }
 
 void SoundEffects::PlaySound(int id) {
@@ -135,7 +135,7 @@ void SoundEffects::PlayLoop(const std::string& file, bool loop) {
     if (!file.empty()) loop_ = Mix_LoadWAV(file.c_str());
     if (loop_ != nullptr) Mix_PlayChannel(kLoopChannel, loop_, loop ? -1 : 0);
   }
-  SetLoopVolume(settings_.Volume[1]);
+  SetLoopVolume(settings_.Volume[kVolumeEnvironment]);
 }
 
 void SoundEffects::UpdateEnvironmentLoop(bool on) {

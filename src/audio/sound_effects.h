@@ -15,7 +15,7 @@ namespace tumbrix {
 
 class SoundEffects : public Sounds {
  public:
-  static constexpr int kLastId = 30;
+  static constexpr int kLastId = kLastSoundId;
   static constexpr int kSetCount = 2;       // 0: "1994/", 1: "2004/"
   static constexpr int kPlaybacksPerSample = 3;
 
@@ -27,12 +27,12 @@ class SoundEffects : public Sounds {
 
   // Opens the audio device (44100 Hz, 16-bit stereo). Without a device every call after this
   // plays nothing, quietly.
-  void InitSound();
+  void InitSound() override;
   bool SoundAvailable() const { return available_; }
 
   // Loads both sample sets from AppPath + "1994/" and "2004/", then applies both volumes.
   // A missing or broken file leaves its entry empty.
-  void LoadSamples();
+  void LoadSamples() override;
 
   // One effect from the set the art choice names now. At most three playbacks of one sample
   // sound at once; a fourth takes over the oldest. No file access.
@@ -40,17 +40,17 @@ class SoundEffects : public Sounds {
 
   // Starts the streamed sound from a full path, once or looping, in place of the previous one.
   // Plays nothing while the environment option is off.
-  void PlayLoop(const std::string& file, bool loop);
+  void PlayLoop(const std::string& file, bool loop) override;
 
   // The level's environment loop when on and the level holds its hazard; otherwise silence.
   void UpdateEnvironmentLoop(bool on) override;
 
   // 0..100. Effects started afterwards play at the new volume; the loop changes at once.
-  void SetSampleVolume(int volume);
-  void SetLoopVolume(int volume);
+  void SetSampleVolume(int volume) override;
+  void SetLoopVolume(int volume) override;
 
   // Stops everything, frees the samples and closes the device. Close the music first.
-  void CloseSound();
+  void CloseSound() override;
 
   // The file names of the sample table; empty where an id has no file.
   static const char* SampleFile(int id);

@@ -5,13 +5,14 @@
 
 #include "files/codepage.h"
 #include "files/file_io.h"
+#include "files/level_count.h"
 
 namespace tumbrix {
 
 namespace {
 
-constexpr int kLevels = 75;
-constexpr int kNoTime = 255;
+constexpr int kLevels = kLevelCount;
+constexpr int kNoTime = kNoBestTime;
 constexpr std::string_view kExtension = ".rec";
 constexpr std::size_t kMaxFileNameBytes = 255;
 
@@ -33,15 +34,6 @@ std::optional<std::string> ExistingRecordFile(const std::string& appPath,
       FindFileNoCase(appPath, name + std::string(kExtension));
   if (!found) return std::nullopt;
   return appPath + *found;
-}
-
-std::string DoubleAmpersands(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    out += c;
-    if (c == '&') out += '&';
-  }
-  return out;
 }
 
 }  // namespace
@@ -82,42 +74,26 @@ int ReadAbsoluteBestTime(const std::string& appPath, int level) {
   return best;
 }
 
-void RecordLevelTime(const std::string& appPath, const std::string& name, int level, int seconds,
-                     int language, RecordWindow& window) {
+RecordOutcome RecordLevelTime(const std::string& appPath, const std::string& name, int level,
+                              int seconds) {
   // A time of 0 or less cannot come from play and would read as "no time"; 255 and more do
   // not fit a byte.
-  if (!IsLevel(level) || seconds < 1 || seconds >= kNoTime) return;
+  if (!IsLevel(level) || seconds < 1 || seconds >= kNoTime) return {};
 
-  const bool dutch = language == 0;
-  const std::string n = DoubleAmpersands(name);
-  const std::string proficiat = (dutch ? "Proficiat, " : "Congratulations, ") + n + "!";
-  const std::string now = std::to_string(seconds);
-
+  RecordOutcome outcome;
   const int absolute = ReadAbsoluteBestTime(appPath, level);
   const int own = ReadOwnBestTime(appPath, name, level);
   if (seconds < absolute && absolute < kNoTime) {
-    const std::string old = std::to_string(absolute);
-    window.ShowRecordBroken(
-        proficiat,
-        dutch ? "Je hebt de absolute beste tijd voor deze wereld (" + old +
-                    " sec.) verbeterd! De nieuwe absolute beste tijd is " + now + " sec."
-              : "You have improved the absolute best time for this level (" + old +
-                    " sec.)! The new absolute best time is " + now + " sec.");
+    outcome = {RecordKind::Absolute, absolute};
   } else if (seconds < own && own < kNoTime) {
-    const std::string old = std::to_string(own);
-    window.ShowRecordBroken(
-        proficiat,
-        dutch ? "Je hebt je eigen beste tijd voor deze wereld (" + old +
-                    " sec.) verbeterd! Je nieuwe beste tijd is " + now + " sec."
-              : "You have improved your best time for this level (" + old +
-                    " sec.)! Your new best time is " + now + " sec.");
+    outcome = {RecordKind::Own, own};
   }
 
-  if (seconds >= own || !IsPortableFileName(name)) return;
+  if (seconds >= own || !IsPortableFileName(name)) return outcome;
   std::optional<std::string> path = ExistingRecordFile(appPath, name);
   if (!path) {
     path = appPath + name + std::string(kExtension);
-    if (!WriteInPlace(*path, std::string(kLevels, static_cast<char>(kNoTime)))) return;
+    if (!WriteInPlace(*path, std::string(kLevels, static_cast<char>(kNoTime)))) return outcome;
   } else {
     // A short file made elsewhere is filled up to its 75 entries before the time goes in.
     const std::optional<std::string> bytes = ReadFileBytes(*path, kLevels);
@@ -126,6 +102,7 @@ void RecordLevelTime(const std::string& appPath, const std::string& name, int le
     }
   }
   WriteByteAt(*path, level - 1, static_cast<unsigned char>(seconds));
+  return outcome;
 }
 
 }  // namespace tumbrix

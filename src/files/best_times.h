@@ -6,11 +6,14 @@
 
 namespace tumbrix {
 
-// The record-broken window, shown when a time beats the stored best.
-class RecordWindow {
- public:
-  virtual ~RecordWindow() = default;
-  virtual void ShowRecordBroken(const std::string& proficiat, const std::string& tekst) = 0;
+constexpr int kNoBestTime = 255;  // a level without a stored time
+
+// What a completed level's time did to the records.
+enum class RecordKind { None, Own, Absolute };
+struct RecordOutcome {
+  RecordKind kind = RecordKind::None;
+  int oldTime = kNoBestTime;  // the record that was broken
+  bool operator==(const RecordOutcome&) const = default;
 };
 
 // A name that can be a plain file name on every desktop system: not empty, "." or "..", no
@@ -22,8 +25,10 @@ bool IsPortableFileName(std::string_view name);
 int ReadOwnBestTime(const std::string& appPath, const std::string& name, int level);
 // The lowest time of all players for level 1..75; 255 when there is none.
 int ReadAbsoluteBestTime(const std::string& appPath, int level);
-// Shows the record window when a record is broken and stores a better time.
-void RecordLevelTime(const std::string& appPath, const std::string& name, int level, int seconds,
-                     int language, RecordWindow& window);
+// Stores the time when it beats the player's own, and says which record it broke: the
+// absolute best of all players first, else the player's own. A first time for a level breaks
+// nothing unless it beats another player's.
+RecordOutcome RecordLevelTime(const std::string& appPath, const std::string& name, int level,
+                              int seconds);
 
 }  // namespace tumbrix

@@ -1,5 +1,6 @@
 #include "files/level_backgrounds.h"
 
+#include "files/level_count.h"
 #include "files/pad_number.h"
 
 namespace tumbrix {
@@ -7,7 +8,7 @@ namespace tumbrix {
 namespace {
 
 // Sprite-set number of the picture behind each level 1..75.
-constexpr std::array<int, 75> kBackgroundObject = {
+constexpr std::array<int, kLevelCount> kBackgroundObject = {
     29, 61, 29, 17, 4,  38, 38, 4,  39, 45,  // 1-10
     31, 17, 56, 21, 44, 39, 29, 21, 31, 4,   // 11-20
     4,  17, 29, 21, 21, 39, 21, 29, 17, 44,  // 21-30

@@ -12,7 +12,7 @@ namespace tumbrix {
 
 namespace {
 
-constexpr std::size_t kLevels = 75;
+constexpr std::size_t kLevels = kLevelCount;
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::size_t kMaxFileBytes = 2 * (1 + kMaxNameBytes) + 16;  // the longest "Instel.dat"
 
@@ -38,9 +38,9 @@ class ByteReader {
     return name;
   }
   // A value is kept only inside its range: windows use these values as indexes.
-  void Value(int& field, int low, int high) {
+  void Value(int& field, SettingRange range) {
     const std::optional<int> b = Byte();
-    if (b && *b >= low && *b <= high) field = *b;
+    if (b && range.Holds(*b)) field = *b;
   }
   void Flag(bool& field) {
     const std::optional<int> b = Byte();
@@ -89,20 +89,20 @@ void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLoca
   for (int p = 1; p <= 2; ++p) {
     if (std::optional<std::string> name = in.Name()) settings.PlayerName[p] = std::move(*name);
   }
-  in.Value(settings.StartLevel, 1, 75);
-  in.Value(settings.Language, 0, 1);
+  in.Value(settings.StartLevel, kStartLevelRange);
+  in.Value(settings.Language, kLanguageRange);
   in.Flag(settings.TwoPlayers);
-  in.Value(settings.PlayerDifficulty[1], 1, 4);
-  in.Value(settings.PlayerDifficulty[2], 1, 4);
+  in.Value(settings.PlayerDifficulty[1], kDifficultyRange);
+  in.Value(settings.PlayerDifficulty[2], kDifficultyRange);
   in.Flag(settings.PlayerMirror[1]);
   in.Flag(settings.PlayerMirror[2]);
   in.Flag(settings.SoundOn);
   in.Flag(settings.EnvironmentOn);
   in.Flag(settings.MusicOn);
-  in.Value(settings.GameType1, 0, 3);
-  in.Value(settings.GameType2, 0, 3);
+  in.Value(settings.GameType1, kGameTypeRange);
+  in.Value(settings.GameType2, kGameTypeRange);
   in.Flag(settings.OptionsAtNewGame);
-  for (int& volume : settings.Volume) in.Value(volume, 0, 100);
+  for (int& volume : settings.Volume) in.Value(volume, kVolumeRange);
 
   const std::optional<std::string> levels = ReadFileBytes(appPath + "levels.dat", kLevels);
   if (!levels) return;

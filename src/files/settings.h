@@ -5,7 +5,23 @@
 #include <array>
 #include <string>
 
+#include "files/level_count.h"
+
 namespace tumbrix {
+
+// The inclusive range a setting's value must lie in; a stored value outside it is not taken.
+struct SettingRange {
+  int low, high;
+  constexpr bool Holds(int value) const { return value >= low && value <= high; }
+};
+constexpr SettingRange kStartLevelRange{1, kLevelCount};
+constexpr SettingRange kLanguageRange{0, 1};  // 0 Dutch, 1 English
+constexpr SettingRange kDifficultyRange{1, 4};  // easy, normal, hard, extremely hard
+constexpr SettingRange kGameTypeRange{0, 3};
+constexpr SettingRange kVolumeRange{0, 100};
+
+// The three volumes, by their index in Settings::Volume.
+enum VolumeSlot : int { kVolumeEffects = 0, kVolumeEnvironment = 1, kVolumeMusic = 2 };
 
 struct Settings {
   std::array<std::string, 3> PlayerName{"", "Player 1", "Player 2"};  // 1 and 2 used, UTF-8
@@ -20,8 +36,8 @@ struct Settings {
   int GameType1 = 0;  // 0..3, one-player games
   int GameType2 = 1;  // 0..3, two-player games
   bool OptionsAtNewGame = true;
-  std::array<int, 3> Volume{100, 100, 75};  // 0 effects, 1 environment, 2 music; 0..100
-  std::array<bool, 76> LevelReached{};      // 1..75
+  std::array<int, 3> Volume{100, 100, 75};  // by VolumeSlot; 0..100
+  std::array<bool, kLevelCount + 1> LevelReached{};  // 1..75
   bool Nostalgia = false;                   // 1994 art and sound set; never stored
 };
 

@@ -1,5 +1,7 @@
 #include "game/art_switch.h"
 
+#include "game/sprite_sets.h"
+
 namespace tumbrix {
 
 void SwitchArtSet(GameState& state, Sprites& sprites, Sounds& sounds, Screen& screen,
@@ -8,9 +10,9 @@ void SwitchArtSet(GameState& state, Sprites& sprites, Sounds& sounds, Screen& sc
   for (int* counter : {&state.BombFrame, &state.LiftFrame, &state.BrickFrame, &state.WallFrame,
                        &state.ExitFrame, &state.HazardFrame, &state.FlagFrame, &state.EmptyFrame})
     *counter = 1;
-  sprites.FreeSprites(1);
-  sprites.FreeSprites(2);
-  sprites.FreeSprites(3);
+  FreeSets(state, sprites, SpriteKind::Fixed);
+  FreeSets(state, sprites, SpriteKind::Level);
+  FreeSets(state, sprites, SpriteKind::Board);
   if (nostalgia == -1) {
     state.ArtFolder = "1994/";
     sounds.UpdateEnvironmentLoop(false);
@@ -18,8 +20,8 @@ void SwitchArtSet(GameState& state, Sprites& sprites, Sounds& sounds, Screen& sc
     state.ArtFolder = "2004/";
     sounds.UpdateEnvironmentLoop(true);
   }
-  sprites.LoadLevelSprites();
-  sprites.LoadFixedSprites(state.ArtFolder, "bmp");
+  LoadLevelSets(state, sprites);
+  LoadFixedSets(state, sprites);
   screen.BuildBoardSurface();
 }
 

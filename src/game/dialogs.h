@@ -1,6 +1,6 @@
-// The windows that the game shows over the frozen board, as the game sees them. The game
-// computes every text, number and colour they show; the windows only lay them out, ask the
-// player and close. Label texts already have every "&" doubled where a name or title is shown.
+// Every window the game and the main window open, as the game sees them. The game computes
+// every text, number and colour they show; the windows only lay them out, ask the player and
+// close. Label texts already have every "&" doubled where a name or title is shown.
 #pragma once
 
 #include <array>
@@ -8,9 +8,19 @@
 #include <optional>
 #include <string>
 
-#include "files/best_times.h"
-
 namespace tumbrix {
+
+// The main menu's entries. The menu can also answer 6..8 (its keys "7" to "9"), which match no
+// entry and, like None, choose nothing.
+enum class MenuChoice : int {
+  None = -1,
+  NewGame = 0,
+  HighScores = 1,
+  Options = 2,
+  Help = 3,
+  Credits = 4,
+  Quit = 5,
+};
 
 // Blue that all but vanishes on the windows' dark-blue background: hides the second player's
 // score line in a one-player game.
@@ -51,12 +61,35 @@ struct EndScoresView {
   std::array<int, 2> finalScores{};         // the second is entered only with two players
 };
 
-class Dialogs : public RecordWindow {
+// frmRecordGebroken, after a level won in a record time.
+struct RecordBrokenView {
+  std::string proficiat, tekst;  // lblProficiat, lblTekst
+};
+
+class Dialogs {
  public:
-  // True to play the level, false to stop the game (QuitAnswer).
+  virtual ~Dialogs() = default;
+
+  // frmMenu. The new-game entry runs frmKeuzes first when the settings ask for it; cancelling
+  // that answers None.
+  virtual MenuChoice ShowMenu() = 0;
+  // frmOpties: opened and left open; the game goes on behind it.
+  virtual void ShowOptions() = 0;
+  virtual void CloseOptions() = 0;  // as the program closes, if it is open
+  virtual void ShowHelp() = 0;     // frmHelp
+  virtual void ShowCredits() = 0;  // frmCredits
+  virtual void ShowPause() = 0;    // frmPauze
+  // frmQuit: true to quit.
+  virtual bool AskQuit() = 0;
+  // frmGratis, as the program closes; it keeps itself away when the player has asked so.
+  virtual void ShowClosingNotice() = 0;
+
+  // frmTussenLevels: true to play the level, false to stop the game (QuitAnswer).
   virtual bool ShowLevelIntro(const LevelIntroView& view) = 0;
-  virtual void ShowInfo(const InfoView& view) = 0;
-  virtual void ShowGameCompleted(const GameCompletedView& view) = 0;
+  virtual void ShowInfo(const InfoView& view) = 0;             // frmInfo
+  virtual void ShowGameCompleted(const GameCompletedView& view) = 0;  // frmGewonnen
+  virtual void ShowRecordBroken(const RecordBrokenView& view) = 0;    // frmRecordGebroken
+  // frmEindScores, at the end of a game or, from the menu, only showing the list.
   virtual void ShowEndScores(const EndScoresView& view) = 0;
 };
 

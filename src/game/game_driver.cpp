@@ -1,15 +1,13 @@
 #include "game/game_driver.h"
 
-#include "files/best_times.h"
 #include "game/level_preparation.h"
 #include "game/level_screens.h"
 #include "game/play_loop.h"
+#include "game/sprite_sets.h"
 
 namespace tumbrix {
 
 namespace {
-
-constexpr const char* kTitleMusic = "muziek/003 Drowsy Maggie.mid";
 
 void StartGame(GameContext& ctx, int slots) {
   GameState& s = ctx.state;
@@ -23,8 +21,8 @@ void StartGame(GameContext& ctx, int slots) {
 }
 
 void FreeLevel(GameContext& ctx) {
-  ctx.sprites.FreeSprites(2);
-  ctx.sprites.FreeSprites(3);
+  FreeSets(ctx.state, ctx.sprites, SpriteKind::Level);
+  FreeSets(ctx.state, ctx.sprites, SpriteKind::Board);
 }
 
 // Prepares and introduces the current player's level; false when the game ends here.
@@ -49,14 +47,13 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
 void ScoreWin(GameContext& ctx, int level) {
   GameState& s = ctx.state;
   const int player = s.CurrentPlayer;
-  RecordLevelTime(s.AppPath, ctx.settings.PlayerName[static_cast<std::size_t>(player)], level,
-                  s.TimeLimit - s.TimeLeft + 1, ctx.settings.Language, ctx.dialogs);
+  RecordTime(ctx, level, s.TimeLimit - s.TimeLeft + 1);
   s.PlayerScore[static_cast<std::size_t>(player)] += kLevelPointsBase - (s.TimeLimit - s.TimeLeft);
 }
 
 void EndGame(GameContext& ctx) {
   GameState& s = ctx.state;
-  ctx.sprites.FreeSprites(1);
+  FreeSets(s, ctx.sprites, SpriteKind::Fixed);
   s.DeathSound = 0;
   s.GameActive = false;
   if (s.StopRequested) return;
@@ -75,7 +72,7 @@ void RunGame(GameContext& ctx, int players) {
   for (int p = 1; p <= players; ++p) {
     s.PlayerLevel[static_cast<std::size_t>(p)] = ctx.settings.StartLevel;
   }
-  ctx.sprites.LoadFixedSprites(s.ArtFolder, "bmp");
+  LoadFixedSets(s, ctx.sprites);
 
   auto levelOf = [&s](int p) -> int& { return s.PlayerLevel[static_cast<std::size_t>(p)]; };
   auto next = [players](int p) { return p % players + 1; };
@@ -114,7 +111,7 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
   GameState& s = ctx.state;
   players = players == 2 ? 2 : 1;
   StartGame(ctx, 2);  // two score slots whatever the number of players
-  ctx.sprites.LoadFixedSprites(s.ArtFolder, "bmp");
+  LoadFixedSets(s, ctx.sprites);
 
   bool over = false;
   for (int level = ctx.settings.StartLevel; level <= kLevelCount && !over; ++level) {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "files/best_times.h"
 #include "files/codepage.h"
+#include "files/file_io.h"
 #include "files/pad_number.h"
+#include "game/sprite_sets.h"
 
 namespace tumbrix {
 namespace {
@@ -19,7 +17,7 @@ namespace {
 // missing byte, so a truncated level still loads into a well-defined state.
 class ByteReader {
  public:
-  explicit ByteReader(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+  explicit ByteReader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
   int Next() { return pos_ < bytes_.size() ? bytes_[pos_++] : 0; }
   std::string Text(int length) {
     std::string s;
@@ -30,7 +28,7 @@ class ByteReader {
   void Skip(int count) { pos_ += static_cast<std::size_t>(count); }
 
  private:
-  std::vector<unsigned char> bytes_;
+  std::span<const unsigned char> bytes_;
   std::size_t pos_ = 0;
 };
 
@@ -44,6 +42,8 @@ constexpr std::uint32_t kPalette[16] = {
 int FileToBoard(int filePosition, int unitsPerCell) {
   return static_cast<int>(std::nearbyint((filePosition + 20) / 20.0 * unitsPerCell));
 }
+// The file's x positions mirror around the middle of the field.
+constexpr int kMirrorFileX = 300;
 
 // The picture-set table: for each first byte a, the numbers for b = 1, 22, 43, ... (step 21).
 // 0 marks a pair without a set.
@@ -67,19 +67,7 @@ constexpr PickRow kPickTable[] = {
     {253, {56, 57, 58, 59, 60, 61, 0, 0, 0}},
 };
 
-int HazardSound(int set) {
-  switch (set) {
-    case 1: return 27;   // water
-    case 6: return 28;   // fire
-    case 8: return 29;   // electricity
-    case 30: return 30;  // laser
-    default: return 0;
-  }
-}
-
-int GameTypeOf(const Settings& settings) {
-  return settings.TwoPlayers ? settings.GameType2 : settings.GameType1;
-}
+std::string ObjectName(int pictureSet) { return "object" + PadNumber(pictureSet, 2); }
 
 }  // namespace
 
@@ -97,40 +85,65 @@ std::string LevelPath(int difficulty, int level) {
   return LevelFolder(difficulty) + "s" + std::to_string(level) + ".bal";
 }
 
-int SpriteNumber(GameState& state, int a, int b) {
-  int number = 0;
-  if (b >= 1 && (b - 1) % 21 == 0 && (b - 1) / 21 < 9) {
-    for (const PickRow& row : kPickTable) {
-      if (row.a == a) number = row.numbers[(b - 1) / 21];
-    }
+int SpriteNumber(int a, int b) {
+  if (b < 1 || (b - 1) % 21 != 0 || (b - 1) / 21 >= 9) return 0;
+  for (const PickRow& row : kPickTable) {
+    if (row.a == a) return row.numbers[(b - 1) / 21];
   }
-  if (int sound = HazardSound(number); sound != 0) state.DeathSound = sound;
-  return number;
+  return 0;
 }
 
-bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
-               const std::string& path, bool mirror, const std::string& background) {
-  const std::filesystem::path file = state.AppPath + path;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
+int HazardDeathSound(int pictureSet) {
+  switch (pictureSet) {
+    case 1: return kSoundDeathWater;
+    case 6: return kSoundDeathFire;
+    case 8: return kSoundDeathElectricity;
+    case 30: return kSoundDeathLaser;
+    default: return 0;
+  }
+}
 
-  state.LiftX = state.LiftY = state.LiftVY = 0;
-
-  std::ifstream in(file, std::ios::binary);
-  ByteReader read(std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {}));
-
-  state.LevelTitle = Cp1252ToUtf8(read.Text(read.Next()));
-  if (int colour = read.Next(); colour <= 15) state.LevelColour = kPalette[colour];
-
-  std::string* objects[] = {&state.HazardObject, &state.FlagObject, &state.BrickObject, &state.WallObject};
-  for (std::string* object : objects) {
+LevelData ReadLevel(std::span<const unsigned char> bytes, bool mirror) {
+  LevelData level;
+  ByteReader read(bytes.first(std::min(bytes.size(), kMaxLevelFileBytes)));
+  level.title = Cp1252ToUtf8(read.Text(read.Next()));
+  if (const int colour = read.Next(); colour <= 15) level.colour = kPalette[colour];
+  for (int& set : level.pictureSets) {
     const int a = read.Next();
     const int b = read.Next();
-    *object = "object" + PadNumber(SpriteNumber(state, a, b), 2);
+    set = SpriteNumber(a, b);
   }
-  state.LevelBackgroundName = background;
-  sprites.LoadLevelSprites();
+  for (int r = 1; r <= kFieldRows; ++r) {
+    for (int i = 1; i <= kFieldColumns; ++i) {
+      int code = read.Next();
+      if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
+      const int c = mirror ? kFieldColumns + 1 - i : i;
+      level.cells[static_cast<std::size_t>((r - 1) * kFieldColumns + c - 1)] = code;
+    }
+  }
 
+  if (const int marker = read.Next(); marker == 0) {
+    read.Skip(4);
+  } else if (marker == 1) {
+    const int direction = read.Next();
+    level.liftVY = direction == 0 ? -10 : direction == 1 ? 10 : direction;
+    int x = read.Next() + read.Next();
+    const int y = read.Next();
+    if (mirror) x = kMirrorFileX - x;
+    level.liftX = FileToBoard(x, kCellUnitsX);
+    level.liftY = FileToBoard(y, kCellUnitsY);
+  }
+
+  int x = read.Next() + read.Next();
+  const int y = read.Next();
+  if (mirror) x = kMirrorFileX - x;
+  level.ballX = FileToBoard(x, kCellUnitsX) + 50;
+  level.ballY = FileToBoard(y, kCellUnitsY) + 70;
+  level.timeLimit = read.Next();
+  return level;
+}
+
+void SetBorder(GameState& state) {
   for (int c = 0; c < kBoardColumns; ++c) {
     state.SetBoard(c, 0, kTileWall);
     state.SetBoard(c, kBoardRows - 1, kTileWall);
@@ -139,53 +152,61 @@ bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
     state.SetBoard(0, r, kTileWall);
     state.SetBoard(kBoardColumns - 1, r, kTileWall);
   }
-  for (int r = 1; r <= 10; ++r) {
-    for (int i = 1; i <= 16; ++i) {
-      int code = read.Next();
-      if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
-      state.SetBoard(mirror ? 17 - i : i, r, code);
-    }
+}
+
+void ApplyLevel(GameState& state, const LevelData& level, const std::string& background) {
+  state.LiftX = level.liftX;
+  state.LiftY = level.liftY;
+  state.LiftVY = level.liftVY;
+  state.LevelTitle = level.title;
+  if (level.colour) state.LevelColour = *level.colour;
+
+  std::string* objects[] = {&state.HazardObject, &state.FlagObject, &state.BrickObject, &state.WallObject};
+  for (std::size_t k = 0; k < level.pictureSets.size(); ++k) {
+    *objects[k] = ObjectName(level.pictureSets[k]);
+    // Any of the four picks that is a hazard set chooses the death sound, the last one winning.
+    if (const int sound = HazardDeathSound(level.pictureSets[k]); sound != 0) state.DeathSound = sound;
   }
+  state.LevelBackgroundName = background;
 
-  if (const int marker = read.Next(); marker == 0) {
-    read.Skip(4);
-  } else if (marker == 1) {
-    const int direction = read.Next();
-    state.LiftVY = direction == 0 ? -10 : direction == 1 ? 10 : direction;
-    int x = read.Next() + read.Next();
-    const int y = read.Next();
-    if (mirror) x = 300 - x;
-    state.LiftX = FileToBoard(x, kCellUnitsX);
-    state.LiftY = FileToBoard(y, kCellUnitsY);
+  SetBorder(state);
+  for (int r = 1; r <= kFieldRows; ++r) {
+    for (int c = 1; c <= kFieldColumns; ++c) state.SetBoard(c, r, level.Cell(c, r));
   }
-
-  int x = read.Next() + read.Next();
-  const int y = read.Next();
-  if (mirror) x = 300 - x;
-  state.BallX = FileToBoard(x, kCellUnitsX) + 50;
-  state.BallY = FileToBoard(y, kCellUnitsY) + 70;
-
-  state.TimeLimit = read.Next();
-
-  const int player = state.CurrentPlayer == 2 ? 2 : 1;
-  if (settings.PlayerDifficulty[player] == 1) state.TimeLimit = 255;
-
-  const int ownLimit = state.TimeLimit;
-  const int level = static_cast<std::size_t>(player) < state.PlayerLevel.size()
-                        ? state.PlayerLevel[static_cast<std::size_t>(player)]
-                        : 0;
-  switch (GameTypeOf(settings)) {
-    case 2:
-      state.TimeLimit = std::min(ReadOwnBestTime(state.AppPath, settings.PlayerName[player], level), ownLimit);
-      break;
-    case 3:
-      state.TimeLimit = std::min(ReadAbsoluteBestTime(state.AppPath, level), ownLimit);
-      break;
-    default:
-      break;
-  }
-
+  state.BallX = level.ballX;
+  state.BallY = level.ballY;
+  state.TimeLimit = level.timeLimit;
   state.BallFrame = 1;
+}
+
+int PlayedTimeLimit(int storedLimit, int difficulty, int gameType, int ownBest, int absoluteBest) {
+  const int limit = difficulty == 1 ? 255 : storedLimit;
+  switch (gameType) {
+    case 2: return std::min(ownBest, limit);
+    case 3: return std::min(absoluteBest, limit);
+    default: return limit;
+  }
+}
+
+bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
+               const std::string& path, bool mirror, const std::string& background) {
+  const std::string file = state.AppPath + path;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  const std::optional<std::string> bytes = ReadFileBytes(file, kMaxLevelFileBytes);
+  if (!bytes) return false;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+  ApplyLevel(state, ReadLevel({data, bytes->size()}, mirror), background);
+  LoadLevelSets(state, sprites);
+
+  const auto player = static_cast<std::size_t>(state.CurrentPlayer == 2 ? 2 : 1);
+  const int level = player < state.PlayerLevel.size() ? state.PlayerLevel[player] : 0;
+  const int gameType = settings.TwoPlayers ? settings.GameType2 : settings.GameType1;
+  const std::string& name = settings.PlayerName[player];
+  state.TimeLimit = PlayedTimeLimit(
+      state.TimeLimit, settings.PlayerDifficulty[player], gameType,
+      gameType == 2 ? ReadOwnBestTime(state.AppPath, name, level) : kNoBestTime,
+      gameType == 3 ? ReadAbsoluteBestTime(state.AppPath, level) : kNoBestTime);
   return true;
 }
 

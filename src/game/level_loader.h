@@ -1,8 +1,14 @@
-// Level files: "s<n>.bal" in the level folder of a difficulty. Reading one sets the board, the
-// ball, the lift, the level header and the time limit in the game state.
+// Level files: "s<n>.bal" in the level folder of a difficulty. Reading one is pure (bytes in, a
+// LevelData out); applying it sets the board, the ball, the lift and the level header in the
+// game state; the time limit follows the difficulty and the game type.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "files/settings.h"
 #include "game/ports.h"
@@ -10,18 +16,56 @@
 
 namespace tumbrix {
 
+constexpr int kFieldColumns = 16;  // the playing field inside the border
+constexpr int kFieldRows = 10;
+
+// The longest level file: a title of 255 bytes and every other field.
+constexpr std::size_t kMaxLevelFileBytes = 1 + 255 + 1 + 8 + kFieldColumns * kFieldRows + 5 + 4;
+
+// One level file, read. Positions are board units; cells are the tile codes of the playing
+// field, letters already in lower case.
+struct LevelData {
+  std::string title;                    // UTF-8
+  std::optional<std::uint32_t> colour;  // 0xRRGGBB; a palette index past 15 keeps the last colour
+  std::array<int, 4> pictureSets{};     // hazard, flag, brick, wall: 1..61, 0 for no set
+  std::array<int, kFieldColumns * kFieldRows> cells{};  // row by row from the top left
+  int liftX = 0, liftY = 0, liftVY = 0;                 // all 0 without a lift
+  int ballX = 0, ballY = 0;
+  int timeLimit = 0;  // seconds, as stored
+
+  int Cell(int column, int row) const {  // column 1..16, row 1..10
+    return cells[static_cast<std::size_t>((row - 1) * kFieldColumns + column - 1)];
+  }
+};
+
 // "1994/" for difficulty 1 and 2, "2004/" for 3, "2004/Extreem/" for 4, "" otherwise.
 std::string LevelFolder(int difficulty);
 // "s" + level + ".bal" behind the level folder of the difficulty.
 std::string LevelPath(int difficulty, int level);
 
 // Picture-set number 1..61 of a header pick (a, b), 0 when the pair is not in the table.
-// A hazard set also chooses the level's death sound.
-int SpriteNumber(GameState& state, int a, int b);
+int SpriteNumber(int a, int b);
+// The death sound a picture set stands for when it is a hazard, else 0.
+int HazardDeathSound(int pictureSet);
 
-// Reads AppPath + path into the state, mirrored when asked, applies the difficulty and game
-// type time rules and loads the level's sprite sets. Returns false, changing nothing, when
-// the file does not exist.
+// The level in a file's bytes, mirrored left to right when asked. A file shorter than its
+// layout reads 0 for every missing byte; bytes past the layout are ignored.
+LevelData ReadLevel(std::span<const unsigned char> bytes, bool mirror);
+
+// The solid wall around the playing field.
+void SetBorder(GameState& state);
+
+// Puts the level into the state: board with its border, ball, lift, title, colour, picture
+// set names with the background, the death sound of a hazard set, and the stored time limit.
+void ApplyLevel(GameState& state, const LevelData& level, const std::string& background);
+
+// The time limit a level is played with: 255 at difficulty 1; in game type 2 no more than the
+// player's own best time, in game type 3 no more than the best time of all players.
+int PlayedTimeLimit(int storedLimit, int difficulty, int gameType, int ownBest, int absoluteBest);
+
+// Reads AppPath + path into the state, mirrored when asked, applies the time rules of the
+// current player's difficulty and game type and loads the level's sprite sets. Returns false,
+// changing nothing, when the file does not exist.
 bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
                const std::string& path, bool mirror, const std::string& background);
 

@@ -1,6 +1,5 @@
 #include "game/level_screens.h"
 
-#include "files/best_times.h"
 #include "game/animation.h"
 #include "game/frozen_frame.h"
 #include "game/label_text.h"
@@ -108,6 +107,42 @@ void ShowEndScores(GameContext& ctx) {
     }
     ctx.dialogs.ShowEndScores(v);
   });
+}
+
+void ShowHighScores(GameContext& ctx) {
+  EndScoresView v;
+  v.language = ctx.settings.Language;
+  v.endOfGame = false;
+  v.secondPlayerColour = kHidingColour;
+  ctx.dialogs.ShowEndScores(v);
+}
+
+RecordBrokenView RecordBrokenTexts(int language, const std::string& name,
+                                   const RecordOutcome& outcome, int seconds) {
+  const bool dutch = language == 0;
+  const std::string old = std::to_string(outcome.oldTime);
+  const std::string now = std::to_string(seconds);
+  RecordBrokenView v;
+  v.proficiat = (dutch ? "Proficiat, " : "Congratulations, ") + LabelText(name) + "!";
+  if (outcome.kind == RecordKind::Absolute) {
+    v.tekst = dutch ? "Je hebt de absolute beste tijd voor deze wereld (" + old +
+                          " sec.) verbeterd! De nieuwe absolute beste tijd is " + now + " sec."
+                    : "You have improved the absolute best time for this level (" + old +
+                          " sec.)! The new absolute best time is " + now + " sec.";
+  } else {
+    v.tekst = dutch ? "Je hebt je eigen beste tijd voor deze wereld (" + old +
+                          " sec.) verbeterd! Je nieuwe beste tijd is " + now + " sec."
+                    : "You have improved your best time for this level (" + old +
+                          " sec.)! Your new best time is " + now + " sec.";
+  }
+  return v;
+}
+
+void RecordTime(GameContext& ctx, int level, int seconds) {
+  const std::string& name = NameOf(ctx.settings, ctx.state.CurrentPlayer);
+  const RecordOutcome outcome = RecordLevelTime(ctx.state.AppPath, name, level, seconds);
+  if (outcome.kind == RecordKind::None) return;
+  ctx.dialogs.ShowRecordBroken(RecordBrokenTexts(ctx.settings.Language, name, outcome, seconds));
 }
 
 }  // namespace tumbrix

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/best_times.h"
 #include "game/context.h"
 
 namespace tumbrix {
@@ -17,5 +18,13 @@ void ShowInfo(GameContext& ctx);
 void ShowGameCompleted(GameContext& ctx);
 // The final scores, unless the program is closing.
 void ShowEndScores(GameContext& ctx);
+// The stored top ten, from the menu: no scores are entered and the players' lines are hidden.
+void ShowHighScores(GameContext& ctx);
+
+// The record window's texts for a time of seconds that broke a record of the player's.
+RecordBrokenView RecordBrokenTexts(int language, const std::string& name,
+                                   const RecordOutcome& outcome, int seconds);
+// Stores the current player's time for a won level and announces a broken record.
+void RecordTime(GameContext& ctx, int level, int seconds);
 
 }  // namespace tumbrix

@@ -19,17 +19,6 @@ constexpr int kRestSpeed = 3;  // a vertical speed this small stops the ball
 constexpr int kExitFrames = 10;
 constexpr int kLiftPauseTicks = 24;
 
-// The sound ids the game asks for.
-enum SoundId : int {
-  kSoundBombTaken = 1,
-  kSoundExit = 2,
-  kSoundBlast = 3,
-  kSoundDeath = 4,
-  kSoundFlag = 5,
-  kSoundBounce = 6,
-  kSoundCountDownZero = 7,  // 7 + seconds left, for 0..15 seconds
-};
-
 // Reversed and halved, halves to the even neighbour: 25 -> -12, 15 -> -8, 3 -> -2, 1 -> 0.
 constexpr int Bounce(int speed) {
   const int v = -speed;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "files/level_count.h"
+
 namespace tumbrix {
 
 // Tile codes of the board. Codes 1..31 are cells being blown away (the explosion frame shown).
@@ -25,7 +27,6 @@ constexpr int kBoardColumns = 18;  // 0 and 17 are the border
 constexpr int kBoardRows = 12;     // 0 and 11 are the border
 constexpr int kCellUnitsX = 100;
 constexpr int kCellUnitsY = 120;
-constexpr int kLevelCount = 75;
 
 // Board units to cells; positions in play are never negative.
 constexpr int ColumnOf(int x) { return x / kCellUnitsX; }
@@ -39,6 +40,14 @@ constexpr bool StopsLift(int code) {
 // The sprite sets the board is drawn from; the loaders record how many frames each has.
 enum class SpriteSet : int { Empty, Lift, Explosion, Ball, Bomb, Exit, Hazard, Flag, Brick, Wall, Count };
 constexpr int kSpriteSetCount = static_cast<int>(SpriteSet::Count);
+
+// What is loaded and freed together: the sets every level uses (loaded per game), the level's
+// own sets with its background, and the board surface with its cell-sized tiles.
+enum class SpriteKind : int { Fixed = 1, Level = 2, Board = 3 };
+constexpr SpriteSet kFixedSets[] = {SpriteSet::Ball, SpriteSet::Explosion, SpriteSet::Bomb,
+                                    SpriteSet::Lift, SpriteSet::Exit,      SpriteSet::Empty};
+constexpr SpriteSet kLevelSets[] = {SpriteSet::Hazard, SpriteSet::Flag, SpriteSet::Brick,
+                                    SpriteSet::Wall};
 
 struct GameState {
   // --- board -------------------------------------------------------------------------------
@@ -71,13 +80,14 @@ struct GameState {
   std::uint32_t LevelColour = 0;  // 0xRRGGBB
   std::string HazardObject, FlagObject, BrickObject, WallObject;  // "objectNN"
   std::string LevelBackgroundName;                                // "objectNN00.bmp"
-  int DeathSound = 0;  // 27 water, 28 fire, 29 electricity, 30 laser, 0 none
+  int DeathSound = 0;  // a SoundId of a hazard death, 0 none
   bool LevelHasV = false;
   int TimeLimit = 0, TimeLeft = 0;
   int FlagsTotal = 0, FlagsTaken = 0;
   int BombsTotal = 0, BombsCarried = 0;
 
   // --- status ------------------------------------------------------------------------------------
+  bool StartingUp = true;  // until the title shows: no menu, no keys, no closing
   bool GameActive = false;
   bool StopRequested = false;
   bool Dying = false;
@@ -94,7 +104,6 @@ struct GameState {
   std::vector<int> PlayerLevel;  // index 1..n, element 0 unused
   std::vector<int> PlayerScore;  // index 1..n, element 0 unused
   std::array<std::string, 101> LevelBackground;  // 1..75 filled at start-up
-  int MenuChoice = -1;
   bool QuitAnswer = false;
   std::string AppPath;  // program folder with a trailing "/"
 

@@ -81,8 +81,8 @@ void ComposeSpriteSet(const SpriteFrames& pictures, SpriteFrames& destination,
 }
 
 void BuildBoardSurface(SpriteStore& store, int width, int height) {
-  store.FreeSprites(3);
-  if (!store.Loaded(1) || !store.Loaded(2)) return;
+  store.FreeSprites(SpriteKind::Board);
+  if (!store.Loaded(SpriteKind::Fixed) || !store.Loaded(SpriteKind::Level)) return;
   BoardCells& b = store.Board();
   const GameState& state = store.State();
   b.CellWidth = CellSize(width, kVisibleColumns);

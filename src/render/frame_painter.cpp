@@ -67,11 +67,6 @@ void BlitCell(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx
   p.drawImage(x + i0, y + j0, src, sx + i0, sy + j0, i1 - i0, j1 - j0);
 }
 
-void AlphaMaskDraw(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy,
-                   const QImage& mask, int mx, int my, QRgb colour, int mode) {
-  FxAlphaMask(dst, x, y, w, h, src, sx, sy, mask, mx, my, colour, mode);
-}
-
 void FramePainter::Paint(const GameState& state, const BoardCells& cells, QImage& window) {
   if (!cells.Built() || window.isNull()) return;
   const int w = cells.CellWidth, h = cells.CellHeight;

@@ -21,11 +21,6 @@ int PixelY(int v, int cellHeight);
 // Opaque copy of the w x h rectangle of src at (sx, sy) to dst at (x, y), clipped to both.
 void BlitCell(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy);
 
-// The sprite's w x h rectangle drawn over dst, covering it where the mask is opaque and
-// letting it show through where it is transparent; colour and mode as FxAlphaMask.
-void AlphaMaskDraw(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy,
-                   const QImage& mask, int mx, int my, QRgb colour, int mode);
-
 class FramePainter {
  public:
   // Paints the state into window, the board from (0, 0) cut at the window's size; a part of

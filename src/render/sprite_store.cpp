@@ -50,57 +50,58 @@ void SpriteStore::FreeSpriteSet(SpriteFrames& list) {
   for (std::size_t k = 1; k < list.frames.size(); ++k) list.frames[k] = QImage();
 }
 
-void SpriteStore::LoadSet(SpriteSet s, const std::string& prefix) {
+void SpriteStore::LoadSet(SpriteSet s, const std::string& prefix, FrameCounts& counts) {
   SourceSet& set = sets_[static_cast<std::size_t>(s)];
   LoadSpriteSet(prefix, set);
-  state_.FrameCount[static_cast<std::size_t>(s)] = set.pictures.Last();
+  counts[static_cast<std::size_t>(s)] = set.pictures.Last();
 }
 
 void SpriteStore::FreeSet(SpriteSet s) {
   SourceSet& set = sets_[static_cast<std::size_t>(s)];
   FreeSpriteSet(set.pictures);
   FreeSpriteSet(set.masks);
-  state_.FrameCount[static_cast<std::size_t>(s)] = 0;
 }
 
-void SpriteStore::LoadFixedSprites(const std::string& folder, const std::string& ext) {
+FrameCounts SpriteStore::LoadFixedSprites(const std::string& folder, const std::string& ext) {
   spriteExt_ = ext;
   QImage reference = Decode(state_.AppPath + folder + "object0100." + ext);
   if (!reference.isNull()) scratch_ = std::move(reference);
   spriteSize_ = scratch_.size();
-  LoadSet(SpriteSet::Ball, folder + "object07");
-  LoadSet(SpriteSet::Explosion, folder + "object05");
-  LoadSet(SpriteSet::Bomb, folder + "object10");
-  LoadSet(SpriteSet::Lift, folder + "object02");
-  LoadSet(SpriteSet::Exit, folder + "object11");
-  LoadSet(SpriteSet::Empty, folder + "object00");
-  loaded_[1] = true;
+  FrameCounts counts{};
+  LoadSet(SpriteSet::Ball, folder + "object07", counts);
+  LoadSet(SpriteSet::Explosion, folder + "object05", counts);
+  LoadSet(SpriteSet::Bomb, folder + "object10", counts);
+  LoadSet(SpriteSet::Lift, folder + "object02", counts);
+  LoadSet(SpriteSet::Exit, folder + "object11", counts);
+  LoadSet(SpriteSet::Empty, folder + "object00", counts);
+  loaded_[Index(SpriteKind::Fixed)] = true;
+  return counts;
 }
 
-void SpriteStore::LoadLevelSprites() {
-  background_ = LoadPictureSurface("2004/" + state_.LevelBackgroundName);
-  LoadSet(SpriteSet::Hazard, state_.ArtFolder + state_.HazardObject);
-  LoadSet(SpriteSet::Flag, state_.ArtFolder + state_.FlagObject);
-  LoadSet(SpriteSet::Brick, state_.ArtFolder + state_.BrickObject);
-  LoadSet(SpriteSet::Wall, state_.ArtFolder + state_.WallObject);
-  loaded_[2] = true;
+FrameCounts SpriteStore::LoadLevelSprites(const LevelSpriteNames& names) {
+  background_ = LoadPictureSurface(names.background);
+  FrameCounts counts{};
+  LoadSet(SpriteSet::Hazard, names.hazard, counts);
+  LoadSet(SpriteSet::Flag, names.flag, counts);
+  LoadSet(SpriteSet::Brick, names.brick, counts);
+  LoadSet(SpriteSet::Wall, names.wall, counts);
+  loaded_[Index(SpriteKind::Level)] = true;
+  return counts;
 }
 
-void SpriteStore::FreeSprites(int kind) {
-  if (kind < 1 || kind > 3 || !loaded_[kind]) return;
-  loaded_[kind] = false;
+void SpriteStore::FreeSprites(SpriteKind kind) {
+  const std::size_t k = Index(kind);
+  if (k < 1 || k > 3 || !loaded_[k]) return;
+  loaded_[k] = false;
   switch (kind) {
-    case 1:
-      for (SpriteSet s : {SpriteSet::Ball, SpriteSet::Bomb, SpriteSet::Lift, SpriteSet::Explosion,
-                          SpriteSet::Exit, SpriteSet::Empty})
-        FreeSet(s);
+    case SpriteKind::Fixed:
+      for (SpriteSet s : kFixedSets) FreeSet(s);
       break;
-    case 2:
+    case SpriteKind::Level:
       background_ = QImage();
-      for (SpriteSet s : {SpriteSet::Hazard, SpriteSet::Flag, SpriteSet::Brick, SpriteSet::Wall})
-        FreeSet(s);
+      for (SpriteSet s : kLevelSets) FreeSet(s);
       break;
-    case 3: {
+    case SpriteKind::Board: {
       const int w = board_.CellWidth, h = board_.CellHeight;
       board_ = BoardCells{};
       board_.CellWidth = w;

@@ -14,17 +14,18 @@
 
 namespace tumbrix {
 
+// Reads the state (AppPath, the art folder, the level's colour) and never writes it.
 class SpriteStore : public Sprites {
  public:
-  explicit SpriteStore(GameState& state) : state_(state) {}
+  explicit SpriteStore(const GameState& state) : state_(state) {}
 
   // The reference size from folder "object0100", then the six fixed sets of the folder.
-  void LoadFixedSprites(const std::string& folder, const std::string& ext) override;
-  // The level background from "2004/" whatever the art set, then the four level sets.
-  void LoadLevelSprites() override;
-  // 1 the fixed sets, 2 the background and the level sets, 3 the board surface and the
+  FrameCounts LoadFixedSprites(const std::string& folder, const std::string& ext) override;
+  // The level background, then the four level sets.
+  FrameCounts LoadLevelSprites(const LevelSpriteNames& names) override;
+  // The fixed sets, the background and the level sets, or the board surface and the
   // cell-sized sets; only while that kind is loaded. Other kinds do nothing.
-  void FreeSprites(int kind) override;
+  void FreeSprites(SpriteKind kind) override;
 
   // Decodes AppPath + file. A missing or undecodable file gives a copy of the picture decoded
   // before it (null before any picture has been decoded). Never reports anything.
@@ -37,8 +38,8 @@ class SpriteStore : public Sprites {
   // Drops every frame's picture; the list keeps its length until the next load.
   static void FreeSpriteSet(SpriteFrames& list);
 
-  bool Loaded(int kind) const { return kind >= 1 && kind <= 3 && loaded_[kind]; }
-  void SetBoardBuilt() { loaded_[3] = true; }
+  bool Loaded(SpriteKind kind) const { return Index(kind) < loaded_.size() && loaded_[Index(kind)]; }
+  void SetBoardBuilt() { loaded_[Index(SpriteKind::Board)] = true; }
 
   const SourceSet& Set(SpriteSet s) const { return sets_[static_cast<std::size_t>(s)]; }
   const QImage& Background() const { return background_; }
@@ -48,16 +49,17 @@ class SpriteStore : public Sprites {
   const GameState& State() const { return state_; }
 
  private:
-  void LoadSet(SpriteSet s, const std::string& prefix);
+  static std::size_t Index(SpriteKind kind) { return static_cast<std::size_t>(kind); }
+  void LoadSet(SpriteSet s, const std::string& prefix, FrameCounts& counts);
   void FreeSet(SpriteSet s);
 
-  GameState& state_;
+  const GameState& state_;
   std::array<SourceSet, kSpriteSetCount> sets_;
   QImage background_;
   QImage scratch_;  // the last picture decoded: what a missing picture turns into
   QSize spriteSize_;
   std::string spriteExt_ = "bmp";  // so that level sets load before the first game too
-  std::array<bool, 4> loaded_{};  // index 0 unused
+  std::array<bool, 4> loaded_{};  // by SpriteKind; index 0 unused
   BoardCells board_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/settings.h"
 #include "render/board_surface.h"
 #include "render/frame_painter.h"
 
@@ -57,9 +58,17 @@ void WindowScreen::BuildBoardSurface() {
   tumbrix::BuildBoardSurface(store_, image_.width(), image_.height());
 }
 
-void WindowScreen::ShowTitle(bool visible) {
-  title_ = visible;
-  if (onTitle) onTitle(visible);
+void WindowScreen::SetOpening(Opening opening) {
+  opening_ = opening;
+  if (onOpening) onOpening(opening);
+}
+
+void WindowScreen::ShowSplash() { SetOpening(Opening::Splash); }
+
+void WindowScreen::ShowTitle(bool visible) { SetOpening(visible ? Opening::Title : Opening::None); }
+
+void WindowScreen::SetWorkingCaption(int language) {
+  workingCaption_ = WorkingCaption(language, workingCaption_);
 }
 
 void WindowScreen::ClearWindow() {

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <string>
 
 #include "game/ports.h"
 #include "game/state.h"
@@ -36,7 +37,12 @@ class WindowScreen : public Screen {
   // frame duplicate the image.
   const QImage& WindowImage() const { return image_; }
   bool Frozen() const { return frozen_; }
-  bool TitleVisible() const { return title_; }
+
+  // The picture over the whole window, if any: the maker's splash, then the title.
+  enum class Opening { None, Splash, Title };
+  Opening OpeningShown() const { return opening_; }
+  // The busy label's text, in the language last set.
+  const std::string& WorkingCaptionText() const { return workingCaption_; }
 
   // For the widget's paint event: draws the logical rectangle of the window from the image.
   void PaintExposed(QPainter& painter, const QRect& logicalRect) const;
@@ -45,7 +51,7 @@ class WindowScreen : public Screen {
   std::function<void()> onPresent;            // the image changed: schedule a repaint
   std::function<void()> onRepaintNow;         // repaint the window at once
   std::function<void(bool)> onBusyLabel;      // show (true) or hide the busy label
-  std::function<void(bool)> onTitle;          // show or hide the title picture
+  std::function<void(Opening)> onOpening;     // show the splash or the title, or neither
 
   // Screen
   void PaintFrame() override;
@@ -55,6 +61,8 @@ class WindowScreen : public Screen {
   void SetFrozen(bool frozen) override;
   void RepaintNow() override;
   void BuildBoardSurface() override;  // at the window's size in device pixels
+  void ShowSplash() override;
+  void SetWorkingCaption(int language) override;
   void ShowTitle(bool visible) override;
   void ClearWindow() override;
 
@@ -62,6 +70,7 @@ class WindowScreen : public Screen {
   void Present() {
     if (onPresent) onPresent();
   }
+  void SetOpening(Opening opening);
 
   GameState& state_;
   SpriteStore& store_;
@@ -69,7 +78,8 @@ class WindowScreen : public Screen {
   QImage image_;
   qreal dpr_ = 1.0;
   bool frozen_ = false;
-  bool title_ = false;
+  Opening opening_ = Opening::None;
+  std::string workingCaption_ = "...LOADING...";
 };
 
 }  // namespace tumbrix

@@ -1,6 +1,6 @@
-// frmScreen: the program's one main window. It starts the game up behind the splash picture,
-// shows the title, turns keys into the game's input flags and commands, carries the
-// one-second game timer and the clock, and closes down in order once the player confirms.
+// frmScreen: the program's one main window. It hosts the game (clock, message pump, the
+// one-second game timer), shows the splash, the title and the board, and turns its key, mouse
+// and close events into the game's calls; the program's flow itself lives in the game layer.
 #pragma once
 
 #include <QElapsedTimer>
@@ -16,7 +16,7 @@
 #include "game/state.h"
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
-#include "shell/stand_in_dialogs.h"
+#include "ui/game_windows.h"
 
 namespace tumbrix {
 
@@ -30,16 +30,13 @@ class frmScreen : public QWidget, public Host {
 
   // Host
   std::int64_t TickCount() override { return clock_.elapsed(); }
+  std::int64_t TimeOfDayMs() override;
   void Sleep1ms() override;
   void PumpMessages() override;
   void SetGameTimer(bool running) override;
   bool GameTimerRunning() const override { return tmrTimer_.isActive(); }
-
-  void ShowMenu();
-  void ShowPause();
-  bool AskQuit();
-
-  QTimer& GameTimer() { return tmrTimer_; }
+  void ShowWindow() override { show(); }
+  void CloseWindow() override { close(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,10 +48,7 @@ class frmScreen : public QWidget, public Host {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Form_KeyPress(int character);
   void ToggleMaximised();
-  void tmrTimer_Timer();
-  void StartNewGame();
   QImage MakeOpeningPicture(bool title) const;
 
   GameState& state_;
@@ -63,16 +57,12 @@ class frmScreen : public QWidget, public Host {
   WindowScreen screen_;
   SoundEffects sounds_;
   MusicPlayer music_;
-  StandInDialogs dialogs_;
+  GameWindows windows_;
   GameContext ctx_;
 
   QTimer tmrTimer_;
   QElapsedTimer clock_;
-  bool startingUp_ = true;
-  bool closing_ = false;
-  QImage opening_;             // the splash, then the title picture
-  bool openingVisible_ = true;
-  QString workingCaption_ = "...LOADING...";
+  QImage opening_;             // the splash or the title picture, while one is shown
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
 };
 

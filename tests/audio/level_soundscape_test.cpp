@@ -27,6 +27,16 @@ double Loudest(const std::vector<float>& played, std::size_t from, std::size_t t
   return loudest;
 }
 
+// The start of the first 100 ms window from `from` on where the tone is louder than `level`; the
+// end of the recording when there is none. The test finds each phase in the recording rather
+// than trusting its sleeps, which stretch on a busy machine.
+std::size_t FirstLoud(const std::vector<float>& played, std::size_t from, double hz, double level) {
+  for (std::size_t at = from; at + Frames(100) <= played.size(); at += Frames(25)) {
+    if (ToneAmplitude(played, at, at + Frames(100), hz) > level) return at;
+  }
+  return played.size();
+}
+
 TEST(LevelSoundscape, ALevelHoldsItsEffectsItsLoopAndItsMusic) {
   DiskAudio disk;
   Settings settings;
@@ -73,7 +83,9 @@ TEST(LevelSoundscape, ALevelHoldsItsEffectsItsLoopAndItsMusic) {
 
   const std::size_t start = SoundStart(played, 0.05);
   ASSERT_LT(start, played.size());
-  const std::size_t levelStart = start + Frames(750);
+  const std::size_t levelStart = FirstLoud(played, start, kLevelHz, 0.01);
+  ASSERT_LT(levelStart, played.size()) << "the level's tune was never heard";
+  ASSERT_GT(levelStart, start + Frames(600)) << "the level began after the jingle and the title";
   const std::size_t end = played.size();
   RecordProperty("jingle", std::to_string(Loudest(played, start, start + Frames(300), kJingleHz)));
   RecordProperty("title", std::to_string(Loudest(played, start + Frames(400), levelStart, kTitleHz)));

@@ -147,7 +147,11 @@ TEST_P(UnloadableTune, PlaysThePreviousTuneAgain) {
   EXPECT_GT(Rms(played, restart + Frames(100), restart + Frames(300)), kHeard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnloadableTune, testing::Values("missing.mid", "broken.mid", "noise.mid"));
+INSTANTIATE_TEST_SUITE_P(Files, UnloadableTune, testing::Values("missing.mid", "broken.mid", "noise.mid"),
+                         [](const auto& info) {
+                           const std::string file = info.param;
+                           return file.substr(0, file.find('.'));
+                         });
 
 // The master volume keeps its decibel steps below full scale: 50 is 17.5 dB under 100.
 TEST_F(MusicOnDisk, MusicVolumeKeepsItsDecibelSteps) {

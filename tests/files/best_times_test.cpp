@@ -9,21 +9,16 @@
 #include "support/temp_folder.h"
 
 namespace tumbrix {
+
+void PrintTo(const RecordOutcome& o, std::ostream* os) {
+  *os << (o.kind == RecordKind::None ? "none" : o.kind == RecordKind::Own ? "own" : "absolute")
+      << " " << o.oldTime;
+}
+
 using testing::TempFolder;
 namespace {
 
-struct Shown {
-  std::string proficiat, tekst;
-  bool operator==(const Shown&) const = default;
-};
-
-class FakeRecordWindow : public RecordWindow {
- public:
-  void ShowRecordBroken(const std::string& proficiat, const std::string& tekst) override {
-    shown.push_back({proficiat, tekst});
-  }
-  std::vector<Shown> shown;
-};
+constexpr RecordOutcome kNoRecord{};
 
 // A record file as the game writes it, with the given level -> seconds entries.
 std::string RecordFile(const std::map<int, int>& times) {
@@ -38,77 +33,46 @@ int ByteAt(const std::string& bytes, int level) {
 
 TEST(BestTimes, FirstCompletionWithoutRecordsCreatesTheFileSilently) {
   TempFolder folder;
-  FakeRecordWindow window;
   EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), "Anna", 7), 255);
   EXPECT_EQ(ReadAbsoluteBestTime(folder.AppPath(), 7), 255);
-  RecordLevelTime(folder.AppPath(), "Anna", 7, 40, 1, window);
-  EXPECT_TRUE(window.shown.empty());
+  EXPECT_EQ(RecordLevelTime(folder.AppPath(), "Anna", 7, 40), kNoRecord);
   EXPECT_EQ(folder.Read("Anna.rec"), RecordFile({{7, 40}}));
   EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), "Anna", 7), 40);
   EXPECT_EQ(ReadAbsoluteBestTime(folder.AppPath(), 7), 40);
 }
 
-// Which message a finished level shows, in which language, and what is stored afterwards.
-TEST(BestTimes, RecordMessagesAndStoredTimes) {
+// Which record a finished level breaks, and what is stored.
+TEST(BestTimes, RecordsBrokenAndStoredTimes) {
   struct Case {
     const char* what;
     std::map<std::string, std::map<int, int>> files;  // existing record files
     std::string name;
-    int level, seconds, language;
-    std::vector<Shown> shown;
+    int level, seconds;
+    RecordOutcome outcome;
     int stored;  // the player's entry afterwards
   };
   const Case cases[] = {
-      {"B beats A's time on a first completion",
-       {{"A", {{7, 40}}}}, "B", 7, 35, 1,
-       {{"Congratulations, B!",
-         "You have improved the absolute best time for this level (40 sec.)! The new absolute "
-         "best time is 35 sec."}},
-       35},
-      {"equal time", {{"A", {{7, 40}}}}, "A", 7, 40, 1, {}, 40},
-      {"slower time", {{"A", {{7, 40}}}}, "A", 7, 45, 0, {}, 40},
-      {"own best that is also the absolute best shows the absolute message",
-       {{"A", {{7, 40}}}}, "A", 7, 35, 0,
-       {{"Proficiat, A!",
-         "Je hebt de absolute beste tijd voor deze wereld (40 sec.) verbeterd! De nieuwe "
-         "absolute beste tijd is 35 sec."}},
-       35},
+      {"B beats A's time on a first completion", {{"A", {{7, 40}}}}, "B", 7, 35,
+       {RecordKind::Absolute, 40}, 35},
+      {"equal time", {{"A", {{7, 40}}}}, "A", 7, 40, kNoRecord, 40},
+      {"slower time", {{"A", {{7, 40}}}}, "A", 7, 45, kNoRecord, 40},
+      {"own best that is also the absolute best counts as the absolute record",
+       {{"A", {{7, 40}}}}, "A", 7, 35, {RecordKind::Absolute, 40}, 35},
       {"own record below someone else's absolute best",
-       {{"A", {{7, 30}}}, {"B", {{7, 50}}}}, "B", 7, 45, 1,
-       {{"Congratulations, B!",
-         "You have improved your best time for this level (50 sec.)! Your new best time is 45 "
-         "sec."}},
-       45},
-      {"own record in Dutch",
-       {{"A", {{7, 30}}}, {"B", {{7, 50}}}}, "B", 7, 45, 0,
-       {{"Proficiat, B!",
-         "Je hebt je eigen beste tijd voor deze wereld (50 sec.) verbeterd! Je nieuwe beste "
-         "tijd is 45 sec."}},
-       45},
-      {"ampersands are doubled for the label",
-       {{"A", {{3, 100}}}}, "Tom & Jerry", 3, 99, 0,
-       {{"Proficiat, Tom && Jerry!",
-         "Je hebt de absolute beste tijd voor deze wereld (100 sec.) verbeterd! De nieuwe "
-         "absolute beste tijd is 99 sec."}},
-       99},
-      {"a byte of 0 is no absolute time", {{"A", {{7, 0}}}, {"B", {{7, 50}}}}, "C", 7, 49, 1,
-       {{"Congratulations, C!",
-         "You have improved the absolute best time for this level (50 sec.)! The new absolute "
-         "best time is 49 sec."}},
-       49},
-      {"255 seconds is never a time", {{"A", {{7, 254}}}}, "B", 7, 255, 1, {}, 255},
-      {"more than 255 seconds", {{"B", {{7, 250}}}}, "B", 7, 300, 1, {}, 250},
-      {"no time under one second", {{"B", {{7, 50}}}}, "B", 7, 0, 1, {}, 50},
-      {"negative seconds", {{"B", {{7, 50}}}}, "B", 7, -4, 1, {}, 50},
-      {"the last level", {{"A", {{75, 60}}}}, "B", 75, 61, 1, {}, 61},
+       {{"A", {{7, 30}}}, {"B", {{7, 50}}}}, "B", 7, 45, {RecordKind::Own, 50}, 45},
+      {"a byte of 0 is no absolute time", {{"A", {{7, 0}}}, {"B", {{7, 50}}}}, "C", 7, 49,
+       {RecordKind::Absolute, 50}, 49},
+      {"255 seconds is never a time", {{"A", {{7, 254}}}}, "B", 7, 255, kNoRecord, 255},
+      {"more than 255 seconds", {{"B", {{7, 250}}}}, "B", 7, 300, kNoRecord, 250},
+      {"no time under one second", {{"B", {{7, 50}}}}, "B", 7, 0, kNoRecord, 50},
+      {"negative seconds", {{"B", {{7, 50}}}}, "B", 7, -4, kNoRecord, 50},
+      {"the last level", {{"A", {{75, 60}}}}, "B", 75, 61, kNoRecord, 61},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     for (const auto& [name, times] : c.files) folder.Write(name + ".rec", RecordFile(times));
-    FakeRecordWindow window;
-    RecordLevelTime(folder.AppPath(), c.name, c.level, c.seconds, c.language, window);
-    EXPECT_EQ(window.shown, c.shown);
+    EXPECT_EQ(RecordLevelTime(folder.AppPath(), c.name, c.level, c.seconds), c.outcome);
     EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), c.name, c.level), c.stored);
     if (c.stored == 255 && !c.files.contains(c.name)) {
       EXPECT_FALSE(folder.Exists(c.name + ".rec"));
@@ -119,15 +83,13 @@ TEST(BestTimes, RecordMessagesAndStoredTimes) {
 // Names that differ only in letter case are one player: one file, found whatever its case.
 TEST(BestTimes, NamesDifferingInCaseShareOneFile) {
   TempFolder folder;
-  FakeRecordWindow window;
-  RecordLevelTime(folder.AppPath(), "Anna", 2, 80, 1, window);
+  EXPECT_EQ(RecordLevelTime(folder.AppPath(), "Anna", 2, 80), kNoRecord);
   EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), "anna", 2), 80);
-  RecordLevelTime(folder.AppPath(), "anna", 2, 70, 1, window);
-  RecordLevelTime(folder.AppPath(), "ANNA", 3, 20, 1, window);
+  EXPECT_EQ(RecordLevelTime(folder.AppPath(), "anna", 2, 70), (RecordOutcome{RecordKind::Absolute, 80}));
+  EXPECT_EQ(RecordLevelTime(folder.AppPath(), "ANNA", 3, 20), kNoRecord);
   EXPECT_EQ(folder.AllEntries(), (std::vector<std::string>{"game", "game/Anna.rec"}));
   EXPECT_EQ(ByteAt(folder.Read("Anna.rec"), 2), 70);
   EXPECT_EQ(ByteAt(folder.Read("Anna.rec"), 3), 20);
-  ASSERT_EQ(window.shown.size(), 1u);  // 80 -> 70 was a record; the others were not
 
   // Latin-1 letters and the extension fold too.
   folder.Write("ZO\xC3\x8B.REC", RecordFile({{1, 9}}));
@@ -163,8 +125,7 @@ TEST(BestTimes, UnsafeNamesNeverWriteAndReadNoTime) {
         std::string("c:x"), std::string("a*"), std::string("?"), std::string("\""),
         std::string("<"), std::string(">"), std::string("|"), std::string("bell\a"),
         std::string(300, 'z')}) {
-    FakeRecordWindow window;
-    RecordLevelTime(folder.AppPath(), name, 1, 3, 1, window);
+    RecordLevelTime(folder.AppPath(), name, 1, 3);
     EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), name, 1), 255) << name;
   }
   EXPECT_EQ(folder.AllEntries(), before);
@@ -181,8 +142,7 @@ TEST(BestTimes, ShortRecordFilesLackTimesAndAreFilledWhenStoring) {
   folder.Write("Empty.rec", "");
   EXPECT_EQ(ReadAbsoluteBestTime(folder.AppPath(), 1), 10);
 
-  FakeRecordWindow window;
-  RecordLevelTime(folder.AppPath(), "Bob", 10, 77, 1, window);
+  RecordLevelTime(folder.AppPath(), "Bob", 10, 77);
   std::string expected = RecordFile({{10, 77}});
   expected.replace(0, 3, "\x0A\x14\x1E");
   EXPECT_EQ(folder.Read("Bob.rec"), expected);
@@ -205,13 +165,11 @@ TEST(BestTimes, AbsoluteBestScansOnlyRecordFiles) {
 TEST(BestTimes, LevelsOutsideTheRangeHaveNoTimeAndAreNotStored) {
   TempFolder folder;
   folder.Write("A.rec", RecordFile({{1, 10}, {75, 10}}));
-  FakeRecordWindow window;
   for (const int level : {0, 76, -1, 1000}) {
     EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), "A", level), 255);
     EXPECT_EQ(ReadAbsoluteBestTime(folder.AppPath(), level), 255);
-    RecordLevelTime(folder.AppPath(), "A", level, 5, 1, window);
+    EXPECT_EQ(RecordLevelTime(folder.AppPath(), "A", level, 5), kNoRecord);
   }
-  EXPECT_TRUE(window.shown.empty());
   EXPECT_EQ(folder.Read("A.rec"), RecordFile({{1, 10}, {75, 10}}));
 }
 

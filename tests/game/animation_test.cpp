@@ -3,25 +3,12 @@
 
 #include "game/animation.h"
 #include "game/state.h"
+#include "support/fake_ports.h"
 
 namespace tumbrix {
 namespace {
 
-// A painter that notes the code of one cell each time a frame is painted.
-class CellWatcher : public Screen {
- public:
-  explicit CellWatcher(const GameState& s) : s_(s) {}
-  void PaintFrame() override { seen.push_back(s_.Board(4, 4)); }
-  void SetFrozen(bool) override {}
-  void RepaintNow() override {}
-  void BuildBoardSurface() override {}
-  void ShowTitle(bool) override {}
-  void ClearWindow() override {}
-  std::vector<int> seen;
-
- private:
-  const GameState& s_;
-};
+using testing::RecordingScreen;
 
 void SetFrames(GameState& s, SpriteSet set, int n) {
   s.FrameCount[static_cast<std::size_t>(set)] = n;
@@ -41,9 +28,12 @@ TEST(BlastCells, RunThroughTheExplosionAndEmpty) {
     GameState s;
     SetFrames(s, SpriteSet::Explosion, c.frames);
     s.SetBoard(4, 4, c.start);
-    CellWatcher screen(s);
+    // The painter notes the code of one cell each time a frame is painted.
+    std::vector<int> seen;
+    RecordingScreen screen;
+    screen.onPaint = [&] { seen.push_back(s.Board(4, 4)); };
     for (int i = 0; i < 6; ++i) DrawFrame(s, &screen);
-    EXPECT_EQ(screen.seen, c.seen) << "start " << c.start << ", " << c.frames << " frames";
+    EXPECT_EQ(seen, c.seen) << "start " << c.start << ", " << c.frames << " frames";
   }
 }
 

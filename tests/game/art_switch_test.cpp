@@ -1,56 +1,15 @@
 #include "game/art_switch.h"
 
+#include "support/fake_ports.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace tumbrix {
+namespace tumbrix::testing {
 namespace {
-
-// One log of every call through the ports, with the folder in force at each load.
-struct Log {
-  std::vector<std::string> calls;
-};
-
-class FakeSprites : public Sprites {
- public:
-  FakeSprites(Log& log, const GameState& state) : log_(log), state_(state) {}
-  void LoadFixedSprites(const std::string& folder, const std::string& ext) override {
-    log_.calls.push_back("fixed " + folder + " " + ext);
-  }
-  void LoadLevelSprites() override { log_.calls.push_back("level " + state_.ArtFolder); }
-  void FreeSprites(int kind) override { log_.calls.push_back("free " + std::to_string(kind)); }
-
- private:
-  Log& log_;
-  const GameState& state_;
-};
-
-class FakeSounds : public Sounds {
- public:
-  explicit FakeSounds(Log& log) : log_(log) {}
-  void PlaySound(int id) override { log_.calls.push_back("sound " + std::to_string(id)); }
-  void UpdateEnvironmentLoop(bool on) override { log_.calls.push_back(on ? "loop on" : "loop off"); }
-
- private:
-  Log& log_;
-};
-
-class FakeScreen : public Screen {
- public:
-  explicit FakeScreen(Log& log) : log_(log) {}
-  void PaintFrame() override { log_.calls.push_back("paint"); }
-  void SetFrozen(bool) override { log_.calls.push_back("frozen"); }
-  void RepaintNow() override { log_.calls.push_back("repaint"); }
-  void BuildBoardSurface() override { log_.calls.push_back("build"); }
-  void ShowTitle(bool) override { log_.calls.push_back("title"); }
-  void ClearWindow() override { log_.calls.push_back("clear"); }
-
- private:
-  Log& log_;
-};
 
 struct Case {
   std::string startFolder;
@@ -65,21 +24,19 @@ class SwitchArtSetTest : public ::testing::TestWithParam<Case> {};
 // when the chosen set is already in force; only -1 and 0 change the folder and the loop.
 TEST_P(SwitchArtSetTest, FreesEverythingAndReloadsFromTheChosenFolder) {
   const Case& c = GetParam();
-  GameState state;
+  FakeGame game;
+  GameState& state = game.state;
   state.ArtFolder = c.startFolder;
-  Log log;
-  FakeSprites sprites(log, state);
-  FakeSounds sounds(log);
-  FakeScreen screen(log);
+  state.HazardObject = "object06";
 
-  SwitchArtSet(state, sprites, sounds, screen, c.nostalgia);
+  SwitchArtSet(state, game.sprites, game.sounds, game.screen, c.nostalgia);
 
   std::vector<std::string> expected = {"free 1", "free 2", "free 3"};
   expected.insert(expected.end(), c.loopCalls.begin(), c.loopCalls.end());
-  expected.push_back("level " + c.folder);
-  expected.push_back("fixed " + c.folder + " bmp");
-  expected.push_back("build");
-  EXPECT_EQ(log.calls, expected);
+  expected.push_back("level sprites " + c.folder + "object06");
+  expected.push_back("fixed sprites " + c.folder + " bmp");
+  expected.push_back("board surface");
+  EXPECT_EQ(game.events, expected);
   EXPECT_EQ(state.ArtFolder, c.folder);
 }
 
@@ -90,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"2004/", 0, "2004/", {"loop on"}},    // already in force
                       Case{"1994/", -1, "1994/", {"loop off"}},  // already in force
                       Case{"1994/", 1, "1994/", {}},              // neither value: folder kept
-                      Case{"2004/", 7, "2004/", {}}));
+                      Case{"2004/", 7, "2004/", {}}),
+    [](const auto& info) {
+      const Case& c = info.param;
+      const std::string choice = c.nostalgia == -1 ? "Choose1994" : c.nostalgia == 0 ? "Choose2004" : "ChooseNeither";
+      return "From" + c.startFolder.substr(0, 4) + choice + std::to_string(info.index);
+    });
 
 // The counters start over with the new sets, except the dying explosion's, which the play
 // loop is still counting towards the end of the death.
@@ -100,12 +62,9 @@ TEST(SwitchArtSet, ResetsTheAnimationCountersButNotTheExplosion) {
   state.ExitFrame = state.HazardFrame = state.FlagFrame = state.EmptyFrame = 7;
   state.ExplosionFrame = 6;
   state.BallRoll = 5.5f;
-  Log log;
-  FakeSprites sprites(log, state);
-  FakeSounds sounds(log);
-  FakeScreen screen(log);
+  FakeGame game;
 
-  SwitchArtSet(state, sprites, sounds, screen, -1);
+  SwitchArtSet(state, game.sprites, game.sounds, game.screen, -1);
 
   for (int counter : {state.BallFrame, state.BombFrame, state.LiftFrame, state.BrickFrame,
                       state.WallFrame, state.ExitFrame, state.HazardFrame, state.FlagFrame,
@@ -116,4 +75,4 @@ TEST(SwitchArtSet, ResetsTheAnimationCountersButNotTheExplosion) {
 }
 
 }  // namespace
-}  // namespace tumbrix
+}  // namespace tumbrix::testing

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/physics.h"
-#include "game_harness.h"
+#include "support/scripted_play.h"
 
 namespace tumbrix::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/level_preparation.h"
 #include "game/play_loop.h"
-#include "game_harness.h"
+#include "support/scripted_play.h"
 #include "support/level_file.h"
 #include "support/temp_folder.h"
 

@@ -2,37 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
+#include "support/fake_ports.h"
 #include "support/level_file.h"
 #include "support/temp_folder.h"
 
 namespace tumbrix {
 namespace {
 
+using testing::FakeSprites;
 using testing::LevelFile;
 using testing::TempFolder;
 
-class CountingSprites : public Sprites {
- public:
-  explicit CountingSprites(const GameState& state) : state_(state) {}
-  void LoadFixedSprites(const std::string&, const std::string&) override {}
-  void LoadLevelSprites() override {
-    ++levelLoads;
-    namesSeen = state_.HazardObject + state_.FlagObject + state_.BrickObject + state_.WallObject +
-                state_.LevelBackgroundName;
-  }
-  void FreeSprites(int) override {}
-  int levelLoads = 0;
-  std::string namesSeen;
-
- private:
-  const GameState& state_;
-};
-
 class LevelLoaderTest : public ::testing::Test {
  protected:
-  LevelLoaderTest() : sprites(state) {
+  LevelLoaderTest() {
+    sprites.events = &events;
     state.AppPath = folder.AppPath();
     state.CurrentPlayer = 1;
     state.PlayerLevel = {0, 7, 7};
@@ -48,10 +35,14 @@ class LevelLoaderTest : public ::testing::Test {
     folder.WriteBytes(name + ".rec", bytes);
   }
 
+  int LevelLoads() const { return static_cast<int>(std::count_if(events.begin(), events.end(),
+      [](const std::string& e) { return e.starts_with("level sprites"); })); }
+
   TempFolder folder;
   GameState state;
   Settings settings;
-  CountingSprites sprites;
+  FakeSprites sprites;
+  std::vector<std::string> events;
 };
 
 TEST_F(LevelLoaderTest, ReadsHeaderBoardLiftBallAndTime) {
@@ -78,8 +69,12 @@ TEST_F(LevelLoaderTest, ReadsHeaderBoardLiftBallAndTime) {
   EXPECT_EQ(state.WallObject, "object61");
   EXPECT_EQ(state.DeathSound, 30);
   EXPECT_EQ(state.LevelBackgroundName, "object2900.bmp");
-  EXPECT_EQ(sprites.levelLoads, 1);
-  EXPECT_EQ(sprites.namesSeen, "object30object03object16object61object2900.bmp");
+  EXPECT_EQ(LevelLoads(), 1);
+  const LevelSpriteNames& names = sprites.lastLevelNames;
+  EXPECT_EQ(names.background, "2004/object2900.bmp");
+  EXPECT_EQ(names.hazard + names.flag + names.brick + names.wall,
+            "2004/object302004/object032004/object162004/object61");
+  EXPECT_EQ(state.Frames(SpriteSet::Hazard), sprites.frames) << "the counts the store reports";
 
   const int firstRow[] = {178, 176, 108, 111, 118, 42, 32};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(state.Board(i + 1, 1), firstRow[i]) << "column " << i + 1;
@@ -159,7 +154,7 @@ TEST_F(LevelLoaderTest, MissingFileChangesNothing) {
   EXPECT_EQ(state.LevelTitle, "previous");
   EXPECT_EQ(state.LiftVY, 10);
   EXPECT_EQ(state.TimeLimit, 42);
-  EXPECT_EQ(sprites.levelLoads, 0);
+  EXPECT_EQ(LevelLoads(), 0);
 }
 
 TEST_F(LevelLoaderTest, ColourIndexAboveFifteenKeepsThePreviousColour) {
@@ -201,26 +196,55 @@ TEST_F(LevelLoaderTest, TimeLimitFollowsDifficultyAndGameType) {
   EXPECT_EQ(state.TimeLimit, 40);
 }
 
-TEST(SpriteNumber, TableAndDeathSound) {
+TEST(SpriteNumber, Table) {
   struct Case { int a, b, number; };
   const Case cases[] = {{1, 1, 1},     {1, 169, 9},  {22, 64, 10},  {22, 85, 5},  {43, 64, 11},
                         {64, 1, 12},   {85, 106, 21}, {106, 106, 22}, {127, 169, 31}, {148, 169, 31},
                         {169, 127, 37}, {190, 106, 43}, {253, 106, 61}, {2, 1, 0},   {1, 2, 0},
                         {1, 190, 0},   {22, 1, 0},   {0, 0, 0},     {253, 127, 0}, {255, 255, 0}};
+  for (const Case& c : cases) EXPECT_EQ(SpriteNumber(c.a, c.b), c.number) << c.a << "," << c.b;
+}
+
+// Any of the four picks that is a hazard set chooses the death sound; the last one wins, and
+// a level without one keeps the sound the state had.
+TEST(ApplyLevel, TheLastHazardPickChoosesTheDeathSound) {
+  struct Case { std::array<int, 4> sets; int before, sound; };
+  const Case cases[] = {{{6, 3, 16, 61}, 0, kSoundDeathFire},
+                        {{1, 3, 30, 61}, 0, kSoundDeathLaser},
+                        {{8, 3, 16, 1}, 0, kSoundDeathWater},
+                        {{12, 3, 16, 61}, kSoundDeathElectricity, kSoundDeathElectricity},
+                        {{0, 0, 0, 0}, 0, 0}};
   for (const Case& c : cases) {
     GameState state;
-    EXPECT_EQ(SpriteNumber(state, c.a, c.b), c.number) << c.a << "," << c.b;
+    state.DeathSound = c.before;
+    LevelData level;
+    level.pictureSets = c.sets;
+    ApplyLevel(state, level, "b.bmp");
+    EXPECT_EQ(state.DeathSound, c.sound) << c.sets[0] << " " << c.sets[2] << " " << c.sets[3];
   }
-  GameState state;
-  SpriteNumber(state, 1, 106);
-  EXPECT_EQ(state.DeathSound, 28);
-  SpriteNumber(state, 1, 1);
-  SpriteNumber(state, 127, 148);
-  EXPECT_EQ(state.DeathSound, 30);
-  SpriteNumber(state, 64, 1);  // not a hazard set: the sound stays
-  EXPECT_EQ(state.DeathSound, 30);
-  SpriteNumber(state, 1, 148);
-  EXPECT_EQ(state.DeathSound, 29);
+}
+
+// Reading needs no state and no files: the same bytes give the same level, and mirroring
+// twice gives the level back.
+TEST(ReadLevel, IsPureAndMirroringTwiceIsTheIdentity) {
+  LevelFile file;
+  file.rows[3] = "l.o.v.*.+.#.....";
+  file.liftMarker = 1;
+  file.liftColumn = 5;
+  file.ballColumn = 12;
+  const std::vector<unsigned char> bytes = file.Bytes();
+  const LevelData plain = ReadLevel(bytes, false);
+  const LevelData mirrored = ReadLevel(bytes, true);
+  EXPECT_EQ(plain.Cell(1, 4), kTileFlag);
+  EXPECT_EQ(mirrored.Cell(16, 4), kTileFlag);
+  EXPECT_EQ(mirrored.ballX, 1800 - plain.ballX);
+  EXPECT_EQ(mirrored.liftX, 1700 - plain.liftX);
+  EXPECT_EQ(ReadLevel(bytes, false).cells, plain.cells);
+  // Bytes past the layout change nothing.
+  std::vector<unsigned char> longer = bytes;
+  longer.resize(kMaxLevelFileBytes + 100, 'o');
+  EXPECT_EQ(ReadLevel(longer, false).cells, plain.cells);
+  EXPECT_EQ(ReadLevel(longer, false).timeLimit, plain.timeLimit);
 }
 
 TEST(LevelPaths, FolderPerDifficulty) {

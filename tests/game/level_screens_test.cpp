@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frozen_frame.h"
-#include "game_harness.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
 namespace tumbrix::testing {
@@ -162,6 +162,48 @@ TEST_F(LevelScreensTest, NothingWhileClosing) {
   EXPECT_TRUE(game.dialogs.endScores.empty());
   EXPECT_TRUE(game.events.empty());
   EXPECT_EQ(game.screen.paints, 0);
+}
+
+// The record window's texts: the absolute record before the player's own, in both languages,
+// with the name's "&" doubled for the label.
+TEST(RecordBrokenTexts, AbsoluteOrOwnInBothLanguages) {
+  struct Case {
+    int language;
+    std::string name;
+    RecordOutcome outcome;
+    int seconds;
+    std::string proficiat, tekst;
+  };
+  const Case cases[] = {
+      {1, "B", {RecordKind::Absolute, 40}, 35, "Congratulations, B!",
+       "You have improved the absolute best time for this level (40 sec.)! The new absolute "
+       "best time is 35 sec."},
+      {0, "A", {RecordKind::Absolute, 40}, 35, "Proficiat, A!",
+       "Je hebt de absolute beste tijd voor deze wereld (40 sec.) verbeterd! De nieuwe "
+       "absolute beste tijd is 35 sec."},
+      {1, "B", {RecordKind::Own, 50}, 45, "Congratulations, B!",
+       "You have improved your best time for this level (50 sec.)! Your new best time is 45 "
+       "sec."},
+      {0, "Tom & Jerry", {RecordKind::Own, 50}, 45, "Proficiat, Tom && Jerry!",
+       "Je hebt je eigen beste tijd voor deze wereld (50 sec.) verbeterd! Je nieuwe beste "
+       "tijd is 45 sec."},
+  };
+  for (const Case& c : cases) {
+    const RecordBrokenView v = RecordBrokenTexts(c.language, c.name, c.outcome, c.seconds);
+    EXPECT_EQ(v.proficiat, c.proficiat);
+    EXPECT_EQ(v.tekst, c.tekst);
+  }
+}
+
+// A won level beating another player's time shows the window; the time is stored either way.
+TEST_F(LevelScreensTest, ARecordTimeIsStoredAndAnnounced) {
+  WriteRecord("Someone", 7, 35);
+  RecordTime(game.ctx, 7, 30);
+  ASSERT_EQ(game.dialogs.records.size(), 1u);
+  EXPECT_EQ(game.dialogs.records[0].proficiat, "Congratulations, Ann && Bob!");
+  EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), "Ann & Bob", 7), 30);
+  RecordTime(game.ctx, 7, 31);
+  EXPECT_EQ(game.dialogs.records.size(), 1u) << "slower: no record";
 }
 
 }  // namespace

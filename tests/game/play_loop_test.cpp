@@ -7,7 +7,7 @@
 #include "game/physics.h"
 #include "game/level_screens.h"
 #include "game/play_loop.h"
-#include "game_harness.h"
+#include "support/scripted_play.h"
 
 namespace tumbrix::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "game/physics.h"
-#include "game_harness.h"
+#include "support/scripted_play.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -23,17 +23,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace tumbrix::testing {
 namespace {
 
-class CountingScreen : public Screen {
- public:
-  void PaintFrame() override { ++paints; }
-  void SetFrozen(bool) override {}
-  void RepaintNow() override {}
-  void BuildBoardSurface() override {}
-  void ShowTitle(bool) override {}
-  void ClearWindow() override {}
-  long paints = 0;
-};
-
 // Steering, blasts, the lift, flags and deaths: thousands of ticks and not one allocation.
 TEST(TickStep, AllocatesNothing) {
   GameState s;
@@ -42,7 +31,7 @@ TEST(TickStep, AllocatesNothing) {
                  "     l     v    ", "  #######   %%% "});
   s.FrameCount.fill(8);
   s.TimeLimit = 5;
-  CountingScreen screen;
+  RecordingScreen screen;
   LevelRun run;
   BeginPlay(s, run);
   const long before = g_allocations.load();

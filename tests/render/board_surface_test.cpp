@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_art.h"
+#include "game/sprite_sets.h"
 #include "render/fx_effects.h"
 
 namespace tumbrix {
@@ -21,8 +22,8 @@ TEST(BuildBoardSurface, CellSizeFollowsTheWindow) {
   state.AppPath = f.AppPath();
   fixture::SetUpLevel(state);
   SpriteStore store(state);
-  store.LoadFixedSprites("2004/", "bmp");
-  store.LoadLevelSprites();
+  LoadFixedSets(state, store);
+  LoadLevelSets(state, store);
   struct Case {
     int width, height, cellWidth, cellHeight, boardWidth, boardHeight;
   };
@@ -51,17 +52,17 @@ TEST(BuildBoardSurface, BuildsNothingBeforeTheSetsAreLoaded) {
   SpriteStore store(state);
   BuildBoardSurface(store, 640, 480);
   EXPECT_FALSE(store.Board().Built());
-  EXPECT_FALSE(store.Loaded(3));
+  EXPECT_FALSE(store.Loaded(SpriteKind::Board));
   EXPECT_EQ(store.Board().CellWidth, 0);
 
-  store.LoadFixedSprites("2004/", "bmp");
-  store.LoadLevelSprites();
+  LoadFixedSets(state, store);
+  LoadLevelSets(state, store);
   BuildBoardSurface(store, 640, 480);
   ASSERT_TRUE(store.Board().Built());
-  store.FreeSprites(2);
+  FreeSets(state, store, SpriteKind::Level);
   BuildBoardSurface(store, 800, 600);
   EXPECT_FALSE(store.Board().Built()) << "the old board is freed";
-  EXPECT_FALSE(store.Loaded(3));
+  EXPECT_FALSE(store.Loaded(SpriteKind::Board));
   EXPECT_EQ(store.Board().CellWidth, 40) << "the cell size of the last build stays";
 }
 
@@ -92,10 +93,10 @@ class ComposedTile : public ::testing::Test {
   }
   const QImage& BuildTile(const std::string& folder) {
     state_.ArtFolder = folder;
-    store_.FreeSprites(1);
-    store_.FreeSprites(2);
-    store_.LoadLevelSprites();
-    store_.LoadFixedSprites(folder, "bmp");
+    FreeSets(state_, store_, SpriteKind::Fixed);
+    FreeSets(state_, store_, SpriteKind::Level);
+    LoadLevelSets(state_, store_);
+    LoadFixedSets(state_, store_);
     BuildBoardSurface(store_, 640, 480);
     return *store_.Board().BrickTiles.Frame(1);
   }

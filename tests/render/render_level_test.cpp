@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "game/sprite_sets.h"
 #include "fixture_art.h"
 #include "render/window_screen.h"
 
@@ -27,8 +28,8 @@ TEST_P(RenderLevel, DrawsTheBoardTheBallAndTheLift) {
   fixture::SetUpLevel(state);
   state.FlagFrame = 2;
   SpriteStore store(state);
-  store.LoadLevelSprites();
-  store.LoadFixedSprites(state.ArtFolder, "bmp");
+  LoadLevelSets(state, store);
+  LoadFixedSets(state, store);
   WindowScreen screen(state, store);
   screen.SetWindowSize(QSize(640, 480), 1.0);
   screen.BuildBoardSurface();

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "fixture_art.h"
+#include "game/sprite_sets.h"
 
 namespace tumbrix {
 namespace {
@@ -49,11 +50,11 @@ TEST(LoadSpriteSet, FrameCountsFollowThePictureFiles) {
     GameState state;
     state.AppPath = f.AppPath();
     SpriteStore store(state);
-    store.LoadFixedSprites("2004/", "bmp");
+    const FrameCounts counts = store.LoadFixedSprites("2004/", "bmp");
     const SourceSet& ball = store.Set(SpriteSet::Ball);
     EXPECT_EQ(ball.pictures.Last(), c.frames) << c.frames;
     EXPECT_EQ(ball.masks.Last(), c.frames) << "one mask per frame";
-    EXPECT_EQ(state.Frames(SpriteSet::Ball), c.frames);
+    EXPECT_EQ(counts[static_cast<std::size_t>(SpriteSet::Ball)], c.frames) << "reported";
   }
 }
 
@@ -119,7 +120,7 @@ TEST(LoadFixedSprites, ReferenceSizeComesFromObject0100) {
   SpriteStore store(state);
   store.LoadFixedSprites("2004/", "bmp");
   EXPECT_EQ(store.SpriteSize(), QSize(80, 96));
-  store.FreeSprites(1);
+  store.FreeSprites(SpriteKind::Fixed);
   store.LoadFixedSprites("1994/", "bmp");  // no reference picture in 1994/
   EXPECT_EQ(store.SpriteSize(), QSize(80, 96)) << "the size of the picture decoded before stays";
 }
@@ -139,7 +140,7 @@ TEST(LoadLevelSprites, BackgroundFromThe2004FolderWhateverTheArtSet) {
   state.LevelBackgroundName = "object2900.bmp";
   state.FlagObject = "object21";
   SpriteStore store(state);
-  store.LoadLevelSprites();
+  LoadLevelSets(state, store);
   EXPECT_EQ(store.Background().pixel(0, 0), qRgb(0, 200, 0));
   EXPECT_EQ(state.Frames(SpriteSet::Flag), 2);
   EXPECT_EQ(store.Set(SpriteSet::Flag).pictures.Frame(2)->pixel(0, 0), qRgb(8, 8, 8));
@@ -154,19 +155,20 @@ TEST(FreeSprites, FreesOnlyLoadedKindsAndClearsTheirCounts) {
   state.AppPath = f.AppPath();
   fixture::SetUpLevel(state);
   SpriteStore store(state);
-  for (int kind : {-1, 0, 1, 2, 3, 4}) store.FreeSprites(kind);  // nothing loaded yet
-  store.LoadFixedSprites("2004/", "bmp");
-  store.LoadLevelSprites();
+  auto free = [&](int kind) { FreeSets(state, store, static_cast<SpriteKind>(kind)); };
+  for (int kind : {-1, 0, 1, 2, 3, 4}) free(kind);  // nothing loaded yet
+  LoadFixedSets(state, store);
+  LoadLevelSets(state, store);
   EXPECT_EQ(state.Frames(SpriteSet::Ball), 16);
   EXPECT_EQ(state.Frames(SpriteSet::Hazard), 4);
 
-  for (int kind : {0, 4, -1, 99}) store.FreeSprites(kind);
-  EXPECT_TRUE(store.Loaded(1));
-  EXPECT_TRUE(store.Loaded(2));
+  for (int kind : {0, 4, -1, 99}) free(kind);
+  EXPECT_TRUE(store.Loaded(SpriteKind::Fixed));
+  EXPECT_TRUE(store.Loaded(SpriteKind::Level));
 
-  store.FreeSprites(2);
-  store.FreeSprites(2);
-  EXPECT_FALSE(store.Loaded(2));
+  free(2);
+  free(2);
+  EXPECT_FALSE(store.Loaded(SpriteKind::Level));
   EXPECT_TRUE(store.Background().isNull());
   EXPECT_EQ(store.Set(SpriteSet::Flag).pictures.Frame(1), nullptr);
   for (SpriteSet s : {SpriteSet::Hazard, SpriteSet::Flag, SpriteSet::Brick, SpriteSet::Wall})
@@ -174,11 +176,11 @@ TEST(FreeSprites, FreesOnlyLoadedKindsAndClearsTheirCounts) {
   EXPECT_EQ(state.Frames(SpriteSet::Ball), 16) << "the fixed sets stay";
   ASSERT_NE(store.Set(SpriteSet::Ball).pictures.Frame(16), nullptr);
 
-  store.LoadLevelSprites();
-  EXPECT_TRUE(store.Loaded(2));
+  LoadLevelSets(state, store);
+  EXPECT_TRUE(store.Loaded(SpriteKind::Level));
   EXPECT_EQ(state.Frames(SpriteSet::Flag), 4);
-  store.FreeSprites(1);
-  store.FreeSprites(1);
+  free(1);
+  free(1);
   for (SpriteSet s : {SpriteSet::Ball, SpriteSet::Bomb, SpriteSet::Lift, SpriteSet::Explosion,
                       SpriteSet::Exit, SpriteSet::Empty})
     EXPECT_EQ(state.Frames(s), 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixture_art.h"
+#include "game/sprite_sets.h"
 
 namespace tumbrix {
 namespace {
@@ -16,8 +17,8 @@ struct Scene {
     fixture::WriteGameArt(folder);
     state.AppPath = folder.AppPath();
     fixture::SetUpLevel(state);
-    store.LoadFixedSprites("2004/", "bmp");
-    store.LoadLevelSprites();
+    LoadFixedSets(state, store);
+    LoadLevelSets(state, store);
     screen.SetWindowSize(logical, dpr);
     screen.BuildBoardSurface();
     screen.onBusyLabel = [this](bool visible) { calls.push_back(visible ? "label on" : "label off"); };

@@ -3,17 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/level_loader.h"
-#include "support/temp_folder.h"
 
 namespace tumbrix {
 namespace {
-
-class NoSprites : public Sprites {
- public:
-  void LoadFixedSprites(const std::string&, const std::string&) override {}
-  void LoadLevelSprites() override {}
-  void FreeSprites(int) override {}
-};
 
 const char* kSource = R"(; a small level
 title: Één & twee
@@ -42,15 +34,8 @@ TEST(LevelCompiler, CompiledLevelLoadsAsWritten) {
   LevelSource level;
   std::string error;
   ASSERT_TRUE(ParseLevelSource(kSource, level, error)) << error;
-  testing::TempFolder folder;
-  folder.WriteBytes("2004/s1.bal", CompileLevel(level));
-
   GameState state;
-  state.AppPath = folder.AppPath();
-  state.PlayerLevel = {0, 1};
-  Settings settings;
-  NoSprites sprites;
-  ASSERT_TRUE(LoadLevel(state, settings, sprites, "2004/s1.bal", false, "object2900.bmp"));
+  ApplyLevel(state, ReadLevel(CompileLevel(level), false), "object2900.bmp");
   EXPECT_EQ(state.LevelTitle, "Één & twee");
   EXPECT_EQ(state.LevelColour, 0x800000u);
   EXPECT_EQ(state.HazardObject, "object30");

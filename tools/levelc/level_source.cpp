@@ -26,10 +26,9 @@ bool ParseNumber(const std::string& text, int low, int high, int& value) {
 
 // The first header pick (a, b) that names a picture set.
 std::pair<int, int> PickFor(int set) {
-  GameState scratch;
   for (int a = 1; a <= 253; a += 21) {
     for (int b = 1; b <= 253; b += 21) {
-      if (SpriteNumber(scratch, a, b) == set) return {a, b};
+      if (SpriteNumber(a, b) == set) return {a, b};
     }
   }
   return {0, 0};

@@ -1,9 +1,12 @@
-// A headless game for tests: fakes of every port, a virtual clock that advances only when the
-// game sleeps, a script of actions at given ticks, and levels built from small text maps.
+// Fakes of every port for headless games: a virtual clock that advances only when the game
+// sleeps, a screen, sprite store, sounds, music and windows that record what they are asked,
+// and FakeGame, which wires one of each to a context. Shared by the tests, the benchmarks and
+// the level tools; nothing here depends on a test framework.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,14 +23,18 @@ namespace tumbrix::testing {
 using Action = std::function<void(GameContext&)>;
 
 // Time passes only in Sleep1ms. The pump runs the actions scripted for the coming tick and
-// the one-second game timer, which counts the level time down while a game is active.
+// the one-second game timer's work, as the main window's timer does.
 class VirtualHost : public Host {
  public:
   std::int64_t TickCount() override { return now; }
+  std::int64_t TimeOfDayMs() override { return timeOfDayAtZero + now; }
   void Sleep1ms() override;
   void PumpMessages() override;
   void SetGameTimer(bool running) override;
   bool GameTimerRunning() const override { return timerRunning; }
+  void ShowWindow() override { Log("window shown"); }
+  // As the main window's close box: the close is confirmed (or refused) at once.
+  void CloseWindow() override;
 
   // Actions keyed by tick: an action for tick k runs in the pump just before tick k (k >= 1),
   // counting ticks from the start of the current level (see StartLevelScript).
@@ -37,24 +44,31 @@ class VirtualHost : public Host {
 
   GameContext* ctx = nullptr;
   std::int64_t now = 1'000'000;
+  std::int64_t timeOfDayAtZero = 0;
   bool timerRunning = false;
   int timerMs = 0;
   int levelPumps = 0;
   int totalPumps = 0;
   int pumpLimit = 1'000'000;  // a runaway game is stopped here and flagged
   bool hitPumpLimit = false;
+  bool windowClosed = false;
   std::vector<std::string>* events = nullptr;
 
  private:
+  void Log(const std::string& e) {
+    if (events) events->push_back(e);
+  }
   std::multimap<int, Action> script_;
 };
 
 class RecordingScreen : public Screen {
  public:
-  void PaintFrame() override { ++paints; }
+  void PaintFrame() override;
   void SetFrozen(bool frozen) override;
   void RepaintNow() override { Log("repaint"); }
   void BuildBoardSurface() override { Log("board surface"); }
+  void ShowSplash() override { Log("splash shown"); }
+  void SetWorkingCaption(int language) override { Log("caption " + std::to_string(language)); }
   void ShowTitle(bool visible) override { Log(visible ? "title shown" : "title hidden"); }
   void ClearWindow() override { Log("clear"); }
   void Log(const std::string& e) { if (events) events->push_back(e); }
@@ -62,51 +76,92 @@ class RecordingScreen : public Screen {
   int paints = 0;
   bool frozen = false;
   std::vector<std::string>* events = nullptr;
+  std::function<void()> onPaint;  // at every painted frame, when set
 };
 
-// Frame counts as a sprite store would record them: fixed sets on LoadFixedSprites, the four
-// level sets on LoadLevelSprites, and 0 again when freed.
+// Frame counts as a sprite store would report them.
 class FakeSprites : public Sprites {
  public:
-  void LoadFixedSprites(const std::string& folder, const std::string& ext) override;
-  void LoadLevelSprites() override;
-  void FreeSprites(int kind) override;
+  FrameCounts LoadFixedSprites(const std::string& folder, const std::string& ext) override;
+  FrameCounts LoadLevelSprites(const LevelSpriteNames& names) override;
+  void FreeSprites(SpriteKind kind) override;
 
-  GameState* state = nullptr;
   int frames = 8;
   int explosionFrames = 10;
+  LevelSpriteNames lastLevelNames;
   std::vector<std::string>* events = nullptr;
 };
 
 class RecordingSounds : public Sounds {
  public:
+  void InitSound() override { Log("sound init"); }
+  void LoadSamples() override { Log("samples"); }
   void PlaySound(int id) override { played.push_back(id); }
-  void UpdateEnvironmentLoop(bool on) override { environment.push_back(on); }
+  void PlayLoop(const std::string& file, bool loop) override;
+  void UpdateEnvironmentLoop(bool on) override {
+    environment.push_back(on);
+    Log(on ? "loop on" : "loop off");
+  }
+  void SetSampleVolume(int volume) override { sampleVolume = volume; }
+  void SetLoopVolume(int volume) override { loopVolume = volume; }
+  void CloseSound() override { Log("sound closed"); }
+
   std::vector<int> played;
   std::vector<bool> environment;
+  std::vector<std::string> loops;
+  int sampleVolume = -1, loopVolume = -1;
+  std::vector<std::string>* events = nullptr;
+
+ private:
+  void Log(const std::string& e) { if (events) events->push_back(e); }
 };
 
 class RecordingMusic : public Music {
  public:
+  void InitMusic() override { Log("music init"); }
   void PlayMusic(const std::string& file) override { files.push_back(file); }
+  void StopMusic() override { Log("music stopped"); }
+  void RestartMusic() override { Log("music restarted"); }
+  void CheckMusicLoop() override { ++loopChecks; }
+  void SetMusicVolume(int volume) override { this->volume = volume; }
+  void CloseMusic() override { Log("music closed"); }
+
   std::vector<std::string> files;
+  int loopChecks = 0;
+  int volume = -1;
+  std::vector<std::string>* events = nullptr;
+
+ private:
+  void Log(const std::string& e) { if (events) events->push_back(e); }
 };
 
-// Records every view; the intro answers through onIntro (default: play).
+// Records every window shown and answers as scripted: the menu with the choices queued (None
+// when the queue is empty), the quit question with quitAnswer, the level intro through onIntro
+// (default: play).
 class ScriptedDialogs : public Dialogs {
  public:
+  MenuChoice ShowMenu() override;
+  void ShowOptions() override { Note("options"); }
+  void CloseOptions() override { Note("options closed"); }
+  void ShowHelp() override { Note("help"); }
+  void ShowCredits() override { Note("credits"); }
+  void ShowPause() override { Note("pause"); }
+  bool AskQuit() override;
+  void ShowClosingNotice() override { Note("closing notice"); }
   bool ShowLevelIntro(const LevelIntroView& view) override;
   void ShowInfo(const InfoView& view) override;
   void ShowGameCompleted(const GameCompletedView& view) override;
+  void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
-  void ShowRecordBroken(const std::string& proficiat, const std::string& tekst) override;
 
+  std::deque<MenuChoice> menuChoices;
+  bool quitAnswer = true;
   std::function<bool(GameContext&, const LevelIntroView&, int introNumber)> onIntro;
   std::vector<LevelIntroView> intros;
   std::vector<InfoView> infos;
   std::vector<GameCompletedView> completed;
   std::vector<EndScoresView> endScores;
-  std::vector<std::string> records;
+  std::vector<RecordBrokenView> records;
   GameContext* ctx = nullptr;
   VirtualHost* host = nullptr;
   std::vector<std::string>* events = nullptr;
@@ -118,7 +173,8 @@ class ScriptedDialogs : public Dialogs {
   void Note(const std::string& e);
 };
 
-// One headless game world with all its fakes wired to one context.
+// One headless game world with all its fakes wired to one context; events collects what the
+// fakes were asked, in order.
 struct FakeGame {
   FakeGame();
   FakeGame(const FakeGame&) = delete;
@@ -135,50 +191,5 @@ struct FakeGame {
   std::vector<std::string> events;
   GameContext ctx{state, settings, host, screen, sprites, sounds, music, dialogs};
 };
-
-// A level from a text map of the 16 x 10 interior, one string a row (missing rows and columns
-// are empty): '#' solid wall, '%' breakable wall, 'l' flag, 'o' bomb, 'v' hazard, '*' exit,
-// 'B' the ball's start cell, 'U' / 'D' the lift moving up / down, anything else empty.
-// Also counts the flags and bombs as the game driver does.
-void BuildLevel(GameState& state, const std::vector<std::string>& rows);
-
-struct LevelSetup {
-  std::vector<std::string> map;
-  int timeLimit = 100;
-  int difficulty = 3;
-  int frames = 8;
-  int explosionFrames = 10;
-  int ballFrames = 16;
-  int deathSound = 28;
-};
-
-struct TickTrace {
-  int x, y, vx, vy;
-  bool onLift;
-  int liftY, liftVY;
-  int bombsCarried, flagsTaken;
-  bool dying, exiting;
-  std::size_t soundsSoFar;
-};
-
-struct PlayResult {
-  bool won = false;
-  GameState state;
-  std::vector<int> sounds;
-  std::vector<TickTrace> trace;  // the state after each tick, as the pump sees it
-  int ticks = 0;
-  bool timerRunningAfter = false;
-  bool hung = false;
-};
-
-// Plays the map in a fresh headless game with a virtual clock and the script.
-PlayResult PlayMap(const LevelSetup& setup, std::multimap<int, Action> script = {});
-
-// Script helpers.
-enum class Key { Left, Right, Fire };
-std::pair<const int, Action> Press(int tick, Key key);
-std::pair<const int, Action> Release(int tick, Key key);
-std::pair<const int, Action> At(int tick, Action action);
-std::pair<const int, Action> Quit(int tick);  // the player confirms closing the program
 
 }  // namespace tumbrix::testing

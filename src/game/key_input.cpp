@@ -1,0 +1,60 @@
+#include "game/key_input.h"
+
+#include "game/level_screens.h"
+#include "game/play_loop.h"
+#include "game/program_flow.h"
+
+namespace tumbrix {
+namespace {
+
+bool& Flag(GameState& s, SteeringKey key) {
+  switch (key) {
+    case SteeringKey::Left: return s.KeyLeft;
+    case SteeringKey::Right: return s.KeyRight;
+    case SteeringKey::Fire: break;
+  }
+  return s.KeyFire;
+}
+
+}  // namespace
+
+void SteeringKeyDown(GameState& state, SteeringKey key) { Flag(state, key) = true; }
+void SteeringKeyUp(GameState& state, SteeringKey key) { Flag(state, key) = false; }
+
+void KeyPress(GameContext& ctx, int character) {
+  GameState& s = ctx.state;
+  if (s.StartingUp) return;
+  const bool inGame = s.GameActive;
+  switch (character) {
+    case kCharEnter:
+      if (inGame) ShowInfo(ctx);
+      else ShowMenu(ctx);
+      break;
+    case kCharEscape:
+      if (inGame) GiveUp(s, &ctx.sounds);
+      else ShowMenu(ctx);
+      break;
+    case 'c':
+    case 'C':
+    case 'm':
+    case 'M': ctx.dialogs.ShowCredits(); break;
+    case 'h':
+    case 'H': ShowHelp(ctx); break;
+    case 'o':
+    case 'O': ctx.dialogs.ShowOptions(); break;
+    case 'p':
+    case 'P':
+      if (inGame) ShowPause(ctx);
+      else ShowMenu(ctx);
+      break;
+    default:
+      if (!inGame) ShowMenu(ctx);
+      break;
+  }
+}
+
+void TitleClick(GameContext& ctx) {
+  if (!ctx.state.GameActive && !ctx.state.StartingUp) ShowMenu(ctx);
+}
+
+}  // namespace tumbrix

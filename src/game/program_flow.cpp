@@ -1,0 +1,107 @@
+#include "game/program_flow.h"
+
+#include "files/level_backgrounds.h"
+#include "files/settings.h"
+#include "game/frozen_frame.h"
+#include "game/game_driver.h"
+#include "game/level_screens.h"
+#include "game/play_loop.h"
+#include "game/sprite_sets.h"
+
+namespace tumbrix {
+
+void StartUp(GameContext& ctx) {
+  GameState& s = ctx.state;
+  s.StartingUp = true;
+  LoadSettings(ctx.settings, s.AppPath, UserLocaleIsDutch());
+  ctx.screen.SetWorkingCaption(ctx.settings.Language);
+  ctx.sounds.InitSound();
+  ctx.music.InitMusic();
+  InitLevelBackgrounds(s.LevelBackground);
+  ctx.screen.ShowSplash();
+  ctx.host.ShowWindow();
+  ctx.sounds.PlayLoop(s.AppPath + kJingle, false);
+  ctx.host.PumpMessages();
+  s.ArtFolder = "2004/";
+  ctx.sounds.LoadSamples();
+
+  // Elapsed time from the nearest whole second of the day, so a wait across midnight ends too.
+  const std::int64_t timeOfDay = ctx.host.TimeOfDayMs();
+  const std::int64_t start = ctx.host.TickCount() + ((timeOfDay + 500) / 1000 * 1000 - timeOfDay);
+  while (ctx.host.TickCount() - start < kSplashMs && !s.StopRequested) {
+    ctx.host.Sleep1ms();
+    ctx.host.PumpMessages();
+  }
+  ctx.screen.ShowTitle(true);
+  ctx.music.PlayMusic(s.AppPath + kTitleMusic);
+  s.StartingUp = false;
+  ctx.host.SetGameTimer(true);
+}
+
+void OnGameTimer(GameContext& ctx) {
+  ctx.music.CheckMusicLoop();
+  if (ctx.state.GameActive) CountDown(ctx.state, &ctx.sounds);
+}
+
+void ShowMenu(GameContext& ctx) {
+  switch (ctx.dialogs.ShowMenu()) {
+    case MenuChoice::NewGame: StartNewGame(ctx); break;
+    case MenuChoice::HighScores: ShowHighScores(ctx); break;
+    case MenuChoice::Options: ctx.dialogs.ShowOptions(); break;
+    case MenuChoice::Help: ShowHelp(ctx); break;
+    case MenuChoice::Credits: ctx.dialogs.ShowCredits(); break;
+    case MenuChoice::Quit: ctx.host.CloseWindow(); break;
+    default: break;  // no choice, or a number without an entry
+  }
+}
+
+void StartNewGame(GameContext& ctx) {
+  const Settings& settings = ctx.settings;
+  const int players = settings.TwoPlayers ? 2 : 1;
+  const int gameType = settings.TwoPlayers ? settings.GameType2 : settings.GameType1;
+  if (gameType == 1) {
+    RunLevelByLevelGame(ctx, players);
+  } else if (gameType == 0 || gameType == 2 || gameType == 3) {
+    RunGame(ctx, players);
+  }
+  if (!ctx.state.StopRequested) ctx.host.SetGameTimer(true);
+}
+
+void ShowPause(GameContext& ctx) {
+  ShowOverFrozenGame(ctx, [&ctx] {
+    ctx.dialogs.ShowPause();
+    --ctx.state.TimeLeft;
+  });
+}
+
+bool AskQuit(GameContext& ctx) {
+  ShowOverFrozenGame(ctx, [&ctx] { ctx.state.QuitAnswer = ctx.dialogs.AskQuit(); });
+  return ctx.state.QuitAnswer;
+}
+
+void ShowHelp(GameContext& ctx) {
+  ShowOverFrozenGame(ctx, [&ctx] { ctx.dialogs.ShowHelp(); });
+}
+
+bool ConfirmClose(GameContext& ctx) {
+  GameState& s = ctx.state;
+  if (s.StopRequested) return true;
+  if (s.StartingUp || !AskQuit(ctx)) return false;
+  SaveSettings(ctx.settings, s.AppPath);
+  ctx.dialogs.CloseOptions();
+  s.StopRequested = true;
+  ctx.host.SetGameTimer(false);
+  ctx.music.CloseMusic();
+  FreeSets(s, ctx.sprites, SpriteKind::Fixed);
+  FreeSets(s, ctx.sprites, SpriteKind::Level);
+  FreeSets(s, ctx.sprites, SpriteKind::Board);
+  ctx.dialogs.ShowClosingNotice();
+  return true;
+}
+
+void Unload(GameContext& ctx) {
+  ctx.music.CloseMusic();
+  ctx.sounds.CloseSound();
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,58 @@
+#include "ui/game_dialog.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace tumbrix {
+
+QFont LetteringFont(double points, bool bold) {
+  QFont f("Impact");
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+QString ShownText(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" is one "&"; "&x" marks x
+    shown += caption[i];
+  }
+  return shown;
+}
+
+QColor ColourOf(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+GameDialog::GameDialog(QWidget* owner) : QDialog(owner) {
+  setWindowTitle("Tumbrix 2004");
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setWindowOpacity(kWindowAlpha / 255.0);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, kWindowBlue);
+  p.setColor(QPalette::WindowText, kWhite);
+  setPalette(p);
+  setAutoFillBackground(true);
+  setFont(LetteringFont(15.75));
+}
+
+QLabel* GameDialog::AddLabel(const QString& objectName, const QString& caption,
+                             const QColor& colour, double points, int leftTw, int topTw,
+                             int widthTw, int heightTw, Qt::Alignment alignment) {
+  auto* label = new QLabel(ShownText(caption), this);
+  label->setObjectName(objectName);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, colour);
+  label->setPalette(p);
+  label->setFont(LetteringFont(points, true));
+  label->setGeometry(Px(leftTw), Px(topTw), Px(widthTw), Px(heightTw));
+  return label;
+}
+
+void GameDialog::SetClientSizeTwips(int widthTw, int heightTw) {
+  setFixedSize(Px(widthTw), Px(heightTw));
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,50 @@
+// The look that every window of the game shares: a fixed-size tool window captioned
+// "Tumbrix 2004" on dark blue, with "Impact" lettering, modal over its owner and translucent
+// where the desktop allows it. Each window derives from it and lays out its own controls.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+
+namespace tumbrix {
+
+constexpr int kTwipsPerPixel = 15;
+// The opacity (of 255) that the game's windows are shown with.
+constexpr int kWindowAlpha = 200;
+
+const QColor kWindowBlue(0, 0, 128);
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+// "Impact" at a size in points, bold when asked; where the face is missing, the program maps
+// the name to its bundled heavy condensed stand-in.
+QFont LetteringFont(double points, bool bold = false);
+
+// Label captions take "&" as an access-key marker: "&&" shows one ampersand and a single "&"
+// marks the next letter. The text a label shows for a caption.
+QString ShownText(const QString& caption);
+
+// 0xRRGGBB as a colour.
+QColor ColourOf(unsigned rgb);
+
+class GameDialog : public QDialog {
+ public:
+  explicit GameDialog(QWidget* owner);
+
+  // A label in the game's lettering at a place and size given in twips, with the caption's
+  // "&" rules applied, transparent over the window.
+  QLabel* AddLabel(const QString& objectName, const QString& caption, const QColor& colour,
+                   double points, int leftTw, int topTw, int widthTw, int heightTw,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+  // The client area in twips.
+  void SetClientSizeTwips(int widthTw, int heightTw);
+
+  // Twips to pixels, rounded to the nearest.
+  static int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+};
+
+}  // namespace tumbrix

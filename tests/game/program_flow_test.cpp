@@ -1,0 +1,238 @@
+// The program around the games, driven as the main window drives it: start-up, the menu and
+// its choices, the keys, the one-second timer, the windows over a game and the close.
+#include "game/program_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/key_input.h"
+#include "support/fake_ports.h"
+#include "support/level_file.h"
+#include "support/temp_folder.h"
+
+namespace tumbrix::testing {
+namespace {
+
+class ProgramFlowTest : public ::testing::Test {
+ protected:
+  ProgramFlowTest() {
+    game.state.AppPath = folder.AppPath();
+    game.state.StartingUp = false;
+    game.settings.PlayerDifficulty = {0, 2, 2};
+  }
+  // The events from the first one that starts with `first` on.
+  std::vector<std::string> EventsFrom(const std::string& first) const {
+    auto it = std::find_if(game.events.begin(), game.events.end(),
+                           [&](const std::string& e) { return e.starts_with(first); });
+    return {it, game.events.end()};
+  }
+  bool Saw(const std::string& event) const {
+    return std::find(game.events.begin(), game.events.end(), event) != game.events.end();
+  }
+
+  TempFolder folder;
+  FakeGame game;
+};
+
+// Start-up runs in order behind the splash, which stays about two seconds, and ends on the
+// title with its music and the game timer; keys and clicks meanwhile do nothing.
+TEST_F(ProgramFlowTest, StartUpShowsTheSplashThenTheTitle) {
+  game.state.StartingUp = true;
+  game.host.timeOfDayAtZero = 12 * 3600 * 1000 + 300 - game.host.now;  // 300 ms past a second
+  std::int64_t splashShown = 0;
+  game.host.onTick = [&](GameContext& ctx, int) {
+    if (splashShown == 0) splashShown = game.host.now;
+    KeyPress(ctx, 'x');
+    TitleClick(ctx);
+  };
+  StartUp(game.ctx);
+
+  EXPECT_EQ(game.events,
+            (std::vector<std::string>{"caption 1", "sound init", "music init", "splash shown",
+                                      "window shown", "once " + folder.AppPath() + "Brixel.ogg",
+                                      "samples", "title shown"}));
+  EXPECT_EQ(game.music.files, std::vector<std::string>{folder.AppPath() + kTitleMusic});
+  EXPECT_EQ(game.host.now - splashShown, 1700) << "two seconds from the whole second nearest";
+  EXPECT_FALSE(game.state.StartingUp);
+  EXPECT_TRUE(game.host.timerRunning);
+  EXPECT_EQ(game.state.ArtFolder, "2004/");
+}
+
+// What each menu choice leads to; numbers without an entry and no choice do nothing.
+TEST_F(ProgramFlowTest, MenuChoicesAndWhatTheyOpen) {
+  struct Case {
+    MenuChoice choice;
+    std::vector<std::string> after;  // the events after the menu
+  };
+  const Case cases[] = {
+      {MenuChoice::HighScores, {"high scores"}},
+      {MenuChoice::Options, {"options"}},
+      {MenuChoice::Help, {"freeze", "repaint", "help", "release"}},
+      {MenuChoice::Credits, {"credits"}},
+      {MenuChoice::Quit, {"close requested", "freeze", "repaint", "quit?", "release"}},
+      {MenuChoice::None, {}},
+      {static_cast<MenuChoice>(6), {}},
+      {static_cast<MenuChoice>(8), {}},
+  };
+  for (const Case& c : cases) {
+    FakeGame fresh;
+    fresh.state.AppPath = folder.AppPath();
+    fresh.state.StartingUp = false;
+    fresh.dialogs.quitAnswer = false;
+    fresh.dialogs.menuChoices = {c.choice};
+    ShowMenu(fresh.ctx);
+    ASSERT_FALSE(fresh.events.empty());
+    EXPECT_EQ(fresh.events.front(), "menu");
+    EXPECT_EQ(std::vector<std::string>(fresh.events.begin() + 1, fresh.events.end()), c.after)
+        << static_cast<int>(c.choice);
+  }
+}
+
+// The menu's scores are the stored list only: nothing to enter, the players' lines hidden.
+TEST_F(ProgramFlowTest, HighScoresFromTheMenuOnlyShowTheList) {
+  game.dialogs.menuChoices = {MenuChoice::HighScores};
+  ShowMenu(game.ctx);
+  ASSERT_EQ(game.dialogs.endScores.size(), 1u);
+  EXPECT_FALSE(game.dialogs.endScores[0].endOfGame);
+  EXPECT_EQ(game.dialogs.endScores[0].secondPlayerColour, kHidingColour);
+}
+
+// The game type of the number of players chooses the driver: type 1 plays level by level
+// (always two score slots), 0, 2 and 3 play until won, others start nothing. The timer runs
+// again afterwards.
+TEST_F(ProgramFlowTest, TheGameTypeChoosesTheDriver) {
+  folder.WriteBytes("1994/s1.bal", LevelFile{}.Bytes());
+  struct Case { bool twoPlayers; int type1, type2; int slots; };  // slots 0: no game
+  for (const Case& c : {Case{false, 1, 0, 3}, Case{false, 0, 1, 2}, Case{false, 3, 1, 2},
+                        Case{true, 0, 1, 3}, Case{true, 1, 2, 3}, Case{false, 4, 1, 0},
+                        Case{true, 0, 7, 0}}) {
+    FakeGame fresh;
+    fresh.state.AppPath = folder.AppPath();
+    fresh.settings.TwoPlayers = c.twoPlayers;
+    fresh.settings.GameType1 = c.type1;
+    fresh.settings.GameType2 = c.type2;
+    fresh.dialogs.onIntro = [](GameContext&, const LevelIntroView&, int) { return false; };
+    StartNewGame(fresh.ctx);
+    EXPECT_EQ(fresh.state.PlayerScore.size(), static_cast<std::size_t>(c.slots))
+        << c.twoPlayers << " " << c.type1 << " " << c.type2;
+    EXPECT_TRUE(fresh.host.timerRunning);
+  }
+}
+
+// The pause costs a second; help and the quit question do not. Each window holds the timer
+// and freezes the board, and no key stays held afterwards.
+TEST_F(ProgramFlowTest, WindowsOverAGame) {
+  game.state.TimeLeft = 50;
+  game.host.SetGameTimer(true);
+  game.state.KeyLeft = game.state.KeyFire = true;
+  ShowPause(game.ctx);
+  EXPECT_EQ(game.state.TimeLeft, 49);
+  EXPECT_FALSE(game.dialogs.timerRunningInDialog);
+  EXPECT_TRUE(game.dialogs.frozenInDialog);
+  EXPECT_FALSE(game.state.KeyLeft || game.state.KeyFire);
+  EXPECT_TRUE(game.host.timerRunning);
+  ShowHelp(game.ctx);
+  game.dialogs.quitAnswer = false;
+  EXPECT_FALSE(AskQuit(game.ctx));
+  game.dialogs.quitAnswer = true;
+  EXPECT_TRUE(AskQuit(game.ctx));
+  EXPECT_EQ(game.state.TimeLeft, 49);
+  EXPECT_TRUE(game.host.timerRunning) << "a yes restores the timer too; the close stops it";
+}
+
+// The character keys: in a game and on the title.
+TEST_F(ProgramFlowTest, CharacterKeys) {
+  struct Case {
+    int character;
+    bool inGame;
+    std::string first;  // the first window or action, "" for nothing
+  };
+  const Case cases[] = {
+      {kCharEnter, true, "info"},      {kCharEnter, false, "menu"},
+      {kCharEscape, true, "give up"},  {kCharEscape, false, "menu"},
+      {'p', true, "pause"},            {'P', false, "menu"},
+      {'h', true, "help"},             {'H', false, "help"},
+      {'c', true, "credits"},          {'M', false, "credits"},
+      {'o', true, "options"},          {'O', false, "options"},
+      {'x', true, ""},                 {'x', false, "menu"},
+      {' ', false, "menu"},            {'7', true, ""},
+  };
+  for (const Case& c : cases) {
+    FakeGame fresh;
+    fresh.state.StartingUp = false;
+    fresh.state.GameActive = c.inGame;
+    KeyPress(fresh.ctx, c.character);
+    std::string first;
+    for (const std::string& e : fresh.events) {
+      if (e != "freeze" && e != "repaint") {
+        first = e;
+        break;
+      }
+    }
+    if (fresh.state.Dying) first = "give up";
+    EXPECT_EQ(first, c.first) << "key " << c.character << (c.inGame ? " in a game" : " on the title");
+  }
+}
+
+TEST_F(ProgramFlowTest, TheSteeringKeysHoldTheirFlagsUntilLetGo) {
+  SteeringKeyDown(game.state, SteeringKey::Left);
+  SteeringKeyDown(game.state, SteeringKey::Right);
+  SteeringKeyDown(game.state, SteeringKey::Right);  // a repeat
+  EXPECT_TRUE(game.state.KeyLeft && game.state.KeyRight);
+  SteeringKeyUp(game.state, SteeringKey::Left);
+  EXPECT_FALSE(game.state.KeyLeft);
+  EXPECT_TRUE(game.state.KeyRight);
+  SteeringKeyDown(game.state, SteeringKey::Fire);
+  EXPECT_TRUE(game.state.KeyFire);
+}
+
+// The one-second timer checks the music's repeat always and counts down only in a game.
+TEST_F(ProgramFlowTest, TheGameTimerCountsDownOnlyInAGame) {
+  game.state.TimeLeft = 20;
+  OnGameTimer(game.ctx);
+  EXPECT_EQ(game.state.TimeLeft, 20);
+  game.state.GameActive = true;
+  OnGameTimer(game.ctx);
+  EXPECT_EQ(game.state.TimeLeft, 19);
+  EXPECT_EQ(game.music.loopChecks, 2);
+}
+
+// A close is refused while starting up (without asking) and when the player says no; a yes
+// saves, stops and frees everything and shows the notice; a second request passes.
+TEST_F(ProgramFlowTest, ClosingAsksSavesAndFrees) {
+  game.state.StartingUp = true;
+  EXPECT_FALSE(ConfirmClose(game.ctx));
+  EXPECT_TRUE(game.events.empty());
+  game.state.StartingUp = false;
+  game.dialogs.quitAnswer = false;
+  EXPECT_FALSE(ConfirmClose(game.ctx));
+  EXPECT_FALSE(folder.Exists("Instel.dat"));
+  EXPECT_FALSE(game.state.StopRequested);
+
+  game.host.SetGameTimer(true);
+  game.dialogs.quitAnswer = true;
+  game.events.clear();
+  EXPECT_TRUE(ConfirmClose(game.ctx));
+  EXPECT_TRUE(folder.Exists("Instel.dat"));
+  EXPECT_TRUE(folder.Exists("levels.dat"));
+  EXPECT_TRUE(game.state.StopRequested);
+  EXPECT_FALSE(game.host.timerRunning);
+  EXPECT_EQ(EventsFrom("options closed"),
+            (std::vector<std::string>{"options closed", "music closed", "free 1", "free 2",
+                                      "free 3", "closing notice"}));
+  game.events.clear();
+  EXPECT_TRUE(ConfirmClose(game.ctx));
+  EXPECT_TRUE(game.events.empty()) << "no second question";
+}
+
+// Closing from the menu during a game ends the game: the play loop sees StopRequested.
+TEST_F(ProgramFlowTest, QuitFromTheMenuClosesTheWindow) {
+  game.dialogs.menuChoices = {MenuChoice::Quit};
+  ShowMenu(game.ctx);
+  EXPECT_TRUE(game.host.windowClosed);
+  EXPECT_TRUE(Saw("closing notice"));
+}
+
+}  // namespace
+}  // namespace tumbrix::testing

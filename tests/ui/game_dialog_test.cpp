@@ -1,0 +1,43 @@
+// The look every window shares, and how captions treat "&".
+#include "ui/game_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+namespace tumbrix {
+namespace {
+
+TEST(GameDialog, SharedLookOfEveryWindow) {
+  GameDialog dialog(nullptr);
+  EXPECT_EQ(dialog.windowTitle(), "Tumbrix 2004");
+  EXPECT_TRUE(dialog.isModal());
+  EXPECT_NEAR(dialog.windowOpacity(), 200 / 255.0, 0.01);
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 0, 128));
+  EXPECT_TRUE(dialog.windowFlags() & Qt::Tool);
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(dialog.font().family(), "Impact");
+}
+
+// Twips become pixels at 15 a pixel; the label is found by its name.
+TEST(GameDialog, LabelsArePlacedInTwipsAndFoundByName) {
+  GameDialog dialog(nullptr);
+  dialog.SetClientSizeTwips(4440, 4665);
+  dialog.AddLabel("lblMenuTitel", "MENU", kYellow, 27.75, 120, 240, 4215, 615, Qt::AlignCenter);
+  auto* label = dialog.findChild<QLabel*>("lblMenuTitel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->geometry(), QRect(8, 16, 281, 41));
+  EXPECT_EQ(dialog.size(), QSize(296, 311));
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+}
+
+TEST(ShownText, AmpersandsFollowTheAccessKeyRules) {
+  struct Case { const char* caption; const char* shown; };
+  for (const Case& c : {Case{"Tom && Jerry", "Tom & Jerry"}, Case{"&Opties", "Opties"},
+                        Case{"A&&&B", "A&B"}, Case{"end&", "end&"}, Case{"", ""}}) {
+    EXPECT_EQ(ShownText(c.caption), QString(c.shown)) << c.caption;
+  }
+}
+
+}  // namespace
+}  // namespace tumbrix
