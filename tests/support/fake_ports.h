@@ -135,6 +135,15 @@ class RecordingMusic : public Music {
   void Log(const std::string& e) { if (events) events->push_back(e); }
 };
 
+// Devices as given; remembers the choice.
+class FakeJoysticks : public Joysticks {
+ public:
+  std::vector<int> ListDevices() override { return buttonCounts; }
+  void UseDevice(int device) override { chosen = device; }
+  std::vector<int> buttonCounts;  // one entry per device that answers
+  int chosen = -1;
+};
+
 // Records every window shown and answers as scripted: the menu with the choices queued (None
 // when the queue is empty), the quit question with quitAnswer, the level intro through onIntro
 // (default: play).
