@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "ui/form_alpha.h"
+
 namespace tumbrix {
 
 QFont LetteringFont(double points, bool bold) {
@@ -23,11 +25,11 @@ QString ShownText(const QString& caption) {
 
 QColor ColourOf(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-GameDialog::GameDialog(QWidget* owner) : QDialog(owner) {
+GameDialog::GameDialog(QWidget* owner, bool translucent) : QDialog(owner) {
   setWindowTitle("Tumbrix 2004");
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  setWindowOpacity(kWindowAlpha / 255.0);
+  if (translucent) SetFormAlpha(this, kWindowAlpha);
   QPalette p = palette();
   p.setColor(QPalette::Window, kWindowBlue);
   p.setColor(QPalette::WindowText, kWhite);

@@ -33,7 +33,8 @@ QColor ColourOf(unsigned rgb);
 
 class GameDialog : public QDialog {
  public:
-  explicit GameDialog(QWidget* owner);
+  // Translucent (SetFormAlpha with kWindowAlpha) unless asked otherwise.
+  explicit GameDialog(QWidget* owner, bool translucent = true);
 
   // A label in the game's lettering at a place and size given in twips, with the caption's
   // "&" rules applied, transparent over the window.

@@ -1,6 +1,8 @@
 // The look every window shares, and how captions treat "&".
 #include "ui/game_dialog.h"
 
+#include "ui/form_alpha.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -29,6 +31,22 @@ TEST(GameDialog, LabelsArePlacedInTwipsAndFoundByName) {
   EXPECT_EQ(label->geometry(), QRect(8, 16, 281, 41));
   EXPECT_EQ(dialog.size(), QSize(296, 311));
   EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+}
+
+// Out of range leaves the window as it was; in range sets the opacity, whether or not the
+// desktop can show it (then the answer is 2).
+TEST(SetFormAlpha, RangeAndResult) {
+  QWidget window;
+  window.setWindowOpacity(0.5);
+  EXPECT_EQ(SetFormAlpha(&window, 256), 1);
+  EXPECT_EQ(SetFormAlpha(&window, -1), 1);
+  EXPECT_NEAR(window.windowOpacity(), 0.5, 0.005);
+  const int expected = DesktopShowsTranslucency() ? 0 : 2;
+  EXPECT_EQ(SetFormAlpha(&window, 0), expected);
+  EXPECT_DOUBLE_EQ(window.windowOpacity(), 0.0);
+  EXPECT_EQ(SetFormAlpha(&window, 200), expected);
+  EXPECT_NEAR(window.windowOpacity(), 200 / 255.0, 0.005);
+  EXPECT_EQ(SetFormAlpha(nullptr, 200), 1);
 }
 
 TEST(ShownText, AmpersandsFollowTheAccessKeyRules) {
