@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"2004/", 7, "2004/", {}}),
     [](const auto& info) {
       const Case& c = info.param;
-      const std::string choice = c.nostalgia == -1 ? "Choose1994" : c.nostalgia == 0 ? "Choose2004" : "ChooseNeither";
-      return "From" + c.startFolder.substr(0, 4) + choice + std::to_string(info.index);
+      return "In" + c.startFolder.substr(0, 4) + "Choose" +
+             (c.nostalgia == -1 ? "1994" : c.nostalgia == 0 ? "2004" : "Other" + std::to_string(c.nostalgia));
     });
 
 // The counters start over with the new sets, except the dying explosion's, which the play
