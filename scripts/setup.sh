@@ -13,6 +13,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
+  # a compositing manager, to see the translucent windows under Xvfb
+  xcompmgr
   # content tools: speech, audio trimming and encoding
   espeak-ng sox libsox-fmt-base vorbis-tools
 )

@@ -12,6 +12,8 @@ namespace tumbrix {
 namespace {
 
 const QColor kLightYellow(255, 255, 192);
+// The second name's label and box while only one player plays.
+const QColor kDisabledText(128, 128, 160);
 constexpr double kChoicePoints = 24;
 // Rows of choices on a page, from the first one's top.
 constexpr int kFirstChoiceTopTw = 720;
@@ -45,6 +47,9 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings, std::string appPath)
     lblNaam[player] = AddLabelTo(picNamen, ElementName("lblNaam", player),
                                  Q(captions.naam[player - 1]), kLightYellow, kChoicePoints, 120,
                                  top, 4335, 615);
+    QPalette dimmed = lblNaam[player]->palette();
+    dimmed.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+    lblNaam[player]->setPalette(dimmed);
     cmbSpeler[player] = AddNameBox(player, top + 720);
     for (const std::string& name : names) cmbSpeler[player]->addItem(Q(name));
     cmbSpeler[player]->setEditText(Q(settings.PlayerName[player]));
@@ -110,6 +115,7 @@ QComboBox* frmKeuzes::AddNameBox(int player, int topTw) {
   }
   for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
     p.setColor(role, kWhite);
+    p.setColor(QPalette::Disabled, role, kDisabledText);
   }
   box->setPalette(p);
   box->setGeometry(PxRect(120, topTw, 4215, 705));

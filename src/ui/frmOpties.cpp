@@ -1,6 +1,8 @@
 #include "ui/frmOpties.h"
 
+#include <QPainter>
 #include <QStringList>
+#include <qdrawutil.h>
 
 #include "files/player_names.h"
 #include "game/options_texts.h"
@@ -30,6 +32,32 @@ constexpr int kOptionsWidth = kDeviceFrameLeft + kDeviceFrameWidth + 120;  // 49
 constexpr int kOkLeft = 4320 + kOptionsWidth + 105;                         // 9360
 constexpr int kWindowWidth = kOkLeft + 1815 + 120;                          // 11295
 
+// A frame whose caption sits on its top line, the line passing behind the middle of the
+// caption, so that controls placed just below the top are inside the frame (the system style
+// would put the caption above the line and the line through those controls).
+class CaptionedFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics fm(font());
+    qDrawShadeRect(&painter, rect().adjusted(0, fm.height() / 2, 0, 0), palette(), true, 1);
+    if (title().isEmpty()) return;
+    const QString shown = ShownText(title());
+    const QRect caption(kCaptionIndent, 0, fm.horizontalAdvance(shown) + 2 * kCaptionPadding,
+                        fm.height());
+    painter.fillRect(caption, palette().color(backgroundRole()));
+    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
+  }
+
+ private:
+  static constexpr int kCaptionIndent = 6;
+  static constexpr int kCaptionPadding = 2;
+};
+
 template <class Control>
 Control* Place(Control* control, const QString& name, QRect rect) {
   control->setObjectName(name);
@@ -38,7 +66,7 @@ Control* Place(Control* control, const QString& name, QRect rect) {
 }
 
 QGroupBox* Frame(QWidget* parent, const QString& name, QRect rect, const QString& caption = {}) {
-  return Place(new QGroupBox(caption, parent), name, rect);
+  return Place(new CaptionedFrame(caption, parent), name, rect);
 }
 
 // A caption over as many lines as the button needs to show it whole, broken between words.
