@@ -16,6 +16,7 @@
 #include "game/state.h"
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
+#include "shell/opening_pictures.h"
 #include "shell/stand_in_dialogs.h"
 
 namespace tumbrix {
@@ -71,6 +72,7 @@ class frmScreen : public QWidget, public Host {
   bool startingUp_ = true;
   bool closing_ = false;
   QImage opening_;             // the splash, then the title picture
+  FittedPicture openingFitted_;  // that picture scaled to the window
   bool openingVisible_ = true;
   QString workingCaption_ = "...LOADING...";
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
