@@ -5,6 +5,7 @@
 //                                             the titles and GAMEDIR/icons/
 //   make_art --list                           the catalogue of sets as table rows
 //   make_art --figures                        seams, calm, coverage and loop figures
+//   make_art --levels GAMEDIR OUTDIR          every level file composed in both art sets
 //   make_art --sheet GAMEDIR FOLDER OUT.png   contact sheet of one art folder
 //   make_art --backgrounds GAMEDIR OUT.png      every level background behind empty cells
 //   make_art --closeup GAMEDIR FOLDER OUT.png FRAME SET...   chosen sets, large
@@ -30,6 +31,7 @@ int usage() {
                "usage: make_art GAMEDIR\n"
                "       make_art --list\n"
                "       make_art --figures\n"
+               "       make_art --levels GAMEDIR OUTDIR\n"
                "       make_art --sheet GAMEDIR 1994|2004 OUT.png\n"
                "       make_art --backgrounds GAMEDIR OUT.png\n"
                "       make_art --closeup GAMEDIR 1994|2004 OUT.png FRAME SET...\n"
@@ -77,6 +79,16 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && QString::fromLatin1(argv[1]) == QStringLiteral("--figures")) {
     std::printf("%s", qPrintable(art::figuresReport()));
+    return 0;
+  }
+  if (argc == 4 && QString::fromLatin1(argv[1]) == QStringLiteral("--levels")) {
+    QString error;
+    const int levels = art::writeLevelBoards(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), error);
+    if (levels < 0) {
+      std::fprintf(stderr, "make_art: %s\n", qPrintable(error));
+      return 1;
+    }
+    std::printf("make_art: %d levels in both art sets in %s\n", levels, argv[3]);
     return 0;
   }
   if (argc == 4 && QString::fromLatin1(argv[1]) == QStringLiteral("--backgrounds"))
