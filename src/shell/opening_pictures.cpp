@@ -1,5 +1,6 @@
 #include "shell/opening_pictures.h"
 
+#include <QPainter>
 #include <QPixmap>
 
 namespace tumbrix {
@@ -21,9 +22,18 @@ QImage LoadOpeningPicture(const std::string& appPath, bool title, int language) 
 const QImage& FittedPicture::To(const QImage& source, QSize pixels) {
   if (source.cacheKey() != sourceKey_ || fitted_.size() != pixels) {
     sourceKey_ = source.cacheKey();
-    fitted_ = source.isNull() || pixels.isEmpty()
-                  ? QImage()
-                  : source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted_ = QImage();
+    if (!source.isNull() && !pixels.isEmpty()) {
+      const QImage scaled = source.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      if (scaled.size() == pixels) {
+        fitted_ = scaled;
+      } else {
+        fitted_ = QImage(pixels, QImage::Format_RGB32);
+        fitted_.fill(Qt::black);
+        QPainter p(&fitted_);
+        p.drawImage((pixels.width() - scaled.width()) / 2, (pixels.height() - scaled.height()) / 2, scaled);
+      }
+    }
   }
   return fitted_;
 }

@@ -20,7 +20,8 @@ QImage LoadOpeningPicture(const std::string& appPath, bool title, int language);
 
 // The pictures are large (1920 × 1440) so that they stay sharp in a maximised window. For a
 // smaller window they are scaled down by area averaging: plain drawing drops pixels and leaves
-// the lettering ragged. The scaled picture is kept until the picture or the size changes.
+// the lettering ragged. A window of another shape than the picture's gets it whole, centred on
+// black, rather than squashed. The result is kept until the picture or the size changes.
 class FittedPicture {
  public:
   const QImage& To(const QImage& source, QSize pixels);

@@ -83,6 +83,13 @@ TEST(FittedPicture, FollowsTheWindowSizeAndThePicture) {
   EXPECT_EQ(fit.To(splash, QSize(1440, 1080)).size(), QSize(1440, 1080));
   EXPECT_EQ(qBlue(fit.To(title, QSize(1440, 1080)).pixel(10, 10)), 255) << "a new picture is scaled anew";
   EXPECT_TRUE(fit.To(title, QSize(0, 0)).isNull()) << "a window without area shows nothing";
+  // A wide maximised window: the picture keeps its shape, with black bars at the sides.
+  const QImage& wide = fit.To(title, QSize(1920, 1061));
+  ASSERT_EQ(wide.size(), QSize(1920, 1061));
+  EXPECT_EQ(wide.pixel(5, 530) & 0xFFFFFF, 0u);
+  EXPECT_EQ(wide.pixel(1914, 530) & 0xFFFFFF, 0u);
+  EXPECT_EQ(wide.pixel(960, 5) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(wide.pixel(960 - 1061 * 4 / 6 + 3, 530) & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST(WindowIcon, TakesEverySizeThatIsThere) {

@@ -82,18 +82,6 @@ void drawHeroLettering(QPainter& p, const QPainterPath& text, QColor top, QColor
   p.strokePath(text, QPen(QColor(255, 255, 240, 110), outline * 0.18));
 }
 
-// A cell of the game as the 2004 set composes it: the level colour with the background patch
-// blended in, and the tile drawn over it.
-QImage sceneCell(const QImage& ground, const SetDesign* tile, int frame, int w, int h) {
-  QImage cell = ground.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (tile) {
-    QPainter p(&cell);
-    p.drawImage(0, 0, drawDesign(*tile, frame, w, h));
-  }
-  return cell;
-}
-
 void vignette(QPainter& p, const QRectF& r, int alpha) {
   QRadialGradient v(r.center(), r.width() * 0.75);
   v.setColorAt(0.55, QColor(0, 0, 0, 0));
@@ -197,10 +185,10 @@ QImage titlePicture(int language) {
   const auto designs = allSetDesigns();
   auto set = [&](int n) { return &designs[static_cast<size_t>(n)]; };
   // The board as the game shows it at this size: cells of 120 × 144 on a navy level colour
-  // with the blue granite background.
+  // with the blue granite background; the tiles are drawn straight over it.
   const int cw = kOpeningWidth / 16, ch = kOpeningHeight / 10;
   const QImage patch = blendedPatch(renderFrame(*set(22), 0, kFormat2004).picture, qRgb(0, 0, 128));
-  const QImage empty = sceneCell(patch, nullptr, 0, cw, ch);
+  const QImage empty = patch.scaled(cw, ch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 16; ++c) p.drawImage(c * cw, r * ch, empty);
   // Darker towards the top, where the name stands.
@@ -221,7 +209,7 @@ QImage titlePicture(int language) {
       {53, 12, 9, 0}, {53, 13, 9, 0}, {53, 14, 9, 0}, {53, 15, 9, 0}, {3, 1, 8, 4},   {25, 3, 8, 0},
       {25, 3, 7, 0},  {25, 4, 8, 0},  {10, 9, 8, 2},  {3, 11, 8, 9},  {11, 14, 8, 5}, {53, 15, 8, 0},
       {53, 15, 7, 0}, {53, 15, 6, 0}, {3, 15, 5, 7}};
-  for (const Placed& t : scene) p.drawImage(t.col * cw, t.row * ch, sceneCell(patch, set(t.set), t.frame, cw, ch));
+  for (const Placed& t : scene) p.drawImage(t.col * cw, t.row * ch, drawDesign(*set(t.set), t.frame, cw, ch));
   p.drawImage(QPointF(6.0 * cw, 7.9 * ch), drawDesign(*set(2), 1, cw, ch));
 
   // The ball bouncing in from the left: fading copies along its arc, then the ball itself, large.
