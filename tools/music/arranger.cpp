@@ -466,7 +466,7 @@ class Arranger {
       }
     } else if (pattern == "synth") {
       const int eighths = c.length / (Q / 2);
-      const int riff[] = {root, root, root + 12, root, fifth, root, root + 12, root + 10};
+      const int riff[] = {root, root + 12, root, third, fifth, third, root, root + 12};
       for (int e = 0; e < eighths; ++e) {
         int key = riff[(e + at / (Q / 2)) % 8];
         if (e == eighths - 1 && change) key = target - 1;
