@@ -3,8 +3,6 @@
 #include <algorithm>
 
 namespace tumbrix::music {
-namespace {
-
 void PutVarLen(Bytes& out, std::uint32_t value) {
   std::uint8_t groups[5];
   int n = 0;
@@ -19,6 +17,8 @@ void PutVarLen(Bytes& out, std::uint32_t value) {
 void PutBigEndian(Bytes& out, std::uint32_t value, int count) {
   for (int i = count - 1; i >= 0; --i) out.push_back(std::uint8_t(value >> (8 * i)));
 }
+
+namespace {
 
 std::uint8_t Byte(int value) { return std::uint8_t(std::clamp(value, 0, 127)); }
 

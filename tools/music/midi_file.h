@@ -37,4 +37,8 @@ class Track {
 
 Bytes MidiFile(const std::vector<Track>& tracks);
 
+// The number formats of the file: a variable-length quantity, and big-endian bytes.
+void PutVarLen(Bytes& out, std::uint32_t value);
+void PutBigEndian(Bytes& out, std::uint32_t value, int count);
+
 }  // namespace tumbrix::music

@@ -300,7 +300,7 @@ void Rich(Output& out) {
               std::size_t(n.Uniform(0, made - 0.1) * r), 0.9);
     }
     Room(s, r, 0.6, 0.3);
-    out.Loop("water", s, r, seconds, -24);
+    out.Loop("water", s, r, seconds, -27);
   }
   // Fire: a low roar that flickers, a hiss, and crackles and pops.
   {
@@ -313,7 +313,7 @@ void Rich(Output& out) {
       MixInto(s, NoiseBand(r, 0.01, 120 + k, low, low * 2.2, Decay(n.Uniform(0.001, 0.004))),
               std::size_t(n.Uniform(0, made - 0.02) * r), n.Uniform(0.8, 3.0));
     }
-    out.Loop("vuur", s, r, seconds, -24);
+    out.Loop("vuur", s, r, seconds, -27);
   }
   // Electricity: a mains hum with its harmonics and a crackle now and then.
   {
@@ -325,7 +325,7 @@ void Rich(Output& out) {
     for (int k = 0; k < 18; ++k) {
       MixInto(s, NoiseBand(r, 0.006, 140 + k, 2000, 8000, Decay(0.0015)), std::size_t(n.Uniform(0, made - 0.01) * r), n.Uniform(0.2, 0.6));
     }
-    out.Loop("elektriciteit", s, r, seconds, -25);
+    out.Loop("elektriciteit", s, r, seconds, -28);
   }
   // Laser: a steady hum (a low chord of saws through a resonance, breathing slowly), no beeps.
   {
@@ -334,7 +334,7 @@ void Rich(Output& out) {
     MixInto(s, Tone(r, made, Wave::Saw, Fixed(165), Fixed(0.3)));
     MixInto(s, Tone(r, made, Wave::Sine, Fixed(880), [](double t) { return 0.12 * (1 + 0.3 * std::sin(2 * kPi * 1.5 * t)); }));
     Biquad::LowPass(r, 1400, 2.0).Apply(s);
-    out.Loop("laser", s, r, seconds, -25);
+    out.Loop("laser", s, r, seconds, -28);
   }
 }
 
@@ -386,7 +386,7 @@ void Chip(Output& out) {
       MixInto(s, Tone(r, 0.05, Wave::Square, [hz](double t) { return hz * (1 + 20 * t); }, Decay(0.02)),
               std::size_t(n.Uniform(0, made - 0.06) * r), 0.6);
     }
-    out.Loop("water", s, r, seconds, -24, true);
+    out.Loop("water", s, r, seconds, -27, true);
   }
   {  // fire: a low stepped-noise rumble with bright noise crackles
     const double seconds = 3.0, made = 3.3;
@@ -395,13 +395,13 @@ void Chip(Output& out) {
     for (int k = 0; k < 40; ++k) {
       MixInto(s, ChipNoise(0.01, 250 + k, Fixed(5000), Decay(0.003)), std::size_t(n.Uniform(0, made - 0.02) * r), n.Uniform(0.5, 1.0));
     }
-    out.Loop("vuur", s, r, seconds, -24, true);
+    out.Loop("vuur", s, r, seconds, -27, true);
   }
   {  // electricity: a buzzing pulse hum
     const double seconds = 2.0, made = 2.3;
     Signal s = Tone(r, made, Wave::Pulse25, Fixed(50), Fixed(0.5));
     MixInto(s, ChipNoise(made, 261, Fixed(3000), [](double t) { return std::sin(2 * kPi * 5 * t) > 0.8 ? 0.4 : 0.0; }));
-    out.Loop("elektriciteit", s, r, seconds, -25, true);
+    out.Loop("elektriciteit", s, r, seconds, -28, true);
   }
   {  // laser: a pulse-width hum
     const double seconds = 2.0, made = 2.3;
@@ -412,7 +412,7 @@ void Chip(Output& out) {
       s[i] = float((phase - std::floor(phase)) < duty ? 0.5 : -0.5);
       phase += 110.0 / r;
     }
-    out.Loop("laser", s, r, seconds, -25, true);
+    out.Loop("laser", s, r, seconds, -28, true);
   }
 }
 
