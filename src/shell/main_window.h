@@ -17,6 +17,7 @@
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
 #include "shell/no_joysticks.h"
+#include "shell/opening_pictures.h"
 #include "ui/game_windows.h"
 
 namespace tumbrix {
@@ -65,6 +66,7 @@ class frmScreen : public QWidget, public Host {
   QTimer tmrTimer_;
   QElapsedTimer clock_;
   QImage opening_;             // the splash or the title picture, while one is shown
+  FittedPicture openingFitted_;  // that picture scaled to the window
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
 };
 
