@@ -13,6 +13,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
+  # fuzz targets: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-dev
   # content tools: speech, audio trimming and encoding
   espeak-ng sox libsox-fmt-base vorbis-tools
 )
