@@ -21,6 +21,13 @@ bool IsDefaultName(const std::string& name) {
   return name == "Speler 1" || name == "Speler 2" || name == "Player 1" || name == "Player 2";
 }
 
+// What a line or a name is compared by: as the code page stores it, without regard to case.
+// A byte the code page leaves undefined reads as a replacement character and is stored as "?",
+// so a name taken from such a line still matches its line.
+std::string CompareKey(const std::string& bytes) {
+  return FoldCase(Cp1252ToUtf8(Utf8ToCp1252(Cp1252ToUtf8(bytes))));
+}
+
 }  // namespace
 
 std::vector<std::string> ReadPlayerNames(const std::string& appPath) {
@@ -44,12 +51,12 @@ void AddPlayerName(const std::string& appPath, std::string& name) {
   // Stored as it reads back: cut to the longest name, without the spaces the cut may leave.
   std::string stored = Utf8ToCp1252(name);
   if (stored.size() > kMaxNameBytes) stored = TrimSpaces(stored.substr(0, kMaxNameBytes));
-  const std::string wanted = FoldCase(Cp1252ToUtf8(stored));
+  const std::string wanted = CompareKey(stored);
   const std::string path = appPath + kFileName;
   std::string entry;
   if (const std::optional<BoundedLines> file = ReadBoundedLines(path, kMaxNameLines, kMaxNameBytes)) {
     for (const std::string& line : file->lines) {
-      if (FoldCase(Cp1252ToUtf8(TrimSpaces(line))) == wanted) return;
+      if (CompareKey(TrimSpaces(line)) == wanted) return;
     }
     // A full list takes no more names: they could never be read back.
     if (!file->complete || file->lines.size() >= kMaxNameLines) return;

@@ -1,5 +1,7 @@
 #include "files/text_lines.h"
 
+#include <algorithm>
+
 #include "files/file_io.h"
 
 namespace tumbrix {
@@ -35,6 +37,7 @@ std::optional<BoundedLines> ReadBoundedLines(const std::string& path, std::size_
   }
   for (std::string& line : read.lines) {
     if (line.size() > maxLineBytes) line.resize(maxLineBytes);
+    std::replace(line.begin(), line.end(), '\r', ' ');
   }
   return read;
 }
