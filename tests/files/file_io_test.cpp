@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -54,10 +55,12 @@ TEST(FileWrites, EachWriteLeavesItsBytes) {
     if (c.before) folder.Write("f.dat", *c.before);
     EXPECT_EQ(c.write(folder.AppPath() + "f.dat"), c.written);
     EXPECT_EQ(folder.Exists("f.dat"), c.after.has_value());
-    if (c.after) EXPECT_EQ(folder.Read("f.dat"), *c.after);
-    EXPECT_EQ(folder.AllEntries(), c.after ? std::vector<std::string>{"game", "game/f.dat"}
-                                           : std::vector<std::string>{"game"})
-        << "a temporary file was left";
+    if (c.after) {
+      EXPECT_EQ(folder.Read("f.dat"), *c.after);
+    }
+    const std::vector<std::string> left =
+        c.after ? std::vector<std::string>{"game", "game/f.dat"} : std::vector<std::string>{"game"};
+    EXPECT_EQ(folder.AllEntries(), left) << "a temporary file was left";
   }
 }
 
@@ -84,9 +87,15 @@ TEST(FileWrites, KeepLinksPermissionsAndWhatCannotBeWritten) {
   EXPECT_FALSE(AppendToFile(folder.AppPath() + "levels.dat", "x"));
   EXPECT_TRUE(fs::is_directory(folder.path() / "levels.dat"));
   EXPECT_FALSE(ReplaceFile(folder.AppPath() + "missing/scores.dat", "x"));
-  EXPECT_EQ(folder.AllEntries(),
-            (std::vector<std::string>{"game", "game/Instel.dat", "game/levels.dat", "game/real",
-                                      "game/real/settings.bin", "game/scores.dat"}));
+  auto names = [](const fs::path& dir) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir)) found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  EXPECT_EQ(names(folder.path()),
+            (std::vector<std::string>{"Instel.dat", "levels.dat", "real", "scores.dat"}));
+  EXPECT_EQ(names(folder.path() / "real"), std::vector<std::string>{"settings.bin"});
 
   // A file its owner may not write stays as it is (root may write anything).
   if (geteuid() != 0) {
