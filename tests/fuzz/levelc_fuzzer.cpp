@@ -4,23 +4,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "files/codepage.h"
 #include "fuzz_folder.h"
 #include "game/level_loader.h"
+#include "game/state.h"
 #include "level_source.h"
 
 namespace {
 
-int CellCode(char ch) {
-  switch (ch) {
-    case '#': return 178;
-    case '+': return 176;
-    case '.':
-    case '@':
-    case '=': return ' ';
-    default: return static_cast<unsigned char>(ch);
+// The tile each character of a map stands for: the ball's start and the lift stand on
+// empty cells.
+int TileOf(char ch) {
+  constexpr std::pair<char, int> kTiles[] = {
+      {'#', tumbrix::kTileWall}, {'+', tumbrix::kTileBrick}, {'.', tumbrix::kTileSpace},
+      {'@', tumbrix::kTileSpace}, {'=', tumbrix::kTileSpace}, {'l', tumbrix::kTileFlag},
+      {'o', tumbrix::kTileBomb},  {'v', tumbrix::kTileHazard}, {'*', tumbrix::kTileExit}};
+  for (const auto& [c, tile] : kTiles) {
+    if (c == ch) return tile;
   }
+  return -1;  // a character the parser should have refused
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int r = 1; r <= kFieldRows; ++r) {
     for (int c = 1; c <= kFieldColumns; ++c) {
       const char ch = source.map[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-      Check(level.Cell(c, r) == CellCode(ch), "a cell differs");
+      Check(level.Cell(c, r) == TileOf(ch), "a cell differs");
       if (ch == '@') {
         Check(level.ballX == 100 * c + 50 && level.ballY == 120 * r + 70, "the ball start differs");
       }

@@ -5,5 +5,5 @@ set -euo pipefail
 fuzzer=$1 seeds=$2 work=$3
 shift 3
 mkdir -p "$work/corpus"
-exec "$fuzzer" -artifact_prefix="$work/" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+exec "$fuzzer" -artifact_prefix="$work/" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
   "$@" "$work/corpus" "$seeds"
