@@ -41,7 +41,12 @@ while :; do
     [ $steer = Right ] && steer=Left || steer=Right
   fi
 done
+# The program asks before it closes, then shows its closing notice: yes to both, and a hard
+# stop if it is still there.
 kill "$pid"
+for i in 1 2 3; do sleep 1; xdotool key Return; done
+sleep 2
+kill -0 "$pid" 2>/dev/null && kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 SCRIPT
 
