@@ -17,7 +17,7 @@ std::optional<FolderRules> RulesOf(const std::string& folder) {
   static const std::vector<FolderRules> rules = {
       {"1994", {1, 2}, 4.0, 3.0, 5.0, 10},
       {"2004", {3}, 2.5, 2.0, 3.0, 8},
-      {"2004/Extreem", {4}, 1.75, 1.5, 2.0, 5},
+      {"2004/Extreem", {4}, 1.75, 1.3, 2.0, 5},
   };
   for (const FolderRules& r : rules) {
     if (r.folder == folder) return r;
