@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "files/high_scores.h"
-#include "game/label_text.h"
 #include "ui/game_dialog.h"
 
 namespace tumbrix::stand_in {
@@ -66,12 +64,6 @@ class StandInWindow : public GameDialog {
   QHBoxLayout* buttons_;
 };
 
-void AddHighScoreRows(StandInWindow& w, const HighScoreList& list) {
-  for (std::size_t i = 0; i < list.names.size(); ++i) {
-    w.AddRow(LabelText(list.names[i]), std::to_string(list.values[i]));
-  }
-}
-
 }  // namespace
 
 MenuChoice ShowMenu(QWidget* owner, int language) {
@@ -82,90 +74,6 @@ MenuChoice ShowMenu(QWidget* owner, int language) {
   w.AddButton(nl ? "Afsluiten" : "Quit", 1 + static_cast<int>(MenuChoice::Quit));
   const int result = w.exec();
   return result == 0 ? MenuChoice::None : static_cast<MenuChoice>(result - 1);
-}
-
-bool ShowLevelIntro(QWidget* owner, const LevelIntroView& view) {
-  const bool nl = view.language == 0;
-  StandInWindow w(owner, Q(view.speler.value_or("")));
-  w.AddText(Q(view.opmerking), kYellow);
-  w.AddRow(nl ? "Verdieping" : "Level", view.verdieping);
-  w.AddRow(nl ? "Vlaggen" : "Flags", view.vlaggen);
-  w.AddRow(nl ? "Bommen" : "Bombs", view.bommen);
-  w.AddRow(nl ? "Tijd" : "Time", view.tijd);
-  w.AddRow(nl ? "Jouw record" : "Your record", view.jouwRecordTijd);
-  w.AddRow(nl ? "Record" : "Record", view.recordTijd);
-  w.AddRow(view.scoreSpeler[0].value_or(""), view.score[0]);
-  w.AddRow(view.scoreSpeler[1].value_or(""), view.score[1],
-           view.secondPlayerColour ? ColourOf(*view.secondPlayerColour) : kWhite);
-  w.AddButton(nl ? "Spelen" : "Play", 1);
-  w.AddButton(nl ? "Stoppen" : "Stop", 2);
-  // Closing the window with its close box plays the level.
-  return w.exec() != 2;
-}
-
-void ShowInfo(QWidget* owner, const InfoView& view) {
-  const bool nl = view.language == 0;
-  StandInWindow w(owner, nl ? "INFORMATIE" : "INFORMATION");
-  w.AddRow(nl ? "Verdieping" : "Level", view.verdieping);
-  w.AddRow(nl ? "Bommen" : "Bombs", view.bommen);
-  w.AddRow(nl ? "Tijd" : "Time", view.tijd);
-  w.AddRow("Score", view.score);
-  w.AddButton("OK", 1);
-  w.exec();
-}
-
-void ShowGameCompleted(QWidget* owner, const GameCompletedView& view) {
-  const bool nl = view.language == 0;
-  StandInWindow w(owner, nl ? "PROFICIAT!" : "CONGRATULATIONS!");
-  w.AddText(Q(LabelText(view.playerName)) +
-                (nl ? ", je hebt alle verdiepingen gehaald!" : ", you have completed every level!"),
-            kWhite);
-  w.AddButton("OK", 1);
-  w.exec();
-}
-
-void ShowRecordBroken(QWidget* owner, const RecordBrokenView& view) {
-  StandInWindow w(owner, Q(view.proficiat));
-  w.AddText(Q(view.tekst), kWhite);
-  w.AddButton("OK", 1);
-  w.exec();
-}
-
-void ShowEndScores(QWidget* owner, const EndScoresView& view, const std::string& appPath) {
-  HighScoreList list = LoadHighScores(appPath);
-  if (view.endOfGame) {
-    AddHighScore(list, view.playerNames[0], view.finalScores[0]);
-    if (view.twoPlayers) AddHighScore(list, view.playerNames[1], view.finalScores[1]);
-    SaveHighScores(appPath, list);
-  }
-  StandInWindow w(owner, view.language == 0 ? "BESTE SCORES" : "HIGHSCORES");
-  AddHighScoreRows(w, list);
-  if (view.endOfGame) {
-    w.AddText("SCORES", kYellow);
-    for (std::size_t p = 0; p < 2; ++p) {
-      const QColor colour =
-          p == 1 && view.secondPlayerColour ? ColourOf(*view.secondPlayerColour) : kWhite;
-      w.AddRow("Score " + LabelText(view.playerNames[p]) + ":", view.score[p], colour);
-    }
-  }
-  w.AddButton("! WOW !", 1);
-  w.exec();
-}
-
-bool AskQuit(QWidget* owner, int language) {
-  const bool nl = language == 0;
-  StandInWindow w(owner, nl ? "Wil je stoppen?" : "Do you want to quit?");
-  w.AddButton(nl ? "Ja" : "Yes", 1);
-  w.AddButton(nl ? "Nee" : "No", 2);
-  return w.exec() == 1;
-}
-
-void ShowPause(QWidget* owner, int language) {
-  const bool nl = language == 0;
-  StandInWindow w(owner, nl ? "PAUZE" : "PAUSE");
-  w.AddText(nl ? "Druk op een toets om verder te spelen." : "Press a key to play on.", kWhite);
-  w.AddButton("OK", 1);
-  w.exec();
 }
 
 }  // namespace tumbrix::stand_in
