@@ -54,8 +54,9 @@ frmCredits::frmCredits(QWidget* owner, int language) : GameDialog(owner) {
   lblDank = nameLine("lblDank", 6480);
   lblCopyright = AddLabel("lblCopyright", "", kLightBlue, 8.25, 120, 6960, 6375, 975,
                           Qt::AlignHCenter | Qt::AlignTop);
+  // The small print keeps its size where the window shrinks, or it could not be read.
   QFont small("MS Sans Serif");
-  small.setPointSizeF(8.25 * Shrink());
+  small.setPointSizeF(8.25);
   small.setItalic(true);
   lblCopyright->setFont(small);
   lblCopyright->setWordWrap(true);

@@ -53,6 +53,7 @@ void frmEindScores::Form_Load(const EndScoresView& view, const std::string& appP
   // Names show as typed, an "&" included.
   for (std::size_t i = 0; i < 2; ++i) {
     lblScoreSpeler[i]->setText("Score " + QString::fromStdString(view.playerNames[i]) + ":");
+    FitToWidth(lblScoreSpeler[i]);
   }
   lblHighscores->setText(view.language == 0 ? "BESTE SCORES" : "HIGHSCORES");
   highScores_ = LoadHighScores(appPath);
@@ -72,6 +73,7 @@ void frmEindScores::AddHighScores(const EndScoresView& view) {
 void frmEindScores::ShowHighScores() {
   for (std::size_t i = 0; i < 10; ++i) {
     lblHighScoreNaam[i]->setText(QString::fromStdString(highScores_.names[i]));
+    FitToWidth(lblHighScoreNaam[i]);
     lblHighScore[i]->setText(QString::number(highScores_.values[i]));
   }
 }

@@ -23,6 +23,7 @@ void frmGewonnen::Form_Load(const GameCompletedView& view) {
   // No comma after the congratulation here, unlike the record window's; the name as typed.
   const QString name = QString::fromStdString(view.playerName);
   lblProficiat->setText((dutch ? "Proficiat " : "Congratulations ") + name + "!");
+  FitToWidth(lblProficiat);
   lblUitgespeeld->setText(dutch ? "Je hebt Tumbrix 2004 volledig uitgespeeld!"
                                 : "You finished Tumbrix 2004 completely!");
 }

@@ -1,5 +1,6 @@
 #include "ui/frmGratis.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -31,7 +32,9 @@ frmGratis::frmGratis(QWidget* owner, int language, const std::string& appPath)
   cmdSluit = AddButton("cmdSluit", "! WOW !", 24, 120, 4920 + kTaller, 6495, 615);
   chkNietOpnieuw = new QCheckBox(this);
   chkNietOpnieuw->setObjectName("chkNietOpnieuw");
-  chkNietOpnieuw->setFont(QFont());  // the system's font, not the lettering
+  // The system's font, not the lettering (a font with nothing set would inherit the window's).
+  const QFont system = QApplication::font();
+  chkNietOpnieuw->setFont(QFont(system.family(), system.pointSize()));
   SetTextColour(chkNietOpnieuw, kWhite);
   chkNietOpnieuw->setGeometry(Px(120), Px(5640 + kTaller), Px(6375), Px(255));
   connect(cmdSluit, &QPushButton::clicked, this, &frmGratis::cmdSluit_Click);

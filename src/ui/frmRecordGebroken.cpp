@@ -20,6 +20,7 @@ frmRecordGebroken::frmRecordGebroken(QWidget* owner, const RecordBrokenView& vie
   connect(cmdSluit, &QPushButton::clicked, this, &frmRecordGebroken::cmdSluit_Click);
 
   lblProficiat->setText(ShownText(view.proficiat));
+  FitToWidth(lblProficiat);
   lblTekst->setText(ShownText(view.tekst));
 }
 

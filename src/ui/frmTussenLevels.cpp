@@ -58,8 +58,10 @@ void frmTussenLevels::Form_Load(int language) {
 
 void frmTussenLevels::Fill(const LevelIntroView& view) {
   if (view.speler) lblSpeler->setText(ShownText(*view.speler));
+  FitToWidth(lblSpeler);
   for (std::size_t i = 0; i < 2; ++i) {
     if (view.scoreSpeler[i]) lblScoreSpeler[i]->setText(ShownText(*view.scoreSpeler[i]));
+    FitToWidth(lblScoreSpeler[i]);
     // A score not shown keeps its "-", in the hiding colour.
     if (!view.score[i].empty()) lblScore[i]->setText(ShownText(view.score[i]));
   }

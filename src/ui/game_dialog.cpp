@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -104,6 +105,16 @@ int GameDialog::Px(int twips) const {
 
 QFont GameDialog::Lettering(double points, bool bold) const {
   return LetteringFont(points * shrink_, bold);
+}
+
+void GameDialog::FitToWidth(QLabel* label) {
+  QFont font = label->font();
+  const double smallest = font.pointSizeF() / 2;
+  while (QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width() &&
+         font.pointSizeF() - 0.5 >= smallest) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  label->setFont(font);
 }
 
 bool GameDialog::Form_KeyPress(QChar) { return false; }

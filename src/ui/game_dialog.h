@@ -69,9 +69,11 @@ class GameDialog : public QDialog {
   void SetClientSizeTwips(int widthTw, int heightTw);
   // Twips to pixels (15 a pixel, times the window's shrink), rounded to the nearest.
   int Px(int twips) const;
+  // Names can be longer than a label was drawn for: its lettering shrinks, down to half its
+  // size, until the text fits the label's width. Call it after setting the text.
+  static void FitToWidth(QLabel* label);
   // The lettering at a size in points, shrunk with the window.
   QFont Lettering(double points, bool bold = true) const;
-  double Shrink() const { return shrink_; }
 
  protected:
   // A character key, seen by the window before its controls (Enter and Escape included when

@@ -84,11 +84,12 @@ TEST_F(ClosingNoticeTest, TheBoxWritesAndRemovesTheMarkerAtOnce) {
   EXPECT_FALSE(box->isChecked());
   EXPECT_EQ(box->text(), "Toon dit venster niet meer.");
   notice.show();
-  QTest::mouseClick(box, Qt::LeftButton);
+  const QPoint onTheBox(5, box->height() / 2);
+  QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
   EXPECT_TRUE(folder.Exists("Bugging.no"));
   EXPECT_EQ(folder.Read("Bugging.no").substr(0, 24), "Tumbrix 2004 is gratis! ");
   EXPECT_TRUE(notice.Suppressed());
-  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
   EXPECT_FALSE(folder.Exists("Bugging.no"));
   notice.hide();
 
@@ -103,7 +104,7 @@ TEST_F(ClosingNoticeTest, AMarkerThatCannotBeWrittenIsNoError) {
   frmGratis notice(nullptr, 1, folder.AppPath());
   notice.show();
   auto* box = notice.findChild<QCheckBox*>("chkNietOpnieuw");
-  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
   EXPECT_TRUE(box->isChecked());
   EXPECT_TRUE(notice.isVisible());
 }

@@ -24,6 +24,7 @@
 #include "ui/frmQuit.h"
 #include "ui/frmRecordGebroken.h"
 #include "ui/frmTussenLevels.h"
+#include "game/label_text.h"
 #include "game/level_screens.h"
 
 namespace tumbrix::testing {
@@ -95,14 +96,17 @@ std::vector<std::string> OutsideTheWindow(QWidget& window) {
   return outside;
 }
 
-// Values as long as the game gives them: the default names, three-digit times, five-digit
-// scores, a level title of two lines.
-LevelIntroView Intro(int language) {
+// Values as long as the game gives them: three-digit times, five-digit scores, a level title
+// of two lines, and the players' names.
+struct Names {
+  std::string one, two;
+};
+
+LevelIntroView Intro(int language, const Names& names) {
   LevelIntroView v;
   v.language = language;
-  const std::string name = language == 0 ? "Speler 2" : "Player 2";
-  v.speler = (language == 0 ? "Maak je klaar, " : "Get ready, ") + name;
-  v.scoreSpeler = {"Score " + name + ":", "Score " + name + ":"};
+  v.speler = (language == 0 ? "Maak je klaar, " : "Get ready, ") + LabelText(names.two);
+  v.scoreSpeler = {"Score " + LabelText(names.one) + ":", "Score " + LabelText(names.two) + ":"};
   v.score = {"18765", "18765"};
   v.bommen = "12";
   v.opmerking = language == 0 ? "Over de brug, door het vuur en weer terug naar huis" : "GOOD LUCK!";
@@ -114,47 +118,55 @@ LevelIntroView Intro(int language) {
   return v;
 }
 
-EndScoresView Scores(int language) {
+EndScoresView Scores(int language, const Names& names) {
   EndScoresView v;
   v.language = language;
   v.twoPlayers = true;
-  v.playerNames = {language == 0 ? "Speler 1" : "Player 1", language == 0 ? "Speler 2" : "Player 2"};
+  v.playerNames = {names.one, names.two};
   v.finalScores = {18765, 18764};
   v.score = {"18765", "18764"};
   return v;
 }
 
-using Make = std::function<std::unique_ptr<QDialog>(int language, const std::string& appPath)>;
+using Make = std::function<std::unique_ptr<QDialog>(int language, const std::string& appPath,
+                                                    const Names& names)>;
 
 const std::vector<std::pair<const char*, Make>>& AllWindows() {
   static const std::vector<std::pair<const char*, Make>> windows = {
-      {"frmPauze", [](int l, const std::string&) { return std::make_unique<frmPauze>(nullptr, l); }},
-      {"frmQuit", [](int l, const std::string&) { return std::make_unique<frmQuit>(nullptr, l); }},
+      {"frmPauze",
+       [](int l, const std::string&, const Names&) { return std::make_unique<frmPauze>(nullptr, l); }},
+      {"frmQuit",
+       [](int l, const std::string&, const Names&) { return std::make_unique<frmQuit>(nullptr, l); }},
       {"frmInfo",
-       [](int l, const std::string&) {
+       [](int l, const std::string&, const Names&) {
          return std::make_unique<frmInfo>(nullptr, InfoView{l, "75", "12", "255 sec.", "18765"});
        }},
-      {"frmHelp", [](int l, const std::string&) { return std::make_unique<frmHelp>(nullptr, l); }},
+      {"frmHelp",
+       [](int l, const std::string&, const Names&) { return std::make_unique<frmHelp>(nullptr, l); }},
       {"frmTussenLevels",
-       [](int l, const std::string&) { return std::make_unique<frmTussenLevels>(nullptr, Intro(l)); }},
+       [](int l, const std::string&, const Names& n) {
+         return std::make_unique<frmTussenLevels>(nullptr, Intro(l, n));
+       }},
       {"frmEindScores",
-       [](int l, const std::string& appPath) {
-         return std::make_unique<frmEindScores>(nullptr, Scores(l), appPath);
+       [](int l, const std::string& appPath, const Names& n) {
+         // The list shows the names it entered.
+         return std::make_unique<frmEindScores>(nullptr, Scores(l, n), appPath);
        }},
       {"frmGewonnen",
-       [](int l, const std::string&) {
-         return std::make_unique<frmGewonnen>(nullptr,
-                                              GameCompletedView{l, l == 0 ? "Speler 1" : "Player 1"});
+       [](int l, const std::string&, const Names& n) {
+         return std::make_unique<frmGewonnen>(nullptr, GameCompletedView{l, n.one});
        }},
       {"frmRecordGebroken",
-       [](int l, const std::string&) {
+       [](int l, const std::string&, const Names& n) {
          return std::make_unique<frmRecordGebroken>(
-             nullptr, RecordBrokenTexts(l, l == 0 ? "Speler 2" : "Player 2",
-                                        RecordOutcome{RecordKind::Absolute, 254}, 253));
+             nullptr, RecordBrokenTexts(l, n.two, RecordOutcome{RecordKind::Absolute, 254}, 253));
        }},
-      {"frmCredits", [](int l, const std::string&) { return std::make_unique<frmCredits>(nullptr, l); }},
+      {"frmCredits",
+       [](int l, const std::string&, const Names&) { return std::make_unique<frmCredits>(nullptr, l); }},
       {"frmGratis",
-       [](int l, const std::string& appPath) { return std::make_unique<frmGratis>(nullptr, l, appPath); }},
+       [](int l, const std::string& appPath, const Names&) {
+         return std::make_unique<frmGratis>(nullptr, l, appPath);
+       }},
   };
   return windows;
 }
@@ -164,14 +176,20 @@ TEST(TextFit, TheLetteringIsImpactOrItsStandIn) {
   EXPECT_TRUE(family == "Impact" || family == "Roboto Condensed") << family.toStdString();
 }
 
+// The default names, and names longer than the labels were drawn for, whose lettering shrinks.
 TEST(TextFit, NoTextIsCutOffInEitherLanguage) {
-  TempFolder folder;
+  const Names defaults[] = {{"Speler 1", "Speler 2"}, {"Player 1", "Player 2"}};
+  const Names longNames{"Bartholomeus & Anna", "Wilhelmina van Dam"};
   for (const auto& [name, make] : AllWindows()) {
     for (const int language : {0, 1}) {
-      const std::unique_ptr<QDialog> window = make(language, folder.AppPath());
-      window->ensurePolished();
-      EXPECT_EQ(CutTexts(*window), std::vector<std::string>{}) << name << " in language " << language;
-      EXPECT_EQ(OutsideTheWindow(*window), std::vector<std::string>{}) << name;
+      for (const Names& names : {defaults[language], longNames}) {
+        TempFolder folder;
+        const std::unique_ptr<QDialog> window = make(language, folder.AppPath(), names);
+        window->ensurePolished();
+        EXPECT_EQ(CutTexts(*window), std::vector<std::string>{})
+            << name << " in language " << language << " with " << names.one;
+        EXPECT_EQ(OutsideTheWindow(*window), std::vector<std::string>{}) << name;
+      }
     }
   }
 }
@@ -180,7 +198,7 @@ TEST(TextFit, NoTextIsCutOffInEitherLanguage) {
 TEST(TextFit, EveryWindowFitsTheMainWindow) {
   TempFolder folder;
   for (const auto& [name, make] : AllWindows()) {
-    const std::unique_ptr<QDialog> window = make(1, folder.AppPath());
+    const std::unique_ptr<QDialog> window = make(1, folder.AppPath(), {"Player 1", "Player 2"});
     EXPECT_LE(window->width(), kLargestClient.width()) << name;
     EXPECT_LE(window->height(), kLargestClient.height()) << name;
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name << " has a fixed size";
