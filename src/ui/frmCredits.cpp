@@ -5,13 +5,8 @@
 namespace tumbrix {
 namespace {
 
-struct Line {
-  const char* dutch;
-  const char* english;
-};
-
 // Everything in the game was made by its own team, much of it by the team's own programs.
-constexpr std::array<Line, 9> kNames{{
+constexpr std::array<Bilingual, 9> kNames{{
     {"", ""},
     {"Het Tumbrix 2004-team", "The Tumbrix 2004 team"},
     {"Het Tumbrix 2004-team", "The Tumbrix 2004 team"},
@@ -75,7 +70,7 @@ void frmCredits::Form_Load(int language) {
   lblLevels->setText(dutch ? "Ontwerp werelden:" : "Leveldesign:");
   lblThanks->setText(dutch ? "Met dank aan:" : "Thanks to:");
   for (std::size_t i = 1; i < kNames.size(); ++i) {
-    lblNaam[i]->setText(dutch ? kNames[i].dutch : kNames[i].english);
+    lblNaam[i]->setText(kNames[i].In(language));
   }
   lblDank->setText(dutch ? "Onze testreeks (beta-testing en morele steun)"
                          : "Our test suite (beta-testing and moral support)");

@@ -5,13 +5,8 @@
 namespace tumbrix {
 namespace {
 
-struct HelpText {
-  const char* dutch;
-  const char* english;
-};
-
 // Indexes 0 and 14 read the same in both languages.
-constexpr std::array<HelpText, 15> kHelpTexts{{
+constexpr std::array<Bilingual, 15> kHelpTexts{{
     {"Help", "Help"},
     {"De bedoeling van het spel is om alle vlaggetjes te vinden en dan naar de uitgang te gaan.",
      "The game's objective is to find all flags and then go to the exit."},
@@ -62,7 +57,7 @@ frmHelp::frmHelp(QWidget* owner, int language) : GameDialog(owner) {
 
 void frmHelp::Form_Load(int language) {
   for (std::size_t i = 1; i <= 13; ++i) {
-    lblHelp[i]->setText(language == 0 ? kHelpTexts[i].dutch : kHelpTexts[i].english);
+    lblHelp[i]->setText(kHelpTexts[i].In(language));
   }
 }
 

@@ -42,6 +42,13 @@ QString ShownText(const QString& caption);
 QString ShownText(const std::string& utf8Caption);
 inline QString ShownText(const char* utf8Caption) { return ShownText(QString(utf8Caption)); }
 
+// A fixed text in both languages: language 0 reads the Dutch one, any other the English.
+struct Bilingual {
+  const char* dutch;
+  const char* english;
+  const char* In(int language) const { return language == 0 ? dutch : english; }
+};
+
 // 0xRRGGBB as a colour.
 QColor ColourOf(unsigned rgb);
 // A label's or button's text colour.
