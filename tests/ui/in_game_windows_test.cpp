@@ -17,6 +17,8 @@
 #include "ui/frmQuit.h"
 #include "ui/frmRecordGebroken.h"
 #include "support/temp_folder.h"
+#include "ui/frmTussenLevels.h"
+#include "ui/game_windows.h"
 #include "window_keys.h"
 
 namespace tumbrix::testing {
@@ -172,6 +174,34 @@ TEST(frmHelp, TheOptionsRowInBothLanguages) {
   frmHelp dutch(nullptr, 0);
   EXPECT_EQ(TextOf(dutch, "lblHelp(5)"), "Spatiebalk:");
   EXPECT_EQ(TextOf(dutch, "lblHelp(8)"), "Geef het op");
+}
+
+// The answers reach the game through its window interface, in the language of the settings.
+TEST(GameWindows, AnswersComeBackToTheGame) {
+  Settings settings;
+  settings.Language = 0;
+  GameState state;
+  GameWindows windows(nullptr, settings, state);
+  struct Case {
+    std::vector<Stroke> strokes;
+    bool answer;  // quit, or play the level
+  };
+  for (const Case& c : {Case{{Char('j')}, true}, Case{{Char('n')}, false}, Case{{CloseBox()}, false}}) {
+    const auto typing = TypeIntoNextWindow(c.strokes);
+    EXPECT_EQ(windows.AskQuit(), c.answer) << Describe(c.strokes);
+    EXPECT_EQ(typing->window, "frmQuit");
+  }
+  for (const Case& c : {Case{{Key(Qt::Key_Right), Key(Qt::Key_Return)}, true},
+                        Case{{Key(Qt::Key_Tab), Key(Qt::Key_Space)}, false}}) {
+    const auto typing = TypeIntoNextWindow(c.strokes);
+    EXPECT_EQ(windows.ShowLevelIntro(LevelIntroView{}), c.answer) << Describe(c.strokes);
+    EXPECT_EQ(typing->window, "frmTussenLevels");
+  }
+  for (const auto show : {&GameWindows::ShowPause, &GameWindows::ShowHelp, &GameWindows::ShowCredits}) {
+    const auto typing = TypeIntoNextWindow({Char('z')});
+    (windows.*show)();
+    EXPECT_TRUE(typing->closedByStrokes) << typing->window.toStdString();
+  }
 }
 
 }  // namespace
