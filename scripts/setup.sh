@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   # the program
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-roboto-unhinted
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
