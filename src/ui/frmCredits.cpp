@@ -22,7 +22,8 @@ constexpr std::array<Bilingual, 9> kNames{{
 
 frmCredits::frmCredits(QWidget* owner, int language) : GameDialog(owner) {
   setObjectName("frmCredits");
-  SetClientSizeTwips(6705, 8115);
+  SetKeyPreview(true);
+  FitClientSizeTwips(6705, 8115);
   lblCredits = AddLabel("lblCredits", "", kYellow, 24, 120, 120, 6495, 615, Qt::AlignCenter);
   QFont heading = Lettering(14.25, false);
   heading.setUnderline(true);
@@ -44,7 +45,7 @@ frmCredits::frmCredits(QWidget* owner, int language) : GameDialog(owner) {
   lblThanks = role("lblThanks", 6120);
   constexpr std::array<int, 9> kNameTops{0, 1200, 2040, 2400, 3240, 3600, 4440, 5280, 5640};
   for (std::size_t i = 1; i < kNameTops.size(); ++i) {
-    lblNaam[i] = nameLine(QString("lblNaam(%1)").arg(i), kNameTops[i]);
+    lblNaam[i] = nameLine(ElementName("lblNaam", i), kNameTops[i]);
   }
   lblDank = nameLine("lblDank", 6480);
   lblCopyright = AddLabel("lblCopyright", "", kLightBlue, 8.25, 120, 6960, 6375, 975,

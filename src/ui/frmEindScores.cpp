@@ -8,13 +8,14 @@ namespace tumbrix {
 frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view, const std::string& appPath)
     : GameDialog(owner) {
   setObjectName("frmEindScores");
-  SetClientSizeTwips(6585, 7560);
+  SetKeyPreview(true);
+  FitClientSizeTwips(6585, 7560);
   lblHighscores = AddLabel("lblHighscores", "", kYellow, 24, 0, 120, 6615, 615, Qt::AlignCenter);
   for (int i = 0; i < 10; ++i) {
     const int top = 720 + 480 * i;
-    lblHighScoreNaam[i] = AddLabel(QString("lblHighScoreNaam(%1)").arg(i), "", kWhite, 20.25, 120,
+    lblHighScoreNaam[i] = AddLabel(ElementName("lblHighScoreNaam", i), "", kWhite, 20.25, 120,
                                    top, 3135, 615);
-    lblHighScore[i] = AddLabel(QString("lblHighScore(%1)").arg(i), "", kWhite, 20.25, 4080, top,
+    lblHighScore[i] = AddLabel(ElementName("lblHighScore", i), "", kWhite, 20.25, 4080, top,
                                2175, 615, Qt::AlignRight | Qt::AlignVCenter);
     lblHighScoreNaam[i]->setFont(Lettering(20.25, false));
     lblHighScore[i]->setFont(Lettering(20.25, false));
@@ -25,8 +26,8 @@ frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view, const st
   for (int i = 0; i < 2; ++i) {
     const int top = 6000 + 360 * i;
     lblScoreSpeler[i] =
-        AddLabel(QString("lblScoreSpeler(%1)").arg(i), "", kWhite, 15.75, 120, top, 3135, 420);
-    lblScore[i] = AddLabel(QString("lblScore(%1)").arg(i), "", kWhite, 15.75, 4200, top, 2175, 420,
+        AddLabel(ElementName("lblScoreSpeler", i), "", kWhite, 15.75, 120, top, 3135, 420);
+    lblScore[i] = AddLabel(ElementName("lblScore", i), "", kWhite, 15.75, 4200, top, 2175, 420,
                            Qt::AlignRight | Qt::AlignVCenter);
     lblScoreSpeler[i]->setFont(Lettering(15.75, false));
     lblScore[i]->setFont(Lettering(15.75, false));

@@ -7,7 +7,8 @@ namespace tumbrix {
 
 frmGewonnen::frmGewonnen(QWidget* owner, const GameCompletedView& view) : GameDialog(owner) {
   setObjectName("frmGewonnen");
-  SetClientSizeTwips(6705, 2775);
+  SetKeyPreview(true);
+  FitClientSizeTwips(6705, 2775);
   lblProficiat = AddLabel("lblProficiat", "", kYellow, 24, 120, 120, 6375, 615, Qt::AlignCenter);
   // 1305 twips high: two lines of the stand-in lettering are higher than two of Impact.
   lblUitgespeeld =

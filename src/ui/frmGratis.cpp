@@ -4,21 +4,22 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 
 #include "files/notice_marker.h"
+#include "ui/label_click.h"
 
 namespace tumbrix {
 
 frmGratis::frmGratis(QWidget* owner, int language, const std::string& appPath)
     : GameDialog(owner), appPath_(appPath) {
   setObjectName("frmGratis");
+  SetKeyPreview(true);
   // The three paragraphs need 3900 twips in the stand-in lettering, whose lines are higher
   // than Impact's, not 3495: what lies below them, and the window, move down by the difference.
   constexpr int kTaller = 3900 - 3495;
-  SetClientSizeTwips(6750, 6030 + kTaller);
+  FitClientSizeTwips(6750, 6030 + kTaller);
   lblTitel = AddLabel("lblTitel", "", kYellow, 24, 120, 120, 6495, 615, Qt::AlignCenter);
   lblTekst = AddLabel("lblTekst", "", kWhite, 14.25, 120, 840, 6495, 3495 + kTaller,
                       Qt::AlignLeft | Qt::AlignTop);
@@ -29,6 +30,7 @@ frmGratis::frmGratis(QWidget* owner, int language, const std::string& appPath)
   link.setUnderline(true);
   lblURL->setFont(link);
   lblURL->setCursor(Qt::PointingHandCursor);
+  OnClick(lblURL, [this] { lblURL_Click(); });
   cmdSluit = AddButton("cmdSluit", "! WOW !", 24, 120, 4920 + kTaller, 6495, 615);
   chkNietOpnieuw = new QCheckBox(this);
   chkNietOpnieuw->setObjectName("chkNietOpnieuw");
@@ -36,7 +38,7 @@ frmGratis::frmGratis(QWidget* owner, int language, const std::string& appPath)
   const QFont system = QApplication::font();
   chkNietOpnieuw->setFont(QFont(system.family(), system.pointSize()));
   SetTextColour(chkNietOpnieuw, kWhite);
-  chkNietOpnieuw->setGeometry(Px(120), Px(5640 + kTaller), Px(6375), Px(255));
+  chkNietOpnieuw->setGeometry(ShrunkRect(120, 5640 + kTaller, 6375, 255));
   connect(cmdSluit, &QPushButton::clicked, this, &frmGratis::cmdSluit_Click);
   // Every change of the box, by click or by key, writes or removes the marker at once.
   connect(chkNietOpnieuw, &QCheckBox::toggled, this, &frmGratis::chkNietOpnieuw_Click);
@@ -74,15 +76,6 @@ bool frmGratis::Suppressed() const { return NoticeMarkerExists(appPath_); }
 bool frmGratis::Form_KeyPress(QChar) {
   accept();
   return true;
-}
-
-bool frmGratis::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lblURL && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    lblURL_Click();
-    return true;
-  }
-  return GameDialog::eventFilter(watched, event);
 }
 
 void frmGratis::cmdSluit_Click() { accept(); }

@@ -21,7 +21,6 @@ class frmGratis : public GameDialog {
 
  protected:
   bool Form_KeyPress(QChar character) override;  // any character key closes the window
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Load(int language);

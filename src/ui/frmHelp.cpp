@@ -25,16 +25,17 @@ constexpr std::array<Bilingual, 15> kHelpTexts{{
     {"O", "O"},
 }};
 
-QString Name(int index) { return QString("lblHelp(%1)").arg(index); }
+QString Name(int index) { return ElementName("lblHelp", index); }
 
 }  // namespace
 
 frmHelp::frmHelp(QWidget* owner, int language) : GameDialog(owner) {
   setObjectName("frmHelp");
+  SetKeyPreview(true);
   // The goal's two lines need 795 twips, not 735, in the stand-in lettering, whose lines are
   // higher than Impact's: everything below them, and the window, move down by the difference.
   constexpr int kTaller = 795 - 735;
-  SetClientSizeTwips(6450, 4140 + kTaller);
+  FitClientSizeTwips(6450, 4140 + kTaller);
   lblHelp[0] = AddLabel(Name(0), kHelpTexts[0].dutch, kYellow, 24, 120, 120, 6255, 615,
                         Qt::AlignCenter);
   lblHelp[1] = AddLabel(Name(1), "", kWhite, 14.25, 120, 720, 6255, 735 + kTaller,

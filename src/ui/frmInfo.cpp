@@ -7,7 +7,8 @@ namespace tumbrix {
 
 frmInfo::frmInfo(QWidget* owner, const InfoView& view) : GameDialog(owner) {
   setObjectName("frmInfo");
-  SetClientSizeTwips(6720, 3405);
+  SetKeyPreview(true);
+  FitClientSizeTwips(6720, 3405);
   // Captions on the left, values on the right, one row of 615 twips every 600.
   auto row = [this](const char* caption, const char* value, int topTw, const QColor& colour,
                     QLabel*& captionLabel, QLabel*& valueLabel) {

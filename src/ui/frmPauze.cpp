@@ -7,7 +7,8 @@ namespace tumbrix {
 
 frmPauze::frmPauze(QWidget* owner, int language) : GameDialog(owner) {
   setObjectName("frmPauze");
-  SetClientSizeTwips(4800, 1560);
+  SetKeyPreview(true);
+  FitClientSizeTwips(4800, 1560);
   lblPauze = AddLabel("lblPauze", "", kWhite, 24, 120, 120, 4575, 495, Qt::AlignCenter);
   cmdSluit = AddButton("cmdSluit", "", 24, 120, 840, 4575, 615);
   SetDefaultButton(cmdSluit);

@@ -7,7 +7,8 @@ namespace tumbrix {
 
 frmQuit::frmQuit(QWidget* owner, int language) : GameDialog(owner) {
   setObjectName("frmQuit");
-  SetClientSizeTwips(4005, 1515);
+  SetKeyPreview(true);
+  FitClientSizeTwips(4005, 1515);
   // 540 twips high, not 495: the tail of the stand-in lettering's "Q" needs the room.
   lblQuit = AddLabel("lblQuit", "", kWhite, 24, 120, 120, 3855, 540);
   cmdJa = AddButton("cmdJa", "", 24, 720, 720, 1215, 615);

@@ -8,9 +8,10 @@ namespace tumbrix {
 frmRecordGebroken::frmRecordGebroken(QWidget* owner, const RecordBrokenView& view)
     : GameDialog(owner) {
   setObjectName("frmRecordGebroken");
+  SetKeyPreview(true);
   // Three lines of the stand-in lettering are higher than three of Impact: the message has
   // 1935 twips, not 1815, and the button and the window move down by the difference.
-  SetClientSizeTwips(8625, 3495);
+  FitClientSizeTwips(8625, 3495);
   lblProficiat =
       AddLabel("lblProficiat", "Proficiat!", kYellow, 24, 120, 120, 8415, 615, Qt::AlignCenter);
   lblTekst = AddLabel("lblTekst", "-", kWhite, 24, 120, 720, 8415, 1935, Qt::AlignLeft | Qt::AlignTop);

@@ -7,7 +7,8 @@ namespace tumbrix {
 
 frmTussenLevels::frmTussenLevels(QWidget* owner, const LevelIntroView& view) : GameDialog(owner) {
   setObjectName("frmTussenLevels");
-  SetClientSizeTwips(6225, 8175);
+  SetKeyPreview(true);
+  FitClientSizeTwips(6225, 8175);
   lblSpeler = AddLabel("lblSpeler", "-", kYellow, 27.75, 120, 120, 6015, 735, Qt::AlignCenter);
   auto row = [this](const char* caption, const char* value, int topTw, int captionWidthTw,
                     QLabel*& captionLabel, QLabel*& valueLabel) {
@@ -29,9 +30,9 @@ frmTussenLevels::frmTussenLevels(QWidget* owner, const LevelIntroView& view) : G
   lblOpmerking->setWordWrap(true);
   for (int i = 0; i < 2; ++i) {
     const int top = 6120 + 600 * i;
-    lblScoreSpeler[i] = AddLabel(QString("lblScoreSpeler(%1)").arg(i), "-", kLightYellow, 24, 120,
+    lblScoreSpeler[i] = AddLabel(ElementName("lblScoreSpeler", i), "-", kLightYellow, 24, 120,
                                  top, 3135, 615);
-    lblScore[i] = AddLabel(QString("lblScore(%1)").arg(i), "-", kLightYellow, 24, 3960, top, 2175, 615);
+    lblScore[i] = AddLabel(ElementName("lblScore", i), "-", kLightYellow, 24, 3960, top, 2175, 615);
   }
   cmdNee = AddButton("cmdNee", "", 24, 120, 7440, 2175, 615);
   cmdJa = AddButton("cmdJa", "", 24, 3960, 7440, 2175, 615);

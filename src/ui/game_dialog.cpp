@@ -50,6 +50,10 @@ void SetTextColour(QWidget* control, const QColor& colour) {
   control->setPalette(p);
 }
 
+QString ElementName(const QString& array, int index) {
+  return array + "(" + QString::number(index) + ")";
+}
+
 GameDialog::GameDialog(QWidget* owner, bool translucent) : QDialog(owner) {
   setWindowTitle("Tumbrix 2004");
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -66,13 +70,24 @@ GameDialog::GameDialog(QWidget* owner, bool translucent) : QDialog(owner) {
 QLabel* GameDialog::AddLabel(const QString& objectName, const QString& caption,
                              const QColor& colour, double points, int leftTw, int topTw,
                              int widthTw, int heightTw, Qt::Alignment alignment) {
-  auto* label = new QLabel(ShownText(caption), this);
+  QLabel* label = AddLabelTo(this, objectName, caption, colour, points, leftTw, topTw, widthTw,
+                             heightTw, alignment);
+  label->setFont(Lettering(points, true));
+  label->setGeometry(ShrunkRect(leftTw, topTw, widthTw, heightTw));
+  return label;
+}
+
+QLabel* GameDialog::AddLabelTo(QWidget* parent, const QString& objectName,
+                               const QString& caption, const QColor& colour, double points,
+                               int leftTw, int topTw, int widthTw, int heightTw,
+                               Qt::Alignment alignment) {
+  auto* label = new QLabel(ShownText(caption), parent);
   label->setObjectName(objectName);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
   SetTextColour(label, colour);
-  label->setFont(Lettering(points, true));
-  label->setGeometry(Px(leftTw), Px(topTw), Px(widthTw), Px(heightTw));
+  label->setFont(LetteringFont(points, true));
+  label->setGeometry(PxRect(leftTw, topTw, widthTw, heightTw));
   return label;
 }
 
@@ -84,7 +99,7 @@ QPushButton* GameDialog::AddButton(const QString& objectName, const QString& cap
   // The window decides what Enter presses, not the focus.
   button->setAutoDefault(false);
   button->setFont(Lettering(points, true));
-  button->setGeometry(Px(leftTw), Px(topTw), Px(widthTw), Px(heightTw));
+  button->setGeometry(ShrunkRect(leftTw, topTw, widthTw, heightTw));
   return button;
 }
 
@@ -94,12 +109,16 @@ void GameDialog::SetDefaultButton(QPushButton* button) {
 }
 
 void GameDialog::SetClientSizeTwips(int widthTw, int heightTw) {
-  shrink_ = std::min({1.0, kLargestClient.width() * double(kTwipsPerPixel) / widthTw,
-                      kLargestClient.height() * double(kTwipsPerPixel) / heightTw});
   setFixedSize(Px(widthTw), Px(heightTw));
 }
 
-int GameDialog::Px(int twips) const {
+void GameDialog::FitClientSizeTwips(int widthTw, int heightTw) {
+  shrink_ = std::min({1.0, kLargestClient.width() * double(kTwipsPerPixel) / widthTw,
+                      kLargestClient.height() * double(kTwipsPerPixel) / heightTw});
+  setFixedSize(ShrunkPx(widthTw), ShrunkPx(heightTw));
+}
+
+int GameDialog::ShrunkPx(int twips) const {
   return static_cast<int>(std::lround(twips * shrink_ / kTwipsPerPixel));
 }
 
@@ -126,13 +145,18 @@ void GameDialog::childEvent(QChildEvent* event) {
 }
 
 bool GameDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched != this && PreviewKey(static_cast<QKeyEvent*>(event))) {
+  if (keyPreview_ && event->type() == QEvent::KeyPress && watched != this &&
+      PreviewKey(static_cast<QKeyEvent*>(event))) {
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void GameDialog::keyPressEvent(QKeyEvent* event) {
+  if (!keyPreview_) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
   // A key passed on by a control has been seen on its way in.
   QWidget* focus = focusWidget();
   const bool previewed = focus != nullptr && focus != this;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <string>
@@ -32,7 +33,7 @@ const QColor kWhite(255, 255, 255);
 // "Impact" at a size in points, bold when asked; where the face is missing, the program maps
 // the name to its bundled heavy condensed stand-in.
 QFont LetteringFont(double points, bool bold = false);
-// Registers that stand-in for "Impact" when the face is not installed. Call once after the
+// Maps "Impact" to the heavy condensed stand-in where the system lacks it. Call once, after the
 // application object exists.
 void RegisterLetteringFont();
 
@@ -54,37 +55,62 @@ QColor ColourOf(unsigned rgb);
 // A label's or button's text colour.
 void SetTextColour(QWidget* control, const QColor& colour);
 
+// The object name of one element of a control array: "lblMenu(3)".
+QString ElementName(const QString& array, int index);
+
 class GameDialog : public QDialog {
  public:
   // Translucent (SetFormAlpha with kWindowAlpha) unless asked otherwise.
   explicit GameDialog(QWidget* owner, bool translucent = true);
 
   // A label in the game's lettering at a place and size given in twips, with the caption's
-  // "&" rules applied, transparent over the window.
+  // "&" rules applied, transparent over the window (and shrunk with it, see FitClientSizeTwips).
   QLabel* AddLabel(const QString& objectName, const QString& caption, const QColor& colour,
                    double points, int leftTw, int topTw, int widthTw, int heightTw,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-  // A push button in the lettering, bold, placed in twips. Enter presses the default button
-  // whichever control has the focus; Escape presses the cancel button.
+  // The same on a part of the window (a page or a frame), placed relative to it.
+  static QLabel* AddLabelTo(QWidget* parent, const QString& objectName, const QString& caption,
+                            const QColor& colour, double points, int leftTw, int topTw,
+                            int widthTw, int heightTw,
+                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+  // A push button in the lettering, bold, placed in twips (and shrunk with the window).
   QPushButton* AddButton(const QString& objectName, const QString& caption, double points,
                          int leftTw, int topTw, int widthTw, int heightTw);
+  // With the key preview on, Enter presses the default button whichever control has the focus,
+  // and Escape the cancel button.
   void SetDefaultButton(QPushButton* button);
   void SetCancelButton(QPushButton* button) { cancelButton_ = button; }
 
-  // The client area in twips. Call it first: a design taller or wider than kLargestClient
-  // shrinks as a whole, and every place and size given afterwards shrinks with it.
+  // The client area in twips.
   void SetClientSizeTwips(int widthTw, int heightTw);
-  // Twips to pixels (15 a pixel, times the window's shrink), rounded to the nearest.
-  int Px(int twips) const;
+  // The same, for a window whose design may be taller or wider than kLargestClient: it shrinks
+  // as a whole, and every place, size and lettering given afterwards shrinks with it. Call it
+  // before adding controls.
+  void FitClientSizeTwips(int widthTw, int heightTw);
+
+  // Twips to pixels, rounded to the nearest.
+  static int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+  static QRect PxRect(int leftTw, int topTw, int widthTw, int heightTw) {
+    return QRect(Px(leftTw), Px(topTw), Px(widthTw), Px(heightTw));
+  }
+  // Twips to pixels in this window: 15 a pixel, times its shrink.
+  int ShrunkPx(int twips) const;
+  QRect ShrunkRect(int leftTw, int topTw, int widthTw, int heightTw) const {
+    return QRect(ShrunkPx(leftTw), ShrunkPx(topTw), ShrunkPx(widthTw), ShrunkPx(heightTw));
+  }
+  // The lettering at a size in points, shrunk with the window.
+  QFont Lettering(double points, bool bold = true) const;
   // Names can be longer than a label was drawn for: its lettering shrinks, down to half its
   // size, until the text fits the label's width. Call it after setting the text.
   static void FitToWidth(QLabel* label);
-  // The lettering at a size in points, shrunk with the window.
-  QFont Lettering(double points, bool bold = true) const;
 
  protected:
-  // A character key, seen by the window before its controls (Enter and Escape included when
-  // no default or cancel button takes them). true when the window has taken the key.
+  // The key preview: the window sees every key before its controls. Enter and Escape go to the
+  // default and cancel buttons; other character keys to Form_KeyPress; Escape never closes the
+  // window by itself; the arrow keys, often still held from the game, move no focus.
+  void SetKeyPreview(bool on) { keyPreview_ = on; }
+  // A character key under the key preview (Enter and Escape included when no default or cancel
+  // button takes them). true when the window has taken the key.
   virtual bool Form_KeyPress(QChar character);
 
   void childEvent(QChildEvent* event) override;
@@ -95,6 +121,7 @@ class GameDialog : public QDialog {
  private:
   bool PreviewKey(QKeyEvent* event);
 
+  bool keyPreview_ = false;
   double shrink_ = 1.0;
   QPushButton* defaultButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;

@@ -10,8 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "support/temp_folder.h"
-#include "ui/game_windows.h"
+#include "game_windows_fixture.h"
 #include "window_keys.h"
 
 namespace tumbrix::testing {
@@ -35,14 +34,7 @@ class LinkCatcher : public QObject {
   void Open(const QUrl& url) { opened.append(url); }
 };
 
-class ClosingNoticeTest : public ::testing::Test {
- protected:
-  ClosingNoticeTest() { state.AppPath = folder.AppPath(); }
-  TempFolder folder;
-  Settings settings;
-  GameState state;
-  GameWindows windows{nullptr, settings, state};
-};
+using ClosingNoticeTest = GameWindowsFixture;
 
 // Any character key and the button close the notice; the close box too. Arrow keys do not.
 TEST_F(ClosingNoticeTest, KeysThatCloseIt) {

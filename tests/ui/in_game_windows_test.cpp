@@ -17,8 +17,8 @@
 #include "ui/frmQuit.h"
 #include "ui/frmRecordGebroken.h"
 #include "support/temp_folder.h"
+#include "game_windows_fixture.h"
 #include "ui/frmTussenLevels.h"
-#include "ui/game_windows.h"
 #include "window_keys.h"
 
 namespace tumbrix::testing {
@@ -177,11 +177,10 @@ TEST(frmHelp, TheOptionsRowInBothLanguages) {
 }
 
 // The answers reach the game through its window interface, in the language of the settings.
-TEST(GameWindows, AnswersComeBackToTheGame) {
-  Settings settings;
-  settings.Language = 0;
-  GameState state;
-  GameWindows windows(nullptr, settings, state);
+using GameWindowsAnswers = GameWindowsFixture;
+
+TEST_F(GameWindowsAnswers, ComeBackToTheGame) {
+  game.settings.Language = 0;
   struct Case {
     std::vector<Stroke> strokes;
     bool answer;  // quit, or play the level

@@ -9,16 +9,14 @@
 #include <QTimer>
 
 #include "files/high_scores.h"
-#include "support/temp_folder.h"
-#include "ui/game_windows.h"
+#include "game_windows_fixture.h"
 #include "window_keys.h"
 
 namespace tumbrix::testing {
 namespace {
 
-class ScoresWindowTest : public ::testing::Test {
+class ScoresWindowTest : public GameWindowsFixture {
  protected:
-  ScoresWindowTest() { state.AppPath = folder.AppPath(); }
 
   // Shows the window through the game's window interface, reads it, and closes it by Enter.
   std::vector<std::pair<QString, QString>> ShowAndRead(const EndScoresView& view) {
@@ -47,10 +45,6 @@ class ScoresWindowTest : public ::testing::Test {
     return rows;
   }
 
-  TempFolder folder;
-  Settings settings;
-  GameState state;
-  GameWindows windows{nullptr, settings, state};
   std::array<QColor, 2> colours;
   QColor scoresColour;
   QString heading;

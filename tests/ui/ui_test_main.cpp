@@ -1,5 +1,5 @@
 // The window tests need a QApplication; without a display they run on the offscreen platform.
-// They letter with the same stand-in for "Impact" as the program.
+// The lettering font is mapped as the program maps it, so that text sizes are the program's.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,89 +1,89 @@
-// Every text of every window fits its control in both languages, at the lettering the program
-// really uses here (the stand-in for "Impact" where that face is missing), and every window
-// fits within the main window at its first size.
+// No text is cut off: in both languages, in the lettering the program uses, every label,
+// button, option and frame caption of every window fits its control; and the windows over the
+// game fit within the main window at its first size.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionButton>
+#include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "cut_texts.h"
+#include "support/fake_ports.h"
 #include "support/temp_folder.h"
+#include "game/label_text.h"
+#include "game/level_screens.h"
 #include "ui/frmCredits.h"
 #include "ui/frmEindScores.h"
 #include "ui/frmGewonnen.h"
 #include "ui/frmGratis.h"
 #include "ui/frmHelp.h"
 #include "ui/frmInfo.h"
+#include "ui/frmKeuzes.h"
+#include "ui/frmMenu.h"
+#include "ui/frmOpties.h"
 #include "ui/frmPauze.h"
 #include "ui/frmQuit.h"
 #include "ui/frmRecordGebroken.h"
 #include "ui/frmTussenLevels.h"
-#include "game/label_text.h"
-#include "game/level_screens.h"
+#include "ui/game_dialog.h"
 
 namespace tumbrix::testing {
 namespace {
 
-// The vertical room the ink of one line needs inside a box of the given height, when the line
-// is placed as the alignment says: true when no glyph is cut at the top or the bottom.
-bool InkFits(const QFontMetrics& fm, const QString& text, int boxHeight, Qt::Alignment alignment) {
-  const QRect ink = fm.tightBoundingRect(text);
-  int lineTop = 0;
-  if (alignment & Qt::AlignVCenter) lineTop = (boxHeight - fm.height()) / 2;
-  if (alignment & Qt::AlignBottom) lineTop = boxHeight - fm.height();
-  const int baseline = lineTop + fm.ascent();
-  return baseline + ink.top() >= 0 && baseline + ink.bottom() < boxHeight;
+class TextsFitTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    const QString family = QFontInfo(LetteringFont(24, true)).family();
+    ASSERT_TRUE(family == "Impact" || family == "Roboto Condensed")
+        << "the lettering is measured in " << family.toStdString();
+    game.state.AppPath = folder.AppPath();
+    game.settings.Language = GetParam();
+    // The longest texts: two players with names, joysticks with many buttons.
+    game.settings.PlayerName = {"", "Speler 1", "Speler 2"};
+    joysticks.buttonCounts = {4, 12};
+  }
+
+  TempFolder folder;
+  FakeGame game;
+  FakeJoysticks joysticks;
+};
+
+TEST_P(TextsFitTest, Menu) {
+  frmMenu menu(nullptr, game.settings, folder.AppPath());
+  menu.show();
+  EXPECT_EQ(CutTexts(menu), "");
 }
 
-// What is cut off in a window, one line per control.
-std::vector<std::string> CutTexts(QWidget& window) {
-  std::vector<std::string> cut;
-  auto report = [&cut](const QWidget* control, const QString& text, const QString& why) {
-    cut.push_back((control->objectName() + " \"" + text + "\": " + why).toStdString());
-  };
-  for (QLabel* label : window.findChildren<QLabel*>()) {
-    const QString text = label->text();
-    if (text.isEmpty()) continue;
-    const QFontMetrics fm(label->font());
-    const QRect box = label->contentsRect();
-    if (label->wordWrap()) {
-      const QRect needed = fm.boundingRect(box, Qt::TextWordWrap | label->alignment(), text);
-      if (needed.height() > box.height() || needed.width() > box.width()) {
-        report(label, text, QString("needs %1 x %2 in %3 x %4").arg(needed.width()).arg(needed.height())
-                                .arg(box.width()).arg(box.height()));
-      }
-    } else {
-      const int width = fm.horizontalAdvance(text);
-      if (width > box.width()) report(label, text, QString("%1 wide in %2").arg(width).arg(box.width()));
-      if (!InkFits(fm, text, box.height(), label->alignment())) {
-        report(label, text, QString("cut at the top or bottom of %1").arg(box.height()));
-      }
-    }
+// Every page, with the game types of one player and of two.
+TEST_P(TextsFitTest, NewGameWindow) {
+  for (const char players : {'1', '2'}) {
+    frmKeuzes keuzes(nullptr, game.settings, folder.AppPath());
+    keuzes.show();
+    QTest::keyClick(&keuzes, players);
+    keuzes.cmdOk_Click();
+    ASSERT_EQ(keuzes.Step(), 2);
+    EXPECT_EQ(CutTexts(keuzes), "") << players << " player(s)";
   }
-  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
-    const QRect contents = button->style()->subElementRect(
-        check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
-    const QFontMetrics fm(button->font());
-    const int width = fm.horizontalAdvance(button->text());
-    if (width > contents.width()) {
-      report(button, button->text(), QString("%1 wide in %2").arg(width).arg(contents.width()));
-    }
-    if (!InkFits(fm, button->text(), contents.height(), Qt::AlignVCenter)) {
-      report(button, button->text(), QString("cut at the top or bottom of %1").arg(contents.height()));
-    }
-  }
-  return cut;
 }
+
+TEST_P(TextsFitTest, OptionsWindow) {
+  frmOpties options(game.settings, game.state,
+                    OptionsPorts{game.sounds, game.music, game.sprites, game.screen, joysticks});
+  options.show();
+  EXPECT_EQ(CutTexts(options), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Dutch" : "English"; });
 
 // Controls that stick out of the window.
 std::vector<std::string> OutsideTheWindow(QWidget& window) {
@@ -171,13 +171,8 @@ const std::vector<std::pair<const char*, Make>>& AllWindows() {
   return windows;
 }
 
-TEST(TextFit, TheLetteringIsImpactOrItsStandIn) {
-  const QString family = QFontInfo(LetteringFont(24, true)).family();
-  EXPECT_TRUE(family == "Impact" || family == "Roboto Condensed") << family.toStdString();
-}
-
 // The default names, and names longer than the labels were drawn for, whose lettering shrinks.
-TEST(TextFit, NoTextIsCutOffInEitherLanguage) {
+TEST(TextsFit, WindowsOverTheGameInEitherLanguage) {
   const Names defaults[] = {{"Speler 1", "Speler 2"}, {"Player 1", "Player 2"}};
   const Names longNames{"Bartholomeus & Anna", "Wilhelmina van Dam"};
   for (const auto& [name, make] : AllWindows()) {
@@ -186,7 +181,7 @@ TEST(TextFit, NoTextIsCutOffInEitherLanguage) {
         TempFolder folder;
         const std::unique_ptr<QDialog> window = make(language, folder.AppPath(), names);
         window->ensurePolished();
-        EXPECT_EQ(CutTexts(*window), std::vector<std::string>{})
+        EXPECT_EQ(CutTexts(*window), "")
             << name << " in language " << language << " with " << names.one;
         EXPECT_EQ(OutsideTheWindow(*window), std::vector<std::string>{}) << name;
       }
@@ -195,7 +190,7 @@ TEST(TextFit, NoTextIsCutOffInEitherLanguage) {
 }
 
 // With a title bar, every window stays within the main window at 640 x 480.
-TEST(TextFit, EveryWindowFitsTheMainWindow) {
+TEST(TextsFit, WindowsOverTheGameFitTheMainWindow) {
   TempFolder folder;
   for (const auto& [name, make] : AllWindows()) {
     const std::unique_ptr<QDialog> window = make(1, folder.AppPath(), {"Player 1", "Player 2"});
