@@ -113,7 +113,9 @@ void ShowHighScores(GameContext& ctx) {
   EndScoresView v;
   v.language = ctx.settings.Language;
   v.endOfGame = false;
+  v.playerNames = {ctx.settings.PlayerName[1], ctx.settings.PlayerName[2]};
   v.secondPlayerColour = kHidingColour;
+  v.scoresColour = kHidingColour;
   ctx.dialogs.ShowEndScores(v);
 }
 

@@ -142,6 +142,7 @@ TEST_F(LevelScreensTest, EndScoresHideTheSecondPlayerInAOnePlayerGame) {
   EXPECT_EQ(one.score[1], "");
   EXPECT_EQ(one.finalScores[1], 0) << "the second score is not read";
   EXPECT_EQ(one.secondPlayerColour, kHidingColour);
+  EXPECT_FALSE(one.scoresColour.has_value()) << "the game's own scores are shown";
   EXPECT_FALSE(one.twoPlayers);
 
   game.settings.TwoPlayers = true;

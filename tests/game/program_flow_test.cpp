@@ -96,6 +96,7 @@ TEST_F(ProgramFlowTest, HighScoresFromTheMenuOnlyShowTheList) {
   ASSERT_EQ(game.dialogs.endScores.size(), 1u);
   EXPECT_FALSE(game.dialogs.endScores[0].endOfGame);
   EXPECT_EQ(game.dialogs.endScores[0].secondPlayerColour, kHidingColour);
+  EXPECT_EQ(game.dialogs.endScores[0].scoresColour, kHidingColour);
 }
 
 // The game type of the number of players chooses the driver: type 1 plays level by level

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program: starts it under a virtual X server with SDL's disk audio driver, opens
-# the menu and the first level by keys, rolls the ball, gives up, stops the game at the next
-# intro, quits through the menu and checks what it showed, played and saved.
+# the menu and the first level by keys, rolls the ball, pauses, looks at the information, gives
+# up, stops the game at the next intro, closes the scores, quits through the menu, answers the
+# quit question and closes the closing notice, and checks what it showed, played and saved.
 #
 # It runs four times, once with only the effects on, once with only the environment sounds, once
 # with only the music, once with everything off, and measures the level's part of the output.
@@ -54,11 +55,20 @@ xdotool key Return; sleep 0.3
 xdotool keydown Right; sleep 1.5
 import -window root "$run/play.png"
 xdotool keyup Right
+xdotool key p; sleep 1      # the pause
+import -window root "$run/pause.png"
+xdotool key x; sleep 0.5    # any character key plays on
+xdotool key Return; sleep 1 # the information
+import -window root "$run/info.png"
+xdotool key space; sleep 0.5  # any character key closes it
 xdotool key Escape; sleep 2 # give up: the same level's intro again
-xdotool key Tab space; sleep 1   # stop the game: the scores
+xdotool key Right Tab space; sleep 1   # an arrow moves nothing; Tab to "Quit" stops: the scores
+import -window root "$run/scores.png"
 xdotool key Return; sleep 1      # back on the title
 xdotool key Return; sleep 1      # the menu
 xdotool key 6; sleep 1      # quit: asks first
+xdotool key y; sleep 1      # yes: the closing notice
+import -window root "$run/notice.png"
 xdotool key Return
 wait "$pid"
 echo $? >"$run/exit_code"
@@ -89,6 +99,15 @@ play_once "$work/music" 0 0 1
 check_run "$work/music" audible "music only"
 play_once "$work/silent" 0 0 0
 check_run "$work/silent" silent "everything off"
+
+# The windows were shown over the game: a good part of the screen is their dark blue.
+for window in pause info scores notice; do
+  blue=$(convert "$work/effects/$window.png" -fill black +opaque "rgb(0,0,128)" \
+    -fill white -opaque "rgb(0,0,128)" -colorspace gray -format '%[fx:mean]' info:)
+  echo "window blue in $window: $blue"
+  awk -v v="$blue" 'BEGIN {exit !(v > 0.03)}' || fail "the $window window was not shown ($blue)"
+done
+[ ! -e "$work/effects/game/Bugging.no" ] || fail "the closing notice left its marker unasked"
 
 # The board was on the window while the ball rolled: most of the screen is not black.
 lit=$(convert "$work/effects/play.png" -colorspace gray -threshold 5% -format '%[fx:mean]' info:)
