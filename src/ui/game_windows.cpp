@@ -32,7 +32,7 @@ void GameWindows::ShowRecordBroken(const RecordBrokenView& view) {
 }
 
 void GameWindows::ShowEndScores(const EndScoresView& view) {
-  stand_in::ShowEndScores(owner_, view, state_.AppPath);
+  stand_in::ShowEndScores(owner_, view, state_.DataFolder());
 }
 
 }  // namespace tumbrix
