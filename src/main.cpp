@@ -1,11 +1,19 @@
 // Tumbrix 2004: wires the game state, the settings and the main window together and runs.
+#include <SDL.h>
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QSessionManager>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "files/settings.h"
 #include "game/state.h"
 #include "shell/main_window.h"
+#include "shell/signal_watch.h"
 
 namespace {
 
@@ -18,16 +26,47 @@ void RegisterLetteringFont() {
   }
 }
 
+// The game's window is an X11 window (through XWayland on a Wayland desktop). Without a display
+// to open, Qt would abort with a message about its platform plugins; say what is missing.
+bool X11DisplayOpens() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0' && std::string(platform).rfind("xcb", 0) != 0) {
+    return true;  // another platform asked for by name (tests use offscreen)
+  }
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return opened;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!X11DisplayOpens()) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "tumbrix: cannot open the X display%s%s%s\n",
+                 display != nullptr && *display != '\0' ? " \"" : " (DISPLAY is not set)",
+                 display != nullptr && *display != '\0' ? display : "",
+                 display != nullptr && *display != '\0' ? "\"" : "");
+    return 1;
+  }
+  // SIGINT and SIGTERM are the program's (see SignalWatch); SDL's handlers would swallow them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tumbrix 2004");
+  QGuiApplication::setDesktopFileName("nl.brixel.Tumbrix2004");
   RegisterLetteringFont();
 
   tumbrix::GameState state;
   tumbrix::Settings settings;
   tumbrix::frmScreen window(state, settings);
+  tumbrix::SignalWatch signalWatch([&window] { window.EndSession(); });
+  // A logout asks the program to save; it then ends with the session, without a question.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.EndSession(); });
   window.Form_Load();
+  if (state.StopRequested) return 0;  // the session ended during start-up
   return QApplication::exec();
 }

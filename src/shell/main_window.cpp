@@ -1,18 +1,26 @@
 #include "shell/main_window.h"
 
+#include <time.h>
+
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QScreen>
 #include <QTime>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
-#include <thread>
 
+#include "files/data_folder.h"
 #include "game/key_input.h"
 #include "game/program_flow.h"
+#include "shell/x11_size_hints.h"
 
 namespace tumbrix {
 namespace {
@@ -28,6 +36,17 @@ std::optional<SteeringKey> SteeringKeyOf(int qtKey) {
 
 bool IsEnter(int qtKey) { return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter; }
 
+// The inner size a new window asks for, and what a window manager's frame is reckoned to add
+// to it before the frame exists.
+constexpr InnerSize kFirstInnerSize{640, 480};
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 40;
+
+WindowRect DeviceRect(const QRect& r, qreal dpr) {
+  const auto at = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+  return {at(r.left()), at(r.top()), at(r.x() + r.width()), at(r.y() + r.height())};
+}
+
 }  // namespace
 
 frmScreen::frmScreen(GameState& state, Settings& settings)
@@ -38,14 +57,27 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
       sounds_(settings, state),
       music_(settings),
       windows_(this, settings, state),
+      joysticks_(state),
       ctx_{state, settings, *this, screen_, sprites_, sounds_, music_, windows_} {
   setWindowTitle("Tumbrix 2004");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  resize(640, 480);
+  PlaceFirstWindow();
   tmrTimer_.setInterval(1000);
   tmrTimer_.setTimerType(Qt::PreciseTimer);
   connect(&tmrTimer_, &QTimer::timeout, this, [this] { OnGameTimer(ctx_); });
+  // Runs only while a joystick is chosen. In play its ticks fall due between two message
+  // pumps of the play loop, which sleeps until its deadline: they cost no wake-ups there.
+  tmrJoystick_.setInterval(1);
+  tmrJoystick_.setTimerType(Qt::PreciseTimer);
+  connect(&tmrJoystick_, &QTimer::timeout, this, [this] { joysticks_.PollJoystick(); });
+  joysticks_.onPolling = [this](bool on) {
+    if (on) {
+      tmrJoystick_.start();
+    } else {
+      tmrJoystick_.stop();
+    }
+  };
   screen_.onPresent = [this] {
     busyVisible_ = false;
     update();
@@ -61,19 +93,48 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
                    : MakeOpeningPicture(opening == WindowScreen::Opening::Title);
     update();
   };
-  clock_.start();
 }
 
 frmScreen::~frmScreen() { Unload(ctx_); }
 
 void frmScreen::Form_Load() {
   state_.AppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
+  state_.DataPath =
+      ChooseDataFolder(state_.AppPath, IsWritableFolder(state_.AppPath),
+                       UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
   StartUp(ctx_);
+}
+
+void frmScreen::EndSession() {
+  tumbrix::EndSession(ctx_);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
+      dialog->reject();
+    }
+  }
+  close();
+  QCoreApplication::exit(0);  // every event loop running, the modal windows' too
+}
+
+std::int64_t frmScreen::TickCount() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               clockStart_)
+      .count();
 }
 
 std::int64_t frmScreen::TimeOfDayMs() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
-void frmScreen::Sleep1ms() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+// An absolute sleep on the clock the tick count reads (steady_clock is CLOCK_MONOTONIC), so the
+// wake-up lands on the deadline however long the tick's work took.
+void frmScreen::SleepUntil(std::int64_t tick) {
+  const auto deadline = clockStart_ + std::chrono::milliseconds(tick);
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch());
+  timespec at{};
+  at.tv_sec = static_cast<time_t>(ns.count() / 1'000'000'000);
+  at.tv_nsec = static_cast<long>(ns.count() % 1'000'000'000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+}
 
 void frmScreen::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -88,7 +149,9 @@ void frmScreen::SetGameTimer(bool running) {
 void frmScreen::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   if (!opening_.isNull()) {
-    p.drawImage(rect(), opening_);
+    // In the board's place, so a window of another shape shows it undistorted.
+    p.fillRect(rect(), Qt::black);
+    p.drawImage(screen_.LogicalBoardArea(), opening_);
     return;
   }
   screen_.PaintExposed(p, event->rect());
@@ -104,7 +167,10 @@ void frmScreen::resizeEvent(QResizeEvent*) {
   screen_.ClearWindow();
   screen_.BuildBoardSurface();
   update();
+  KeepAspectRatio();
 }
+
+void frmScreen::showEvent(QShowEvent*) { KeepAspectRatio(); }
 
 void frmScreen::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
@@ -139,6 +205,8 @@ void frmScreen::keyReleaseEvent(QKeyEvent* event) {
     KeyPress(ctx_, 'p');
   } else if (key == Qt::Key_F1) {
     KeyPress(ctx_, 'h');
+  } else if (key == Qt::Key_F11) {
+    ToggleMaximised();
   }
 }
 
@@ -153,6 +221,50 @@ void frmScreen::ToggleMaximised() {
   if (isMinimized()) return;
   if (isMaximized()) showNormal();
   else showMaximized();
+}
+
+// Centred on the screen, and no larger than the screen has room for with a frame around it.
+void frmScreen::PlaceFirstWindow() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    resize(kFirstInnerSize.width, kFirstInnerSize.height);
+    return;
+  }
+  const QRect room = screen->availableGeometry();
+  const bool framed = WindowManagerFrames();
+  const int frameWidth = framed ? kFrameAllowanceWidth : 0;
+  const int frameHeight = framed ? kFrameAllowanceHeight : 0;
+  const InnerSize inner =
+      FirstWindowSize(kFirstInnerSize, room.width(), room.height(), frameWidth, frameHeight);
+  resize(inner.width, inner.height);
+  move(room.x() + std::max(0, (room.width() - inner.width - frameWidth) / 2),
+       room.y() + std::max(0, (room.height() - inner.height - frameHeight) / 2));
+}
+
+// The window manager keeps the inner area at 4:3 from the hints; the first drag of the run
+// (a change of size while the window is neither maximised nor minimised) fixes the smallest
+// size it may be dragged to. Qt rewrites the hints on its own geometry changes, so they are
+// set again after each.
+void frmScreen::KeepAspectRatio() {
+  const qreal dpr = devicePixelRatioF();
+  const WindowRect outer = DeviceRect(frameGeometry(), dpr);
+  const WindowRect inner = DeviceRect(geometry(), dpr);
+  const int frameWidth = outer.Width() - inner.Width();
+  const int frameHeight = outer.Height() - inner.Height();
+  if (isVisible() && windowState() == Qt::WindowNoState) {
+    const WindowRect last = DeviceRect(lastNormalGeometry_, dpr);
+    const bool resized = !lastNormalGeometry_.isNull() &&
+                         (last.Width() != outer.Width() || last.Height() != outer.Height());
+    if (resized && aspectRatio_.MinWindowSize()[0] == 0) {
+      aspectRatio_.Correct(outer, static_cast<int>(DraggedEdge(last, outer)), frameWidth,
+                           frameHeight);
+    }
+    lastNormalGeometry_ = frameGeometry();
+  }
+  const auto& minimum = aspectRatio_.MinWindowSize();
+  const QSize minimumInner = minimum[0] == 0 ? QSize()
+                                             : QSize(minimum[0] - frameWidth, minimum[1] - frameHeight);
+  SetAspectHints(this, minimumInner);
 }
 
 void frmScreen::closeEvent(QCloseEvent* event) {

@@ -3,10 +3,10 @@
 // and close events into the game's calls; the program's flow itself lives in the game layer.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
@@ -16,6 +16,8 @@
 #include "game/state.h"
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
+#include "shell/aspect_ratio.h"
+#include "shell/sdl_joysticks.h"
 #include "ui/game_windows.h"
 
 namespace tumbrix {
@@ -28,10 +30,17 @@ class frmScreen : public QWidget, public Host {
   // The start-up sequence, up to the title screen with its music.
   void Form_Load();
 
+  // The session ends (a signal, the desktop logging out): saves and closes as a confirmed
+  // close does, without asking, whatever window is open, and leaves the event loops.
+  void EndSession();
+
+  // The joysticks, for the options window.
+  Joysticks& joysticks() { return joysticks_; }
+
   // Host
-  std::int64_t TickCount() override { return clock_.elapsed(); }
+  std::int64_t TickCount() override;
   std::int64_t TimeOfDayMs() override;
-  void Sleep1ms() override;
+  void SleepUntil(std::int64_t tick) override;
   void PumpMessages() override;
   void SetGameTimer(bool running) override;
   bool GameTimerRunning() const override { return tmrTimer_.isActive(); }
@@ -41,6 +50,7 @@ class frmScreen : public QWidget, public Host {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -49,6 +59,8 @@ class frmScreen : public QWidget, public Host {
 
  private:
   void ToggleMaximised();
+  void PlaceFirstWindow();
+  void KeepAspectRatio();
   QImage MakeOpeningPicture(bool title) const;
 
   GameState& state_;
@@ -58,10 +70,14 @@ class frmScreen : public QWidget, public Host {
   SoundEffects sounds_;
   MusicPlayer music_;
   GameWindows windows_;
+  SdlJoysticks joysticks_;
   GameContext ctx_;
 
   QTimer tmrTimer_;
-  QElapsedTimer clock_;
+  QTimer tmrJoystick_;
+  std::chrono::steady_clock::time_point clockStart_ = std::chrono::steady_clock::now();
+  AspectRatioKeeper aspectRatio_;
+  QRect lastNormalGeometry_;  // outer, the last while neither maximised nor minimised
   QImage opening_;             // the splash or the title picture, while one is shown
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
 };
