@@ -12,7 +12,9 @@ packages=(
   fonts-roboto-unhinted
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils openbox imagemagick
+  xvfb xauth xdotool x11-utils openbox imagemagick strace
+  # desktop integration checks
+  desktop-file-utils appstream
   # content tools: speech, audio trimming and encoding
   espeak-ng sox libsox-fmt-base vorbis-tools
 )

@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QTime>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -149,9 +150,7 @@ void frmScreen::SetGameTimer(bool running) {
 void frmScreen::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   if (!opening_.isNull()) {
-    // In the board's place, so a window of another shape shows it undistorted.
-    p.fillRect(rect(), Qt::black);
-    p.drawImage(screen_.LogicalBoardArea(), opening_);
+    p.drawImage(rect(), opening_);
     return;
   }
   screen_.PaintExposed(p, event->rect());
@@ -167,10 +166,22 @@ void frmScreen::resizeEvent(QResizeEvent*) {
   screen_.ClearWindow();
   screen_.BuildBoardSurface();
   update();
-  KeepAspectRatio();
+  KeepAspectRatioSoon();
 }
 
-void frmScreen::showEvent(QShowEvent*) { KeepAspectRatio(); }
+void frmScreen::showEvent(QShowEvent*) { KeepAspectRatioSoon(); }
+
+// Qt writes the window's hints itself as it shows or resizes the window, after these events
+// and at times of its own (the watch sees those): the keeper's hints go on top once that is
+// done.
+void frmScreen::KeepAspectRatioSoon() {
+  if (aspectRatioPending_) return;
+  aspectRatioPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    aspectRatioPending_ = false;
+    KeepAspectRatio();
+  });
+}
 
 void frmScreen::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
@@ -241,30 +252,27 @@ void frmScreen::PlaceFirstWindow() {
        room.y() + std::max(0, (room.height() - inner.height - frameHeight) / 2));
 }
 
-// The window manager keeps the inner area at 4:3 from the hints; the first drag of the run
-// (a change of size while the window is neither maximised nor minimised) fixes the smallest
-// size it may be dragged to. Qt rewrites the hints on its own geometry changes, so they are
-// set again after each.
+// The window manager keeps the inner area at 4:3 from the hints, and does the dragging: the
+// program sees where a drag ended, not its first step. That first step is a pixel away from the
+// size the window had when the drag began, so that size is the smallest a window may be dragged
+// to: offered as the minimum from the start, and kept from the first drag on (a change of size
+// while the window is neither maximised nor minimised). Qt rewrites the hints on its own
+// geometry changes, so they are set again after each.
 void frmScreen::KeepAspectRatio() {
-  const qreal dpr = devicePixelRatioF();
-  const WindowRect outer = DeviceRect(frameGeometry(), dpr);
-  const WindowRect inner = DeviceRect(geometry(), dpr);
-  const int frameWidth = outer.Width() - inner.Width();
-  const int frameHeight = outer.Height() - inner.Height();
+  // The inner area is what the hints speak of; kept as a window without a frame.
+  const WindowRect inner = DeviceRect(geometry(), devicePixelRatioF());
+  std::array<int, 2> minimum = aspectRatio_.MinWindowSize();
   if (isVisible() && windowState() == Qt::WindowNoState) {
-    const WindowRect last = DeviceRect(lastNormalGeometry_, dpr);
-    const bool resized = !lastNormalGeometry_.isNull() &&
-                         (last.Width() != outer.Width() || last.Height() != outer.Height());
-    if (resized && aspectRatio_.MinWindowSize()[0] == 0) {
-      aspectRatio_.Correct(outer, static_cast<int>(DraggedEdge(last, outer)), frameWidth,
-                           frameHeight);
+    const bool dragged = lastNormal_.Width() > 0 && (lastNormal_.Width() != inner.Width() ||
+                                                     lastNormal_.Height() != inner.Height());
+    if (dragged && minimum[0] == 0) {
+      aspectRatio_.Correct(lastNormal_, static_cast<int>(DraggedEdge(lastNormal_, inner)), 0, 0);
+      minimum = aspectRatio_.MinWindowSize();
     }
-    lastNormalGeometry_ = frameGeometry();
+    lastNormal_ = inner;
+    if (minimum[0] == 0) minimum = {inner.Width(), inner.Height()};
   }
-  const auto& minimum = aspectRatio_.MinWindowSize();
-  const QSize minimumInner = minimum[0] == 0 ? QSize()
-                                             : QSize(minimum[0] - frameWidth, minimum[1] - frameHeight);
-  SetAspectHints(this, minimumInner);
+  SetAspectHints(this, minimum[0] == 0 ? QSize() : QSize(minimum[0], minimum[1]));
 }
 
 void frmScreen::closeEvent(QCloseEvent* event) {

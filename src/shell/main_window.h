@@ -18,6 +18,7 @@
 #include "render/window_screen.h"
 #include "shell/aspect_ratio.h"
 #include "shell/sdl_joysticks.h"
+#include "shell/x11_size_hints.h"
 #include "ui/game_windows.h"
 
 namespace tumbrix {
@@ -61,6 +62,7 @@ class frmScreen : public QWidget, public Host {
   void ToggleMaximised();
   void PlaceFirstWindow();
   void KeepAspectRatio();
+  void KeepAspectRatioSoon();
   QImage MakeOpeningPicture(bool title) const;
 
   GameState& state_;
@@ -77,7 +79,9 @@ class frmScreen : public QWidget, public Host {
   QTimer tmrJoystick_;
   std::chrono::steady_clock::time_point clockStart_ = std::chrono::steady_clock::now();
   AspectRatioKeeper aspectRatio_;
-  QRect lastNormalGeometry_;  // outer, the last while neither maximised nor minimised
+  bool aspectRatioPending_ = false;
+  SizeHintsWatch sizeHintsWatch_{this, [this] { KeepAspectRatioSoon(); }};
+  WindowRect lastNormal_;  // inner, device pixels, the last while neither maximised nor minimised
   QImage opening_;             // the splash or the title picture, while one is shown
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
 };

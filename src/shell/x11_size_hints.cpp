@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -66,6 +67,7 @@ bool SetAspectHints(QWidget* window, QSize minimumInner) {
   const auto id = static_cast<xcb_window_t>(window->winId());
 
   std::array<std::uint32_t, kFieldCount> hints{};
+  std::array<std::uint32_t, kFieldCount> before{};
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       connection,
       xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0,
@@ -77,6 +79,7 @@ bool SetAspectHints(QWidget* window, QSize minimumInner) {
     if (reply->format == 32) std::memcpy(hints.data(), xcb_get_property_value(reply), bytes);
     std::free(reply);
   }
+  before = hints;
 
   hints[kFlags] |= kPAspect;
   hints[kMinAspectX] = hints[kMaxAspectX] = 4;
@@ -86,10 +89,36 @@ bool SetAspectHints(QWidget* window, QSize minimumInner) {
     hints[kMinWidth] = static_cast<std::uint32_t>(minimumInner.width());
     hints[kMinHeight] = static_cast<std::uint32_t>(minimumInner.height());
   }
+  if (hints == before) return true;  // as wanted already: writing again would only echo
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS,
                       XCB_ATOM_WM_SIZE_HINTS, 32, kFieldCount, hints.data());
   xcb_flush(connection);
   return true;
+}
+
+SizeHintsWatch::SizeHintsWatch(QWidget* window, std::function<void()> onChange)
+    : window_(window), onChange_(std::move(onChange)) {
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+}
+
+SizeHintsWatch::~SizeHintsWatch() {
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+  }
+}
+
+bool SizeHintsWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t" || window_->windowHandle() == nullptr) return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
+  const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+  if (change->atom == XCB_ATOM_WM_NORMAL_HINTS &&
+      change->window == static_cast<xcb_window_t>(window_->winId()) && onChange_) {
+    onChange_();
+  }
+  return false;
 }
 
 }  // namespace tumbrix
