@@ -12,7 +12,7 @@ packages=(
   fonts-roboto-unhinted
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils openbox imagemagick strace
+  xvfb xauth xdotool x11-utils x11-session-utils x11-xserver-utils openbox imagemagick strace
   # desktop integration checks
   desktop-file-utils appstream
   # content tools: speech, audio trimming and encoding

@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
   tumbrix::Settings settings;
   tumbrix::frmScreen window(state, settings);
   tumbrix::SignalWatch signalWatch([&window] { window.EndSession(); });
-  // A logout asks the program to save; it then ends with the session, without a question.
+  // A logout first asks the program to save; the session's end then comes as a quit.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager&) { window.EndSession(); });
+                   [&window](QSessionManager&) { window.SaveForSession(); });
   window.Form_Load();
   if (state.StopRequested) return 0;  // the session ended during start-up
   return QApplication::exec();

@@ -119,6 +119,8 @@ void EndSession(GameContext& ctx) {
   if (!ctx.state.StopRequested) CloseDown(ctx);
 }
 
+void SaveForSession(GameContext& ctx) { SaveSettings(ctx.settings, ctx.state.DataFolder()); }
+
 void Unload(GameContext& ctx) {
   ctx.music.CloseMusic();
   ctx.sounds.CloseSound();

@@ -72,6 +72,7 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
   tmrJoystick_.setInterval(1);
   tmrJoystick_.setTimerType(Qt::PreciseTimer);
   connect(&tmrJoystick_, &QTimer::timeout, this, [this] { joysticks_.PollJoystick(); });
+  QCoreApplication::instance()->installEventFilter(this);
   joysticks_.onPolling = [this](bool on) {
     if (on) {
       tmrJoystick_.start();
@@ -115,6 +116,16 @@ void frmScreen::EndSession() {
   }
   close();
   QCoreApplication::exit(0);  // every event loop running, the modal windows' too
+}
+
+void frmScreen::SaveForSession() { tumbrix::SaveForSession(ctx_); }
+
+// The application is told to quit from outside the game (the session manager's end of the
+// session): that ends the program as a confirmed close does, without asking. A quit the
+// program's own close caused finds it closing already.
+bool frmScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) EndSession();
+  return QWidget::eventFilter(watched, event);
 }
 
 std::int64_t frmScreen::TickCount() {

@@ -34,6 +34,8 @@ class frmScreen : public QWidget, public Host {
   // The session ends (a signal, the desktop logging out): saves and closes as a confirmed
   // close does, without asking, whatever window is open, and leaves the event loops.
   void EndSession();
+  // The desktop asks for what would be lost if the session ended now to be saved.
+  void SaveForSession();
 
   // The joysticks, for the options window.
   Joysticks& joysticks() { return joysticks_; }
@@ -57,6 +59,7 @@ class frmScreen : public QWidget, public Host {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ToggleMaximised();

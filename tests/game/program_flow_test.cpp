@@ -274,6 +274,21 @@ TEST_F(ProgramFlowTest, TheSessionsEndDuringTheSplashStopsTheStartUp) {
   EXPECT_TRUE(folder.Exists("Instel.dat"));
 }
 
+// The desktop's request to save (before a logout) writes the settings and nothing more: the
+// game goes on.
+TEST_F(ProgramFlowTest, SavingForTheSessionWritesTheSettingsOnly) {
+  game.state.GameActive = true;
+  game.host.SetGameTimer(true);
+  game.settings.StartLevel = 12;
+  SaveForSession(game.ctx);
+  Settings saved;
+  LoadSettings(saved, folder.AppPath(), false);
+  EXPECT_EQ(saved.StartLevel, 12);
+  EXPECT_FALSE(game.state.StopRequested);
+  EXPECT_TRUE(game.host.timerRunning);
+  EXPECT_TRUE(game.events.empty());
+}
+
 // With a data folder of its own, the game reads and writes its settings there and leaves the
 // program folder alone.
 TEST_F(ProgramFlowTest, SettingsLiveInTheDataFolder) {

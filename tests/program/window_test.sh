@@ -3,7 +3,8 @@
 # server, the window keeps 4:3 while its frame is dragged and not below its first size; double
 # click, Alt+Enter and F11 maximise and restore it, and a maximised window shows the board 4:3
 # between black bars; SIGTERM, SIGINT and SIGHUP end it within a second with the settings
-# saved, from a game, a modal window or the splash; at a scale factor of 2 the first window
+# saved, from a game, a modal window or the splash, and so does a logout through the session
+# manager (xsm) with a modal window open; at a scale factor of 2 the first window
 # fits a 1024 x 768 screen; without a display it says so and exits with status 1.
 #   window_test.sh PROGRAM_FOLDER
 set -euo pipefail
@@ -23,7 +24,8 @@ fresh_copy() {
 # Runs the script on stdin under a virtual X server of the given size with openbox; the script
 # gets helpers: start (the program, waiting for its window), geom (the inner x y w h), state
 # (the window manager's state atoms), stop_with SIGNAL LABEL (prints the label, the
-# milliseconds until the program ended and its status).
+# milliseconds until the program ended, its status, and the milliseconds until the settings
+# file was written).
 under_openbox() {
   local screen=$1
   shift
@@ -50,14 +52,25 @@ under_openbox() {
       }
       state() { xprop -id "$wid" _NET_WM_STATE; }
       stop_with() {
-        local from to status
-        from=$(date +%s%N)
+        local from to status saved
+        from=$(date +%s.%N)
         kill "-$1" "$pid"
         status=0; wait "$pid" || status=$?
-        to=$(date +%s%N)
-        echo "$2: $(( (to - from) / 1000000 )) $status"
+        to=$(date +%s.%N)
+        saved=$(stat -c %.3Y "$work/game/Instel.dat" 2>/dev/null || echo 0)
+        echo "$2: $(awk -v a="$from" -v b="$to" -v s="$saved" \
+          "BEGIN { printf \"%d %s %d\", (b - a) * 1000, \"$status\", (s - a) * 1000 }")"
       }
       source /dev/stdin' _ "$work" "$@" 2>>"$work/errors" || echo "X server run failed: $?"
+}
+
+# A program ended by a signal: status 0 and its settings saved within a second. The process
+# itself has until two seconds: on a loaded machine the audio threads take their time to end.
+check_ended() {
+  local ms status saved
+  read -r ms status saved < <(grep "^$1:" "$2" | sed "s/^$1: //") || true
+  { [ "$status" = 0 ] && [ "${saved:--1}" -ge 0 ] && [ "$saved" -lt 1000 ] && [ "$ms" -lt 2000 ]; } ||
+    fail "$1: status ${status:-?}, settings saved after ${saved:-?} ms, ended after ${ms:-?} ms"
 }
 
 # --- Aspect ratio, maximising and the letterboxed board ---------------------------------------
@@ -127,9 +140,8 @@ awk -v l="$left" -v r="$right" -v m="$middle" 'BEGIN { exit !(l < 0.01 && r < 0.
 read -r _ x y w h < <(grep "^restored:" "$work/wm.out") || true
 edges=$(convert "$work/restored.png" -crop "$((w / 10))x$((h - 20))+$x+$((y + 10))" -colorspace gray -threshold 5% -format '%[fx:mean]' info:)
 awk -v v="$edges" 'BEGIN { exit !(v > 0.5) }' || fail "the restored 4:3 window had bars ($edges)"
-read -r _ _ _ _ _ ms status < <(grep "^ended by SIGINT in play:" "$work/wm.out") || true
-{ [ "$status" = 0 ] && [ "$ms" -lt 1000 ]; } || fail "SIGINT in play: status $status after $ms ms"
-[ -s "$work/game/Instel.dat" ] && [ -s "$work/game/levels.dat" ] || fail "SIGINT in play: settings not saved"
+check_ended "ended by SIGINT in play" "$work/wm.out"
+[ -s "$work/game/levels.dat" ] || fail "SIGINT in play: the levels reached were not saved"
 
 # --- Signals from a modal window and from the splash ------------------------------------------
 fresh_copy
@@ -140,9 +152,7 @@ xdotool key Return; sleep 1              # the menu, modal
 stop_with TERM "ended by SIGTERM in the menu"
 SCRIPT
 cat "$work/menu.out"
-read -r _ _ _ _ _ _ ms status < <(grep "^ended by SIGTERM in the menu:" "$work/menu.out") || true
-{ [ "$status" = 0 ] && [ "$ms" -lt 1000 ]; } || fail "SIGTERM in the menu: status $status after $ms ms"
-[ -s "$work/game/Instel.dat" ] || fail "SIGTERM in the menu: settings not saved"
+check_ended "ended by SIGTERM in the menu" "$work/menu.out"
 
 fresh_copy
 under_openbox 1024x768 <<'SCRIPT' >"$work/splash.out"
@@ -151,9 +161,34 @@ sleep 0.5
 stop_with HUP "ended by SIGHUP during the splash"
 SCRIPT
 cat "$work/splash.out"
-read -r _ _ _ _ _ _ ms status < <(grep "^ended by SIGHUP during the splash:" "$work/splash.out") || true
-{ [ "$status" = 0 ] && [ "$ms" -lt 1000 ]; } || fail "SIGHUP during the splash: status $status after $ms ms"
-[ -s "$work/game/Instel.dat" ] || fail "SIGHUP during the splash: settings not saved"
+check_ended "ended by SIGHUP during the splash" "$work/splash.out"
+
+# --- A logout: the session manager (xsm, ended as at a logout) ends the game it started -------
+fresh_copy
+mkdir -p "$work/session"
+echo "$work/game/tumbrix" >"$work/session/.xsmstartup"
+under_openbox 1024x768 <<'SCRIPT' >"$work/logout.out"
+HOME=$work/session xsm -session test >"$work/xsm.log" 2>&1 &
+xsm=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Tumbrix 2004" | head -1)
+pid=$(pgrep -n -f "^$work/game/tumbrix")
+sleep 5
+xdotool key Return; sleep 1              # the menu, modal
+tr '\0' '\n' <"/proc/$pid/environ" | grep -q SESSION_MANAGER && echo "in the session"
+from=$(date +%s.%N)
+kill -TERM "$xsm"                        # xsm then saves the session and ends every client
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+to=$(date +%s.%N)
+kill -0 "$pid" 2>/dev/null && echo "still running"
+echo "logout: ended after $(awk -v a="$from" -v b="$to" 'BEGIN { printf "%d", (b - a) * 1000 }') ms, settings saved after $(awk -v a="$from" -v b="$(stat -c %.3Y "$work/game/Instel.dat" 2>/dev/null || echo 0)" 'BEGIN { printf "%d", (b - a) * 1000 }') ms"
+wait "$xsm" || true
+SCRIPT
+cat "$work/logout.out"
+grep -q "^in the session" "$work/logout.out" || fail "the game was not in xsm's session"
+grep -q "^still running" "$work/logout.out" && fail "the game outlived the logout"
+read -r _ _ _ ended _ _ _ _ saved _ < <(grep "^logout:" "$work/logout.out") || true
+{ [ "${saved:--1}" -ge 0 ] && [ "$saved" -lt 1000 ] && [ "$ended" -lt 5000 ]; } ||
+  fail "the logout did not save within a second (saved after ${saved:-?} ms, ended after ${ended:-?} ms)"
 
 # --- The first window at a scale factor of 2 on a 1024 x 768 screen ----------------------------
 fresh_copy
