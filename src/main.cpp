@@ -39,6 +39,13 @@ bool X11DisplayOpens() {
   return opened;
 }
 
+// When the X server goes away under it (a logout without a session manager), Qt ends the
+// program with exit(): the player's files are saved on the way out.
+tumbrix::frmScreen* liveWindow = nullptr;
+void SaveOnExit() {
+  if (liveWindow != nullptr) liveWindow->SaveForSession();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +73,11 @@ int main(int argc, char** argv) {
   // A logout first asks the program to save; the session's end then comes as a quit.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { window.SaveForSession(); });
+  liveWindow = &window;
+  std::atexit(SaveOnExit);
   window.Form_Load();
-  if (state.StopRequested) return 0;  // the session ended during start-up
-  return QApplication::exec();
+  int status = 0;
+  if (!state.StopRequested) status = QApplication::exec();  // else it ended during start-up
+  liveWindow = nullptr;
+  return status;
 }

@@ -190,6 +190,23 @@ read -r _ _ _ ended _ _ _ _ saved _ < <(grep "^logout:" "$work/logout.out") || t
 { [ "${saved:--1}" -ge 0 ] && [ "$saved" -lt 1000 ] && [ "$ended" -lt 5000 ]; } ||
   fail "the logout did not save within a second (saved after ${saved:-?} ms, ended after ${ended:-?} ms)"
 
+# --- The X server goes away under a game (a logout without a session manager) ----------------
+fresh_copy
+under_openbox 1024x768 <<'SCRIPT' >"$work/xgone.out"
+start
+sleep 5
+xdotool key Return; sleep 1; xdotool key Return; sleep 3; xdotool key Return; sleep 1  # play
+server=$(cat "/tmp/.X${DISPLAY#:}-lock" | tr -d ' ')
+from=$(date +%s.%N)
+kill -TERM "$server"
+status=0; wait "$pid" || status=$?
+echo "X server gone: status $status, settings saved after $(awk -v a="$from" -v b="$(stat -c %.3Y "$work/game/Instel.dat" 2>/dev/null || echo 0)" 'BEGIN { printf "%d", (b - a) * 1000 }') ms"
+SCRIPT
+cat "$work/xgone.out"
+read -r _ _ _ _ _ _ _ _ saved _ < <(grep "^X server gone:" "$work/xgone.out") || true
+{ [ "${saved:--1}" -ge 0 ] && [ "$saved" -lt 1000 ] && [ -s "$work/game/levels.dat" ]; } ||
+  fail "the settings were not saved when the X server went away (${saved:-?} ms)"
+
 # --- The first window at a scale factor of 2 on a 1024 x 768 screen ----------------------------
 fresh_copy
 QT_SCALE_FACTOR=2 under_openbox 1024x768 <<'SCRIPT' >"$work/scaled.out"
