@@ -1,61 +1,66 @@
 #!/usr/bin/env bash
 # Measures the play loop's pace on the real program and the real clock, from outside. The game
-# runs under a virtual X server; keys open the first level, which then plays untouched.
-#  - Wake-ups: a plain run; the main thread's voluntary context switches while it plays.
-#  - Ticks: a run under strace, which stops only at clock_nanosleep (seccomp filter): every
-#    tick ends in one absolute sleep, so a tick is the time from one wake-up to the next.
+# runs under a virtual X server; keys open the first level, which then plays untouched, and
+# while it plays:
+#  - ticks: the kernel's syscall tracepoint times every return of the main thread from its one
+#    absolute sleep a tick (clock_nanosleep); a tick is the time from one return to the next;
+#  - wake-ups: the main thread's voluntary context switches a second.
+# Needs root for the tracepoint (a tracefs instance of its own, removed afterwards).
 #   measure_pacing.sh PROGRAM_FOLDER [SECONDS]
+# With NICE=-15 the game and its X server run ahead of other work on a busy machine, standing
+# in for a desktop where they have the processor to themselves.
 set -euo pipefail
 game_dir=$(realpath "$1")
 seconds=${2:-10}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+tracefs=/sys/kernel/tracing
+mounted=""
+if [ ! -e "$tracefs/instances" ]; then
+  mount -t tracefs nodev "$tracefs"
+  mounted=yes
+fi
+instance=$tracefs/instances/tumbrix_pacing_$$
+cleanup() {
+  [ -d "$instance" ] && { echo 0 >"$instance/tracing_on"; rmdir "$instance"; }
+  [ -z "$mounted" ] || umount "$tracefs"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$instance"
 
-# One run: PREFIX is put before the program (empty, or the tracer). Leaves $work/<name>/.
-play() {
-  local name=$1 prefix=$2
-  mkdir -p "$work/$name"
-  cp -r "$game_dir" "$work/$name/game"
-  rm -f "$work/$name/game/"{Instel.dat,levels.dat,scores.dat,Namen.dat} "$work/$name/game/"*.rec
-  SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 timeout $((seconds + 60)) \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$work/$name" "$seconds" "$prefix" <<'SCRIPT'
-run=$1 seconds=$2 prefix=$3
-$prefix "$run/game/tumbrix" >"$run/log" 2>&1 &
-xdotool search --sync --name "Tumbrix 2004" >/dev/null
-pid=$(pgrep -n -x tumbrix)
+cp -r "$game_dir" "$work/game"
+rm -f "$work/game/"{Instel.dat,levels.dat,scores.dat,Namen.dat} "$work/game/"*.rec
+SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 timeout $((seconds + 60)) ${NICE:+nice -n $NICE} \
+  xvfb-run -a -n $((200 + RANDOM % 3000)) -s "-screen 0 1024x768x24" \
+  bash -s "$work" "$seconds" "$instance" <<'SCRIPT'
+work=$1 seconds=$2 instance=$3
+"$work/game/tumbrix" >"$work/log" 2>&1 &
+pid=$!
+xdotool search --sync --onlyvisible --name "Tumbrix 2004" >/dev/null
 sleep 4                      # the splash, then the title
 xdotool key Return; sleep 1  # the menu
 xdotool key Return; sleep 2  # a new game: the level intro
 xdotool key Return; sleep 1  # play
+event=$instance/events/syscalls/sys_exit_clock_nanosleep
+echo "common_pid == $pid" >"$event/filter"
+echo 1 >"$event/enable"
 switches() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/task/$pid/status"; }
-echo "$pid" >"$run/pid"
-date +%s.%N >"$run/from"; switches >"$run/switches_from"
+from=$(switches); start=$(date +%s.%N)
+echo 1 >"$instance/tracing_on"
 sleep "$seconds"
-date +%s.%N >"$run/to"; switches >"$run/switches_to"
-kill -TERM "$pid"
-while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+echo 0 >"$instance/tracing_on"
+to=$(switches); end=$(date +%s.%N)
+cat "$instance/trace" >"$work/trace"
+awk -v a="$from" -v b="$to" -v s="$start" -v e="$end" 'BEGIN { printf "%.1f\n", (b - a) / (e - s) }' >"$work/wakeups"
+kill -TERM "$pid"; wait "$pid" || true
 SCRIPT
-}
 
-play plain ""
-play traced "strace -f --seccomp-bpf -qq -e trace=clock_nanosleep -ttt -T -o $work/traced/trace"
-
-# The main thread's wake-ups within the playing window: a whole line is stamped at the sleep's
-# start and ends with its duration; a line that resumes one split by another thread's line is
-# stamped at the wake-up itself.
-pid=$(cat "$work/traced/pid")
-awk -v pid="$pid" -v from="$(cat "$work/traced/from")" -v to="$(cat "$work/traced/to")" '
-  $1 == pid && /clock_nanosleep/ && /<[0-9.]+>$/ {
-    match($0, /<[0-9.]+>$/)
-    t = /resumed>/ ? $2 : $2 + substr($0, RSTART + 1, RLENGTH - 2)
-    if (t >= from && t <= to) printf "%.6f\n", t }' "$work/traced/trace" |
-  awk 'NR > 1 { printf "%.3f\n", ($1 - last) * 1000 } { last = $1 }' | sort -n >"$work/ticks"
+# "tumbrix-1234 [001] d..1. 5697.123456: sys_clock_nanosleep -> 0x0": the seconds before the colon.
+awk '/sys_clock_nanosleep ->/ { for (i = 1; i <= NF; ++i) if ($i ~ /^[0-9]+\.[0-9]+:$/) print substr($i, 1, length($i) - 1) }' \
+  "$work/trace" | awk 'NR > 1 { printf "%.3f\n", ($1 - last) * 1000 } { last = $1 }' | sort -n >"$work/ticks"
 count=$(wc -l <"$work/ticks")
+[ "$count" -gt 1 ] || { echo "no ticks traced"; exit 1; }
 mean=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/ticks")
 p99=$(awk -v n="$count" 'NR == int(n * 0.99 + 0.999) { print; exit }' "$work/ticks")
-shortest=$(head -1 "$work/ticks")
-longest=$(tail -1 "$work/ticks")
-wakeups=$(( $(cat "$work/plain/switches_to") - $(cat "$work/plain/switches_from") ))
-elapsed=$(awk -v a="$(cat "$work/plain/from")" -v b="$(cat "$work/plain/to")" 'BEGIN { print b - a }')
-echo "ticks: $count in $seconds s; mean $mean ms, p99 $p99 ms, shortest $shortest ms, longest $longest ms"
-echo "wake-ups of the main thread while playing: $(awk -v w="$wakeups" -v s="$elapsed" 'BEGIN { printf "%.1f", w / s }') a second"
+echo "ticks: $count in $seconds s; mean $mean ms, p99 $p99 ms, shortest $(head -1 "$work/ticks") ms, longest $(tail -1 "$work/ticks") ms"
+echo "wake-ups of the main thread while playing: $(cat "$work/wakeups") a second"

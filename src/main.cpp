@@ -3,8 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
@@ -14,17 +12,9 @@
 #include "game/state.h"
 #include "shell/main_window.h"
 #include "shell/signal_watch.h"
+#include "ui/game_dialog.h"
 
 namespace {
-
-// "Impact" is asked for by name; where it is missing, a free heavy condensed face stands in.
-void RegisterLetteringFont() {
-  const int id = QFontDatabase::addApplicationFont(
-      "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf");
-  if (id >= 0 && !QFontDatabase::families().contains("Impact")) {
-    QFont::insertSubstitution("Impact", "Roboto Condensed");
-  }
-}
 
 // The game's window is an X11 window (through XWayland on a Wayland desktop). Without a display
 // to open, Qt would abort with a message about its platform plugins; say what is missing.
@@ -64,7 +54,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tumbrix 2004");
   QGuiApplication::setDesktopFileName("nl.brixel.Tumbrix2004");
-  RegisterLetteringFont();
+  tumbrix::RegisterLetteringFont();
 
   tumbrix::GameState state;
   tumbrix::Settings settings;

@@ -17,6 +17,7 @@
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
 #include "shell/aspect_ratio.h"
+#include "shell/opening_pictures.h"
 #include "shell/sdl_joysticks.h"
 #include "shell/x11_size_hints.h"
 #include "ui/game_windows.h"
@@ -74,8 +75,8 @@ class frmScreen : public QWidget, public Host {
   WindowScreen screen_;
   SoundEffects sounds_;
   MusicPlayer music_;
-  GameWindows windows_;
   SdlJoysticks joysticks_;
+  GameWindows windows_;
   GameContext ctx_;
 
   QTimer tmrTimer_;
@@ -86,6 +87,7 @@ class frmScreen : public QWidget, public Host {
   SizeHintsWatch sizeHintsWatch_{this, [this] { KeepAspectRatioSoon(); }};
   WindowRect lastNormal_;  // inner, device pixels, the last while neither maximised nor minimised
   QImage opening_;             // the splash or the title picture, while one is shown
+  FittedPicture openingFitted_;  // that picture scaled to the window
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
 };
 
