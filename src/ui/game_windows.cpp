@@ -18,7 +18,7 @@ namespace tumbrix {
 GameWindows::~GameWindows() { delete options_; }
 
 MenuChoice GameWindows::ShowMenu() {
-  frmMenu menu(owner_, settings_, state_.AppPath);
+  frmMenu menu(owner_, settings_, state_.DataFolder());
   menu.exec();
   return menu.Choice();
 }
@@ -50,7 +50,7 @@ void GameWindows::ShowHelp() { frmHelp(owner_, settings_.Language).exec(); }
 void GameWindows::ShowCredits() { frmCredits(owner_, settings_.Language).exec(); }
 
 void GameWindows::ShowClosingNotice() {
-  frmGratis notice(owner_, settings_.Language, state_.AppPath);
+  frmGratis notice(owner_, settings_.Language, state_.DataFolder());
   if (!notice.Suppressed()) notice.exec();
 }
 
@@ -79,7 +79,7 @@ void GameWindows::ShowRecordBroken(const RecordBrokenView& view) {
 }
 
 void GameWindows::ShowEndScores(const EndScoresView& view) {
-  frmEindScores(owner_, view, state_.AppPath).exec();
+  frmEindScores(owner_, view, state_.DataFolder()).exec();
 }
 
 }  // namespace tumbrix
