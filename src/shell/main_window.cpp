@@ -65,7 +65,10 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
   PlaceFirstWindow();
   tmrTimer_.setInterval(1000);
   tmrTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&tmrTimer_, &QTimer::timeout, this, [this] { OnGameTimer(ctx_); });
+  connect(&tmrTimer_, &QTimer::timeout, this, [this] {
+    OnGameTimer(ctx_);
+    FollowLanguageOnTitle();
+  });
   // Runs only while a joystick is chosen. In play its ticks fall due between two message
   // pumps of the play loop, which sleeps until its deadline: they cost no wake-ups there.
   tmrJoystick_.setInterval(1);
@@ -92,6 +95,7 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
     opening_ = opening == WindowScreen::Opening::None
                    ? QImage()
                    : MakeOpeningPicture(opening == WindowScreen::Opening::Title);
+    openingLanguage_ = settings_.Language;
     update();
   };
 }
@@ -158,7 +162,17 @@ void frmScreen::SetGameTimer(bool running) {
   }
 }
 
+// The title picture carries its lettering in the player's language; a language changed in the
+// options window over the title shows on it without waiting for the next title screen.
+void frmScreen::FollowLanguageOnTitle() {
+  if (screen_.OpeningShown() != WindowScreen::Opening::Title || openingLanguage_ == settings_.Language) return;
+  opening_ = MakeOpeningPicture(true);
+  openingLanguage_ = settings_.Language;
+  update();
+}
+
 void frmScreen::paintEvent(QPaintEvent* event) {
+  FollowLanguageOnTitle();
   QPainter p(this);
   if (!opening_.isNull()) {
     p.drawImage(rect(), openingFitted_.To(opening_, (QSizeF(size()) * devicePixelRatioF()).toSize()));

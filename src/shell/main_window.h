@@ -68,6 +68,7 @@ class frmScreen : public QWidget, public Host {
   void KeepAspectRatio();
   void KeepAspectRatioSoon();
   QImage MakeOpeningPicture(bool title) const;
+  void FollowLanguageOnTitle();
 
   GameState& state_;
   Settings& settings_;
@@ -88,6 +89,7 @@ class frmScreen : public QWidget, public Host {
   WindowRect lastNormal_;  // inner, device pixels, the last while neither maximised nor minimised
   QImage opening_;             // the splash or the title picture, while one is shown
   FittedPicture openingFitted_;  // that picture scaled to the window
+  int openingLanguage_ = -1;     // the language the shown picture was picked in
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
 };
 
