@@ -68,7 +68,8 @@ run() {
 # enters the game), back on the title, then closed by SIGTERM.
 run "$(cat <<'KEYS'
 xdotool key Return; sleep 1              # the menu
-xdotool key Return; sleep 3              # a new game: the level intro
+xdotool key 1; sleep 1                   # a new game: the new-game window
+xdotool key 1 Return Return Return; sleep 3  # one player, the rest kept: the level intro
 xdotool key Return; sleep 1.5            # play
 xdotool key Escape; sleep 2.5            # give up: the same level's intro again
 xdotool key Tab space; sleep 1.5         # stop the game: the scores
@@ -93,11 +94,12 @@ touch -d '1 hour ago' "$data/Instel.dat"
 # by SIGTERM while it plays.
 run "$(cat <<KEYS
 xdotool key Return; sleep 1              # the menu
-xdotool key Tab space; sleep 1.5         # the top ten
+xdotool key 2; sleep 1.5                 # the top ten
 import -window root "$shots/topten.png"
 xdotool key Return; sleep 1              # back on the title
 xdotool key Return; sleep 1              # the menu
-xdotool key Return; sleep 3              # a new game: the level intro
+xdotool key 1; sleep 1                   # a new game: the new-game window
+xdotool key 1 Return Return Return; sleep 3  # one player, the rest kept: the level intro
 xdotool key Return; sleep 1.5            # play
 stop_with TERM "second run ended in play"
 KEYS

@@ -18,12 +18,21 @@ fail() {
   failures=$((failures + 1))
 }
 
-# "Instel.dat" with English names and the three sound switches given (1 on, 0 off).
+# The game starts at level 6 of the first set: the first with water on its board, so that its
+# environment sound plays, and the ball rolls to the right from its start without harm.
+start_level=6
+
+# "Instel.dat" with English names, the start level and the three sound switches given (1 on,
+# 0 off), and "levels.dat" with the levels up to the start level reached.
 write_settings() {
   local sound=$1 environment=$2 music=$3 file=$4
-  { printf '\x08Player 1\x08Player 2\x01\x01\x00\x02\x02\x00\x01'
+  { printf '\x08Player 1\x08Player 2'
+    printf '%b' "\\x$(printf %02x "$start_level")"
+    printf '\x01\x00\x02\x02\x00\x01'
     printf '%b' "\\00$sound" "\\00$environment" "\\00$music"
     printf '\x00\x01\x01\x64\x64\x4b'; } > "$file"
+  { for ((k = 1; k <= 75; ++k)); do printf '%b' "\\x0$((k <= start_level))"; done; } \
+    > "$(dirname "$file")/levels.dat"
 }
 
 # RMS of a stretch of the disk driver's output (44100 Hz, signed 16-bit stereo), from a byte offset.
@@ -78,8 +87,9 @@ SCRIPT
 check_run() {
   local run=$1 expect=$2 what=$3
   [ "$(cat "$run/exit_code" 2>/dev/null)" = 0 ] || fail "$what: the program did not quit cleanly ($(cat "$run/log" 2>/dev/null))"
-  [ -f "$run/game/levels.dat" ] && [ "$(head -c1 "$run/game/levels.dat" | od -An -tu1 | tr -d ' ')" = 1 ] ||
-    fail "$what: level 1 was not recorded as reached at quit"
+  [ -f "$run/game/levels.dat" ] &&
+    [ "$(head -c"$start_level" "$run/game/levels.dat" | tail -c1 | od -An -tu1 | tr -d ' ')" = 1 ] ||
+    fail "$what: level $start_level was not kept as reached at quit"
   [ "$(wc -l <"$run/game/scores.dat" 2>/dev/null)" = 20 ] || fail "$what: the scores were not written"
   local level
   level=$(rms "$run/audio.raw" "$(cat "$run/level_offset")" 1.5)

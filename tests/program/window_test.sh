@@ -91,7 +91,8 @@ drag() {                                 # the frame's bottom-right grip, by dx 
 drag 160 40
 drag -400 -300
 xdotool key Return; sleep 1              # the menu
-xdotool key Return; sleep 2              # a new game: the level intro
+xdotool key 1; sleep 1                   # a new game: the new-game window
+xdotool key 1 Return Return Return; sleep 3  # one player, the rest kept: the level intro
 xdotool key Return; sleep 1              # play: a click does nothing here, a double click maximises
 read -r x y w h < <(geom)
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1; sleep 1
@@ -195,7 +196,8 @@ fresh_copy
 under_openbox 1024x768 <<'SCRIPT' >"$work/xgone.out"
 start
 sleep 5
-xdotool key Return; sleep 1; xdotool key Return; sleep 3; xdotool key Return; sleep 1  # play
+xdotool key Return; sleep 1; xdotool key 1; sleep 1  # the menu, a new game
+xdotool key 1 Return Return Return; sleep 3; xdotool key Return; sleep 1  # play
 server=$(cat "/tmp/.X${DISPLAY#:}-lock" | tr -d ' ')
 from=$(date +%s.%N)
 kill -TERM "$server"
