@@ -8,13 +8,13 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   # the program
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-roboto-unhinted
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
-  # content tools: speech, audio trimming and encoding
-  espeak-ng sox libsox-fmt-base vorbis-tools
+  # content tools: speech, audio trimming and encoding; the icon's sizes drawn from its SVG
+  espeak-ng sox libsox-fmt-base vorbis-tools qt6-svg-dev
 )
 
 missing=()

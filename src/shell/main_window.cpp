@@ -3,9 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QTime>
 #include <chrono>
 #include <optional>
@@ -13,6 +11,7 @@
 
 #include "game/key_input.h"
 #include "game/program_flow.h"
+#include "shell/opening_pictures.h"
 
 namespace tumbrix {
 namespace {
@@ -68,6 +67,7 @@ frmScreen::~frmScreen() { Unload(ctx_); }
 
 void frmScreen::Form_Load() {
   state_.AppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
+  setWindowIcon(LoadWindowIcon(state_.AppPath));
   StartUp(ctx_);
 }
 
@@ -88,7 +88,7 @@ void frmScreen::SetGameTimer(bool running) {
 void frmScreen::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   if (!opening_.isNull()) {
-    p.drawImage(rect(), opening_);
+    p.drawImage(rect(), openingFitted_.To(opening_, (QSizeF(size()) * devicePixelRatioF()).toSize()));
     return;
   }
   screen_.PaintExposed(p, event->rect());
@@ -163,41 +163,9 @@ void frmScreen::closeEvent(QCloseEvent* event) {
   }
 }
 
-// The maker's splash and the title, drawn until the pictures of their own arrive.
+// The maker's splash or the title in the player's language, from the program folder.
 QImage frmScreen::MakeOpeningPicture(bool title) const {
-  QImage image(640, 480, QImage::Format_RGB32);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, 480);
-  sky.setColorAt(0, title ? QColor(10, 20, 90) : QColor(0, 0, 0));
-  sky.setColorAt(1, title ? QColor(0, 0, 30) : QColor(20, 20, 20));
-  p.fillRect(image.rect(), sky);
-  QFont f("Impact");
-  f.setBold(true);
-  if (title) {
-    QRadialGradient ball(320, 330, 60, 300, 305);
-    ball.setColorAt(0, QColor(255, 255, 255));
-    ball.setColorAt(0.3, QColor(255, 190, 40));
-    ball.setColorAt(1, QColor(160, 60, 0));
-    p.setBrush(ball);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(320, 330), 60, 60);
-    f.setPointSize(64);
-    p.setFont(f);
-    p.setPen(QColor(255, 255, 0));
-    p.drawText(QRect(0, 60, 640, 140), Qt::AlignCenter, "TUMBRIX 2004");
-    f.setPointSize(16);
-    p.setFont(f);
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(QRect(0, 420, 640, 40), Qt::AlignCenter,
-               settings_.Language == 0 ? "Druk op een toets of klik" : "Press a key or click");
-  } else {
-    f.setPointSize(48);
-    p.setFont(f);
-    p.setPen(QColor(230, 230, 230));
-    p.drawText(image.rect(), Qt::AlignCenter, "Brixel");
-  }
-  return image;
+  return LoadOpeningPicture(state_.AppPath, title, settings_.Language);
 }
 
 }  // namespace tumbrix

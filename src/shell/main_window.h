@@ -16,6 +16,7 @@
 #include "game/state.h"
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
+#include "shell/opening_pictures.h"
 #include "ui/game_windows.h"
 
 namespace tumbrix {
@@ -63,6 +64,7 @@ class frmScreen : public QWidget, public Host {
   QTimer tmrTimer_;
   QElapsedTimer clock_;
   QImage opening_;             // the splash or the title picture, while one is shown
+  FittedPicture openingFitted_;  // that picture scaled to the window
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
 };
 

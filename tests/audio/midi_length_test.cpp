@@ -119,6 +119,8 @@ const LengthCase kUnreadable[] = {
      std::nullopt},
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.name; }
+
 class MidiLength : public testing::TestWithParam<LengthCase> {};
 
 TEST_P(MidiLength, FromTheTempoMap) {

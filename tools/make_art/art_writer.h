@@ -13,7 +13,7 @@ struct ArtFormat {
   const char* folder;  // "2004" or "1994"
   int width;
   int height;
-  bool retro;
+  bool retro;          // the pixel-art set
 };
 constexpr ArtFormat kFormat2004{"2004", 80, 96, false};
 constexpr ArtFormat kFormat1994{"1994", 20, 24, true};
@@ -24,6 +24,10 @@ struct Frame {
 };
 
 Frame renderFrame(const SetDesign& design, int frame, const ArtFormat& format);
+
+// The 2004 drawing of one frame at any size, antialiased, with its transparency (premultiplied
+// ARGB): the splash and title pictures use it to show the game's own tiles large.
+QImage drawDesign(const SetDesign& design, int frame, int width, int height);
 
 // Writes every frame of every set into gameDir/<folder>/objectSSFF.bmp and .msk.
 // Returns false and names the failing file in error when a file cannot be written.

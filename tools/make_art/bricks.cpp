@@ -9,28 +9,27 @@
 namespace art {
 
 namespace {
-const QColor kInk(22, 20, 30);
 
 void cellOutline(QPainter& p, const Ctx& c) {
   p.setBrush(Qt::NoBrush);
-  p.setPen(pixelPen(c, kInk, c.retro ? 4 : 1.4));
-  const double m = (c.retro ? 2.0 : 0.7) * c.unitsPerPixel();
+  p.setPen(pixelPen(c, kOutline, 1.4));
+  const double m = 0.7 * c.unitsPerPixel();
   p.drawRect(QRectF(m, m, 100 - 2 * m, 120 - 2 * m));
 }
 
 void cracks(QPainter& p, const Ctx& c, uint32_t seed) {
   Rng rng(seed);
   // One long crack from an edge towards the middle, one shorter from a corner.
-  crack(p, c, seed * 3 + 1, QPointF(rng.uniform(30, 70), 0), rng.uniform(70, 110), 70, c.retro ? 0 : 1);
-  crack(p, c, seed * 3 + 2, QPointF(100, rng.uniform(70, 100)), rng.uniform(170, 200), 42, c.retro ? 0 : 1);
-  if (!c.retro) crack(p, c, seed * 3 + 3, QPointF(0, rng.uniform(20, 50)), rng.uniform(-20, 20), 28, 0);
+  crack(p, c, seed * 3 + 1, QPointF(rng.uniform(30, 70), 0), rng.uniform(70, 110), 70, 1);
+  crack(p, c, seed * 3 + 2, QPointF(100, rng.uniform(70, 100)), rng.uniform(170, 200), 42, 1);
+  crack(p, c, seed * 3 + 3, QPointF(0, rng.uniform(20, 50)), rng.uniform(-20, 20), 28, 0);
 }
 }  // namespace
 
 void drawBricks(QPainter& p, const Ctx& c, const BrickStyle& s) {
   const double courseH = 120.0 / s.courses;
   const double brickW = 100.0 / s.perCourse;
-  const double joint = c.retro ? 4.5 : 2.6;
+  const double joint = 2.6;
   paintPixels(p, c, [&](double x, double y) {
     const int row = static_cast<int>(y / courseH);
     const double off = (row % 2) ? brickW / 2 : 0;
@@ -57,7 +56,7 @@ void drawBricks(QPainter& p, const Ctx& c, const BrickStyle& s) {
       return shade(b, 0.72);
     }
     return b;
-  }, nullptr, c.retro ? 1 : 2);
+  }, nullptr, 2);
   cracks(p, c, s.seed);
   cellOutline(p, c);
 }
@@ -71,10 +70,10 @@ void drawCrate(QPainter& p, const Ctx& c, QColor wood, uint32_t seed) {
     if (gy < 1.6) col = shade(wood, 0.35);
     else if (gy < 3.2) col = shade(col, 1.15);
     return col;
-  }, nullptr, c.retro ? 1 : 2);
+  }, nullptr, 2);
   // Frame and cross brace.
   const QColor frame = shade(wood, 0.8);
-  p.setPen(pixelPen(c, kInk, c.retro ? 4 : 1.4));
+  p.setPen(pixelPen(c, kOutline, 1.4));
   p.setBrush(frame);
   const double t = 10;
   p.drawRect(QRectF(0.5, 0.5, 99, t));
@@ -107,7 +106,7 @@ void drawCrackedSlab(QPainter& p, const Ctx& c, QColor base, QColor vein, bool g
     }
     const double v = std::abs(std::sin((x * 0.04 + y * 0.05 + 5 * n)));
     return mix(vein, col, smoothstep(0.0, 0.18, v));
-  }, nullptr, c.retro ? 1 : 2);
+  }, nullptr, 2);
   bevel(p, QRectF(0, 0, 100, 120), 6, glassy ? 140 : 80, 100);
   cracks(p, c, seed);
   cellOutline(p, c);

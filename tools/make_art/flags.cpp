@@ -9,22 +9,17 @@
 
 namespace art {
 
-namespace {
-constexpr double kTau = 6.283185307179586;
-const QColor kInk(22, 20, 30);
-}  // namespace
-
 void drawFlag(QPainter& p, const Ctx& c, const FlagStyle& s) {
   const double poleX = 20;
   const double x0 = poleX + 3, y0 = 15, w = 70, h = 48;
   const double ph = c.phase();
-  const double amp = c.retro ? 5.0 : 4.5;
+  const double amp = 4.5;
   auto wave = [&](double u) { return amp * u * std::sin(kTau * (1.2 * u - ph)); };
   auto light = [&](double u) { return 1.0 + 0.28 * u * std::cos(kTau * (1.2 * u - ph)); };
-  const double edge = (c.retro ? 4.0 : 1.3) * c.unitsPerPixel();
+  const double edge = 1.3 * c.unitsPerPixel();
 
   // Plinth, pole and knob.
-  p.setPen(pixelPen(c, kInk, c.retro ? 4 : 1.4));
+  p.setPen(pixelPen(c, kOutline, 1.4));
   QLinearGradient bg(12, 0, 38, 0);
   bg.setColorAt(0, QColor(90, 90, 100));
   bg.setColorAt(0.4, QColor(190, 190, 200));
@@ -36,10 +31,6 @@ void drawFlag(QPainter& p, const Ctx& c, const FlagStyle& s) {
   pg.setColorAt(0.4, shade(s.pole, 1.35));
   pg.setColorAt(1, shade(s.pole, 0.55));
   p.setBrush(pg);
-  if (c.retro) {  // at a pixel or two wide an outline would swallow the pole
-    p.setPen(Qt::NoPen);
-    p.setBrush(shade(s.pole, 1.25));
-  }
   p.drawRect(QRectF(poleX - 3, 12, 6, 99));
   QRadialGradient kg(QPointF(poleX - 1.5, 8), 6);
   kg.setColorAt(0, shade(s.knob, 1.5));
@@ -70,9 +61,9 @@ void drawFlag(QPainter& p, const Ctx& c, const FlagStyle& s) {
         inside = std::min(du, std::min(v, 1 - v) * h);
     }
     if (inside < 0) return QColor(0, 0, 0, 0);
-    if (inside < edge) return kInk;
+    if (inside < edge) return kOutline;
     return shade(s.pattern(u, v), light(u));
-  }, nullptr, c.retro ? 1 : 2);
+  }, nullptr, 2);
 }
 
 }  // namespace art

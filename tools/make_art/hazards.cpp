@@ -9,11 +9,6 @@
 
 namespace art {
 
-namespace {
-constexpr double kTau = 6.283185307179586;
-const QColor kInk(22, 20, 30);
-}  // namespace
-
 void drawWater(QPainter& p, const Ctx& c) {
   const double ph = c.phase();
   paintPixels(p, c, [&](double x, double y) {
@@ -32,23 +27,24 @@ void drawWater(QPainter& p, const Ctx& c) {
   });
   // Rising bubbles.
   p.setBrush(QColor(210, 245, 255, 70));
-  p.setPen(pixelPen(c, QColor(230, 250, 255, 220), c.retro ? 3 : 1.2));
+  p.setPen(pixelPen(c, QColor(230, 250, 255, 220), 1.2));
   const double xs[4] = {18, 43, 66, 85};
   const double rs[4] = {3.5, 2.5, 4.0, 3.0};
   for (int i = 0; i < 4; ++i) {
     const double t = std::fmod(ph + i / 4.0, 1.0);
     const double y = 116 - t * 100;
     const double x = xs[i] + 2.5 * std::sin(kTau * (t * 2 + i * 0.3));
-    const double r = rs[i] * (c.retro ? 1.8 : 1.0);
+    const double r = rs[i];
     p.drawEllipse(QPointF(x, y), r, r);
   }
 }
 
 void drawFire(QPainter& p, const Ctx& c) {
-  // Flames: noise scrolled upwards, one lattice period per loop; hotter towards the bed.
+  // Flames: noise scrolled upwards by exactly one period of its lattice per loop, so that the
+  // last frame runs on into the first. Hotter towards the bed of coals.
   const double ph = c.phase();
   paintPixels(p, c, [&](double x, double y) {
-    const double up = y + ph * 60.0;  // two lattice rows per loop: seamless
+    const double up = y + ph * 120.0;
     const double n = cellFbm(606, x, up, 5, 4, 3);
     const double tongues = 0.5 + 0.5 * std::sin(kTau * (x / 33.3333 + 0.15 * std::sin(kTau * (y / 120 + ph))));
     const double h = y / 120.0;
@@ -62,9 +58,8 @@ void drawFire(QPainter& p, const Ctx& c) {
     if (heat < 0.35) col = mix(QColor(150, 20, 10), QColor(235, 70, 15), (heat - 0.16) / 0.19);
     else if (heat < 0.6) col = mix(QColor(235, 70, 15), QColor(255, 180, 30), (heat - 0.35) / 0.25);
     else col = mix(QColor(255, 180, 30), QColor(255, 250, 210), (heat - 0.6) / 0.4);
-    const int alpha = c.retro ? 255 : static_cast<int>(255 * smoothstep(0.16, 0.26, heat));
-    return withAlpha(col, alpha);
-  }, nullptr, c.retro ? 1 : 2);
+    return withAlpha(col, static_cast<int>(255 * smoothstep(0.16, 0.26, heat)));
+  }, nullptr, 2);
 }
 
 void drawElectricity(QPainter& p, const Ctx& c) {
@@ -72,7 +67,7 @@ void drawElectricity(QPainter& p, const Ctx& c) {
   paintPixels(p, c, [&](double x, double y) {
     const double flicker = 0.6 + 0.4 * hash01(808, c.frame / 2, 0);
     const double band = 0.5 + 0.5 * std::sin(kTau * (x / 50.0 + y / 120.0));
-    return QColor(90, 150, 255, static_cast<int>((c.retro ? 0 : 70 + 40 * band) * flicker));
+    return QColor(90, 150, 255, static_cast<int>((70 + 40 * band) * flicker));
   });
   // Each arc pattern holds for two frames: at 40 frames a second a new one every frame strobes.
   const int pattern = c.frame / 2;
@@ -91,14 +86,12 @@ void drawElectricity(QPainter& p, const Ctx& c) {
       bolt.lineTo(base + jitter, 12 + 96 * t);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(pixelPen(c, QColor(80, 160, 255, c.retro ? 255 : 90), c.retro ? 8 : 7));
+    p.setPen(pixelPen(c, QColor(80, 160, 255, 90), 7));
     p.drawPath(bolt);
-    p.setPen(pixelPen(c, QColor(150, 220, 255), c.retro ? 4 : 3));
+    p.setPen(pixelPen(c, QColor(150, 220, 255), 3));
     p.drawPath(bolt);
-    if (!c.retro) {
-      p.setPen(pixelPen(c, QColor(255, 255, 255), 1.3));
-      p.drawPath(bolt);
-    }
+    p.setPen(pixelPen(c, QColor(255, 255, 255), 1.3));
+    p.drawPath(bolt);
   }
   // Rails.
   for (double top : {0.0, 108.0}) {
@@ -110,7 +103,7 @@ void drawElectricity(QPainter& p, const Ctx& c) {
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRect(rail);
-    p.setPen(pixelPen(c, kInk, c.retro ? 4 : 1.4));
+    p.setPen(pixelPen(c, kOutline, 1.4));
     p.drawLine(QPointF(0, top + 0.5), QPointF(100, top + 0.5));
     p.drawLine(QPointF(0, top + 11.5), QPointF(100, top + 11.5));
     // Insulators.
@@ -120,46 +113,41 @@ void drawElectricity(QPainter& p, const Ctx& c) {
 }
 
 void drawLaser(QPainter& p, const Ctx& c) {
+  // A thick beam with a white-hot core inside a wide red glow, between emitter pods. The glow
+  // covers well over a third of the cell, so the hazard reads even where cells are small.
   const double ph = c.phase();
   const double pulse = 0.5 + 0.5 * std::sin(kTau * ph);
-  const double half = c.retro ? 7.0 + 3.0 * pulse : 4.0 + 2.5 * pulse;
   p.setPen(Qt::NoPen);
-  if (!c.retro) {
-    QLinearGradient glow(0, 60 - 20, 0, 60 + 20);
-    glow.setColorAt(0, QColor(255, 30, 30, 0));
-    glow.setColorAt(0.5, QColor(255, 40, 40, static_cast<int>(120 + 60 * pulse)));
-    glow.setColorAt(1, QColor(255, 30, 30, 0));
-    p.fillRect(QRectF(0, 40, 100, 40), glow);
-  }
-  if (c.retro) {
-    p.fillRect(QRectF(0, 60 - half, 100, 2 * half), QColor(230, 30, 30));
-    p.fillRect(QRectF(0, 57.5, 100, 5), QColor(255, 250, 240));
-  }
-  QLinearGradient beam(0, 60 - half, 0, 60 + half);
-  beam.setColorAt(0, QColor(220, 20, 30, 230));
-  beam.setColorAt(0.5, QColor(255, 235, 235, 255));
-  beam.setColorAt(1, QColor(220, 20, 30, 230));
-  if (!c.retro) p.fillRect(QRectF(0, 60 - half, 100, 2 * half), beam);
-  // A bright pulse running along the beam.
+  paintPixels(p, c, [&](double, double y) {
+    const double d = std::abs(y - 60);
+    // Glow: nearly opaque near the beam, fading out 36 units away.
+    const double glow = 1.0 - smoothstep(14, 36 + 2 * pulse, d);
+    QColor col = mix(QColor(150, 10, 24), QColor(250, 50, 50), 1.0 - smoothstep(6, 30, d));
+    // The beam: a red band with a white core.
+    const double half = 9 + 3 * pulse;
+    if (d < half) col = mix(QColor(255, 250, 245), QColor(255, 70, 70), smoothstep(half * 0.3, half, d));
+    const double a = d < half ? 1.0 : 0.92 * glow;
+    return withAlpha(col, static_cast<int>(255 * a));
+  }, nullptr, 2);
+  // A bright pulse running along the beam, once across the cell per loop.
   const double x = ph * 100.0;
   for (double dx : {-100.0, 0.0, 100.0}) {
-    if (c.retro) break;
-    QRadialGradient spot(QPointF(x + dx, 60), 12);
-    spot.setColorAt(0, QColor(255, 255, 255, 240));
-    spot.setColorAt(1, QColor(255, 120, 120, 0));
+    QRadialGradient spot(QPointF(x + dx, 60), 16);
+    spot.setColorAt(0, QColor(255, 255, 255, 250));
+    spot.setColorAt(1, QColor(255, 160, 160, 0));
     p.setBrush(spot);
-    p.drawEllipse(QPointF(x + dx, 60), 12, 12);
+    p.drawEllipse(QPointF(x + dx, 60), 16, 12);
   }
   // Emitter pods on both edges: neighbouring laser cells join them into whole pods.
   for (double ex : {0.0, 100.0}) {
-    QRadialGradient pod(QPointF(ex, 60), 16);
-    pod.setColorAt(0, QColor(200, 204, 216));
-    pod.setColorAt(1, QColor(70, 72, 86));
+    QRadialGradient pod(QPointF(ex, 54), 22);
+    pod.setColorAt(0, QColor(214, 218, 230));
+    pod.setColorAt(1, QColor(64, 66, 80));
     p.setBrush(pod);
-    p.setPen(pixelPen(c, kInk, c.retro ? 4 : 1.6));
-    p.drawEllipse(QPointF(ex, 60), 15, 18);
-    p.setBrush(QColor(255, 60 + static_cast<int>(120 * pulse), 60));
-    p.drawEllipse(QPointF(ex, 60), 6, 6);
+    p.setPen(pixelPen(c, kOutline, 1.6));
+    p.drawEllipse(QPointF(ex, 60), 16, 22);
+    p.setBrush(QColor(255, 60 + static_cast<int>(140 * pulse), 60));
+    p.drawEllipse(QPointF(ex, 60), 7, 7);
   }
 }
 

@@ -165,7 +165,7 @@ void crack(QPainter& p, const Ctx& ctx, uint32_t seed, QPointF from, double angl
     }
   };
   grow(from, angleDeg, length, branches);
-  const double w = ctx.retro ? 4.5 : 2.3;
+  const double w = 2.3;
   p.save();
   p.setBrush(Qt::NoBrush);
   p.setPen(pixelPen(ctx, QColor(255, 255, 255, 110), w));

@@ -16,12 +16,15 @@ namespace art {
 
 constexpr double kCellW = 100.0;
 constexpr double kCellH = 120.0;
+constexpr double kTau = 6.283185307179586;
+
+// The dark rim that keeps tiles and sprites readable on every level colour.
+inline const QColor kOutline(22, 20, 30);
 
 // What a design needs to know about the picture it draws.
 struct Ctx {
   int frame = 0;       // 0-based frame index
   int frames = 1;      // frames in the set
-  bool retro = false;  // drawing for the small pixel-art set: bolder, flatter, fewer details
   int width = 80;      // pixel size of the canvas
   int height = 96;
   // Position in the animation loop, 0 <= phase < 1; equal steps, so every loop is seamless.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace art {
@@ -83,7 +84,8 @@ QImage compose(const QImage& background, const Sprite& s, int w, int h, bool smo
   return tile;
 }
 
-// 3 × 5 digits for the set numbers on the sheet (no fonts needed).
+}  // namespace
+
 void drawNumber(QImage& img, int x, int y, int number, int scale) {
   static const char* digits[10] = {"111101101101111", "010110010010111", "111001111100111",
                                    "111001111001111", "101101111001001", "111100111001111",
@@ -100,8 +102,6 @@ void drawNumber(QImage& img, int x, int y, int number, int scale) {
               img.setPixel(x + (i * 4 + col) * scale + sx, y + r * scale + sy, qRgb(255, 255, 255));
   }
 }
-
-}  // namespace
 
 QImage contactSheet(const QString& gameDir, const QString& folder) {
   const bool retro = folder == QStringLiteral("1994");
@@ -163,9 +163,53 @@ QImage backgroundSheet(const QString& gameDir) {
   return sheet;
 }
 
-QImage mockBoard(const QString& gameDir, const QString& folder, const BoardPicks& picks) {
+QImage composeBoard(const QString& gameDir, const QString& folder, const BoardView& view) {
   const bool retro = folder == QStringLiteral("1994");
   const int cw = 40, ch = 48;
+  const QImage bg = cellBackground(gameDir, retro, view.colour, view.background, cw, ch);
+  auto frameOf = [&](int set) {
+    auto frames = loadSet(gameDir, folder, set);
+    if (frames.empty()) return Sprite{};
+    return frames[static_cast<size_t>(view.tick) % frames.size()];
+  };
+  const Sprite empty = frameOf(0), flag = frameOf(view.flag), brick = frameOf(view.brick),
+               wall = frameOf(view.wall), hazard = frameOf(view.hazard), bomb = frameOf(10),
+               exitDoor = frameOf(11), ball = frameOf(7), lift = frameOf(2);
+  QImage board(16 * cw, 10 * ch, QImage::Format_RGB32);
+  board.fill(Qt::black);
+  QPainter p(&board);
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 16; ++c) {
+      const Sprite* s = &empty;
+      switch (view.cells[static_cast<size_t>(r)][static_cast<size_t>(c)]) {
+        case 42: s = &exitDoor; break;
+        case 108: s = &flag; break;
+        case 111: s = &bomb; break;
+        case 118: s = &hazard; break;
+        case 176: s = &brick; break;
+        case 178: s = &wall; break;
+        default: break;
+      }
+      if (s->picture.isNull()) continue;
+      p.drawImage(c * cw, r * ch, compose(bg, *s, cw, ch, !retro));
+    }
+  p.end();
+  // Sprites at board units (a cell is 100 × 120, the border cell is 0): the ball from its
+  // centre, the lift from its top-left corner.
+  auto at = [&](double u, double v) { return QPoint(static_cast<int>(std::lround((u / 100 - 1) * cw)),
+                                                    static_cast<int>(std::lround((v / 120 - 1) * ch))); };
+  if (!ball.picture.isNull() && view.ballX > 0) {
+    const QPoint b = at(view.ballX - 50, view.ballY - 70);
+    maskDraw(board, b.x(), b.y(), stretch(ball.picture, cw, ch, !retro), stretch(ball.mask, cw, ch, !retro), true);
+  }
+  if (!lift.picture.isNull() && view.liftX > 0) {
+    const QPoint l = at(view.liftX, view.liftY);
+    maskDraw(board, l.x(), l.y(), stretch(lift.picture, cw, ch, !retro), stretch(lift.mask, cw, ch, !retro), true);
+  }
+  return board;
+}
+
+QImage mockBoard(const QString& gameDir, const QString& folder, const BoardPicks& picks) {
   static const char* layout[10] = {
       "L      ##     LE",
       "####   ##   ####",
@@ -177,40 +221,33 @@ QImage mockBoard(const QString& gameDir, const QString& folder, const BoardPicks
       "L     B         ",
       "    O B    ##   ",
       "###VVV######VV##"};
-  const QRgb colour = kLevelColours[static_cast<size_t>(picks.colourIndex & 15)];
-  const QImage bg = cellBackground(gameDir, retro, colour, picks.background, cw, ch);
-  auto frameOf = [&](int set) {
-    auto frames = loadSet(gameDir, folder, set);
-    if (frames.empty()) return Sprite{};
-    return frames[static_cast<size_t>(picks.tick) % frames.size()];
-  };
-  const Sprite empty = frameOf(0), flag = frameOf(picks.flag), brick = frameOf(picks.brick),
-               wall = frameOf(picks.wall), hazard = frameOf(picks.hazard), bomb = frameOf(10),
-               exitDoor = frameOf(11), ball = frameOf(7), lift = frameOf(2);
-  QImage board(16 * cw, 10 * ch, QImage::Format_RGB32);
-  QPainter p(&board);
+  BoardView view;
+  view.colour = kLevelColours[static_cast<size_t>(picks.colourIndex & 15)];
+  view.background = picks.background;
+  view.flag = picks.flag;
+  view.brick = picks.brick;
+  view.wall = picks.wall;
+  view.hazard = picks.hazard;
+  view.tick = picks.tick;
   for (int r = 0; r < 10; ++r)
     for (int c = 0; c < 16; ++c) {
-      const Sprite* s = &empty;
+      int code = 0;
       switch (layout[r][c]) {
-        case '#': s = &wall; break;
-        case 'B': s = &brick; break;
-        case 'L': s = &flag; break;
-        case 'O': s = &bomb; break;
-        case 'E': s = &exitDoor; break;
-        case 'V': s = &hazard; break;
+        case '#': code = 178; break;
+        case 'B': code = 176; break;
+        case 'L': code = 108; break;
+        case 'O': code = 111; break;
+        case 'E': code = 42; break;
+        case 'V': code = 118; break;
         default: break;
       }
-      if (s->picture.isNull()) continue;
-      p.drawImage(c * cw, r * ch, compose(bg, *s, cw, ch, !retro));
+      view.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = code;
     }
-  p.end();
-  if (!ball.picture.isNull())
-    maskDraw(board, 1 * cw, 8 * ch, stretch(ball.picture, cw, ch, !retro), stretch(ball.mask, cw, ch, !retro), true);
-  if (!lift.picture.isNull())
-    maskDraw(board, 10 * cw, 5 * ch + 20, stretch(lift.picture, cw, ch, !retro), stretch(lift.mask, cw, ch, !retro),
-             true);
-  return board;
+  view.ballX = 250;
+  view.ballY = 9 * 120 + 70;
+  view.liftX = 1100;
+  view.liftY = 6 * 120 + 50;
+  return composeBoard(gameDir, folder, view);
 }
 
 }  // namespace art

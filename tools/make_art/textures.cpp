@@ -1,5 +1,5 @@
-// Full-cell textures. Each one tiles seamlessly from cell to cell, which also makes their
-// top-left quarter a good background patch.
+// Full-cell textures. Each one tiles seamlessly from cell to cell; the background walls squeeze
+// theirs to repeat every half cell, so that the cell's top-left quarter tiles by itself.
 #include "designs.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ PixelFn weaveTexture(uint32_t seed, QColor warp, QColor weft) {
 PixelFn brushedTexture(uint32_t seed, QColor base) {
   return [=](double x, double y) {
     const double streak = cellNoise(seed, x, y, 2, 120) * 0.6 + cellNoise(seed + 1, x, y, 5, 240) * 0.4;
-    const double sheen = 0.5 + 0.5 * std::sin(3.14159265 * 2 * (x / 100.0 + y / 240.0));
+    const double sheen = 0.5 + 0.5 * std::sin(kTau * (x / 100.0 + y / 120.0));
     return shade(base, 0.82 + 0.22 * streak + 0.18 * sheen);
   };
 }
@@ -170,6 +170,44 @@ PixelFn hexTexture(uint32_t seed, QColor base) {
     if (d > 0.92) return shade(base, 0.35);
     if (d > 0.8) return shade(col, fy + fx < 0 ? 1.35 : 0.7);
     return shade(col, 1.0 + 0.1 * (fx - fy) / 20);
+  };
+}
+
+PixelFn stoneBlockTexture(uint32_t seed, QColor stone, QColor joint) {
+  // Courses 15 units high of blocks 25 units long, every other course shifted by half a block:
+  // the pattern repeats every 50 × 60 units. The joints keep clear of the pattern's own edges,
+  // where one background cell meets the next.
+  return [=](double x, double y) {
+    const double qx = std::fmod(x + 6.25, 50.0), qy = std::fmod(y + 7.5, 60.0);
+    const int row = static_cast<int>(qy / 15);
+    const double off = (row % 2) ? 12.5 : 0;
+    const double sx = std::fmod(qx + off, 50.0);
+    const int col = static_cast<int>(sx / 25);
+    const double bx = std::fmod(sx, 25.0), by = std::fmod(qy, 15.0);
+    const double n = cellFbm(seed, qx * 2, qy * 2, 10, 12, 3);
+    if (bx < 1.2 || by < 1.2) return shade(joint, 0.96 + 0.08 * n);
+    QColor s = shade(stone, 0.95 + 0.08 * hash01(seed, col, row) + 0.08 * (n - 0.5));
+    if (by < 2.6 || bx < 2.6) s = shade(s, 1.05);
+    return s;
+  };
+}
+
+PixelFn halfCellCalm(PixelFn texture, double keep, QPointF offset) {
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  for (double y = 1.25; y < kCellH; y += 2.5)
+    for (double x = 1.25; x < kCellW; x += 2.5) {
+      const QColor c = texture(x, y);
+      r += c.red();
+      g += c.green();
+      b += c.blue();
+      ++n;
+    }
+  const QColor mean(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+  return [=](double x, double y) {
+    const double tx = std::fmod(std::fmod(x, kCellW / 2) * 2 + offset.x(), kCellW);
+    const double ty = std::fmod(std::fmod(y, kCellH / 2) * 2 + offset.y(), kCellH);
+    return mix(mean, texture(tx, ty), keep);
   };
 }
 

@@ -4,28 +4,20 @@
 
 #include <QRadialGradient>
 
-#include <algorithm>
-
 namespace art {
 
-namespace {
-const QColor kInk(22, 20, 30);
-}
 
 void drawWall(QPainter& p, const Ctx& c, const WallStyle& s) {
-  paintPixels(p, c, s.texture, nullptr, c.retro ? 1 : 2);
+  paintPixels(p, c, s.texture, nullptr, 2);
   const double bw = 100.0 / s.blocksX, bh = 120.0 / s.blocksY;
+  const bool blocks = s.blocksX > 1 || s.blocksY > 1;
   for (int j = 0; j < s.blocksY; ++j)
     for (int i = 0; i < s.blocksX; ++i) {
       const QRectF r(i * bw, j * bh, bw, bh);
-      const double width = (s.blocksX > 1 || s.blocksY > 1) ? s.bevelWidth * 0.6 : s.bevelWidth;
-      if (c.retro)
-        bevel(p, r, std::max(width, 5.0), std::min(255, s.bevelLight + 70), std::min(255, s.bevelDark + 60));
-      else
-        bevel(p, r, width, s.bevelLight, s.bevelDark);
-      if (s.blocksX > 1 || s.blocksY > 1) {
+      bevel(p, r, blocks ? s.bevelWidth * 0.6 : s.bevelWidth, s.bevelLight, s.bevelDark);
+      if (blocks) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(pixelPen(c, QColor(22, 20, 30, 170), c.retro ? 3 : 1.0));
+        p.setPen(pixelPen(c, QColor(22, 20, 30, 170), 1.0));
         p.drawRect(r);
       }
     }
@@ -36,15 +28,25 @@ void drawWall(QPainter& p, const Ctx& c, const WallStyle& s) {
       g.setColorAt(0.5, QColor(160, 164, 176));
       g.setColorAt(1, QColor(60, 62, 72));
       p.setBrush(g);
-      p.setPen(pixelPen(c, kInk, c.retro ? 3 : 1.0));
+      p.setPen(pixelPen(c, kOutline, 1.0));
       p.drawEllipse(at, 4.2, 4.2);
     }
   }
-  if (!s.rim && !c.retro) return;
   p.setBrush(Qt::NoBrush);
-  p.setPen(pixelPen(c, kInk, c.retro ? 4 : 1.4));
-  const double m = (c.retro ? 2.0 : 0.7) * c.unitsPerPixel();
+  p.setPen(pixelPen(c, kOutline, 1.4));
+  const double m = 0.7 * c.unitsPerPixel();
   p.drawRect(QRectF(m, m, 100 - 2 * m, 120 - 2 * m));
+}
+
+void drawBackgroundWall(QPainter& p, const Ctx& c, const BackgroundWallStyle& s) {
+  paintPixels(p, c, s.texture, nullptr, 2);
+  // The block stands out by its shadow on the bottom and the right; a light edge on the top or
+  // left would show in the background patch as a grid.
+  bevel(p, QRectF(0, 0, 100, 120), 5, 0, s.shadow);
+  p.setPen(pixelPen(c, QColor(22, 20, 30, 200), 1.4));
+  const double m = 0.7 * c.unitsPerPixel();
+  p.drawLine(QPointF(100 - m, 0), QPointF(100 - m, 120 - m));
+  p.drawLine(QPointF(0, 120 - m), QPointF(100 - m, 120 - m));
 }
 
 }  // namespace art

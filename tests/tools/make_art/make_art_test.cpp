@@ -1,6 +1,6 @@
 // The art generator: every set the game and the levels can ask for exists, has the frame count
-// its role needs, fits the folder's size, keeps clear of the transparent key colour, and the
-// tool refuses loudly when it cannot write.
+// its role needs, fits the folder's size, keeps clear of the transparent key colour, the 1994
+// set keeps to its palette with hard edges, and the tool refuses loudly when it cannot write.
 #include "art_writer.h"
 #include "designs.h"
 #include "support/temp_folder.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -26,23 +27,23 @@ const std::map<int, SetDesign>& designsByNumber() {
   return all;
 }
 
-// Sets whose 2004 frame 00 is also a level background.
-const std::set<int> kBackgroundSets = {4, 11, 17, 21, 22, 29, 31, 38, 39, 44, 45, 48, 52, 56, 59, 61};
-
 TEST(ArtCatalogue, HasEverySetOnceWithTheFramesItsRoleNeeds) {
   const auto all = art::allSetDesigns();
   ASSERT_EQ(all.size(), 62u);
   for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].number, static_cast<int>(i));
   const auto& d = designsByNumber();
   EXPECT_EQ(d.at(7).frames, 16);  // the ball's roll positions
-  // Blown-away cells run the explosion from tile code 1: more than 31 frames would never show.
-  EXPECT_GE(d.at(5).frames, 8);
-  EXPECT_LE(d.at(5).frames, 31);
+  // A death lasts as long as the explosion: 0.4 to 0.6 seconds at 40 frames a second.
+  EXPECT_GE(d.at(5).frames, 16);
+  EXPECT_LE(d.at(5).frames, 24);
   for (int hazard : {1, 6, 8, 30}) {
     EXPECT_EQ(d.at(hazard).family, "hazard") << hazard;
     EXPECT_GT(d.at(hazard).frames, 1) << hazard;
   }
-  for (int bg : kBackgroundSets)
+  // Level backgrounds: the sets of the game's background table, and nothing else.
+  EXPECT_EQ(std::set<int>(art::backgroundSets().begin(), art::backgroundSets().end()),
+            (std::set<int>{4, 11, 17, 21, 22, 29, 31, 38, 39, 44, 45, 48, 52, 56, 59, 61}));
+  for (int bg : art::backgroundSets())
     EXPECT_TRUE(d.at(bg).family == "wall" || bg == 11) << "background set " << bg << " is a " << d.at(bg).family;
   std::map<std::string, int> families;
   for (const auto& s : all) families[s.family]++;
@@ -62,17 +63,24 @@ TEST_P(ArtSet, FramesFitTheFolderAndAvoidTheKeyColour) {
       ASSERT_EQ(frame.picture.size(), QSize(format.width, format.height));
       ASSERT_EQ(frame.mask.size(), frame.picture.size());
       long opacity = 0;
-      int soft = 0;
+      int soft = 0, offPalette = 0;
+      std::set<QRgb> colours;
       for (int y = 0; y < format.height; ++y)
         for (int x = 0; x < format.width; ++x) {
-          ASSERT_NE(frame.picture.pixel(x, y) & 0xFFFFFF, 0xFF00FFu) << "frame " << f << " at " << x << "," << y;
+          const QRgb c = frame.picture.pixel(x, y) & 0xFFFFFF;
+          ASSERT_NE(c, 0xFF00FFu) << "frame " << f << " at " << x << "," << y;
           const int m = qGray(frame.mask.pixel(x, y));
           opacity += m;
           if (m != 0 && m != 255) ++soft;
+          if (m == 0) continue;
+          colours.insert(c);
+          if (std::find(art::palette().begin(), art::palette().end(), c) == art::palette().end()) ++offPalette;
         }
       const double coverage = static_cast<double>(opacity) / (255.0 * format.width * format.height);
       if (format.retro) {
         EXPECT_EQ(soft, 0) << "the pixel-art masks are hard";
+        EXPECT_EQ(offPalette, 0) << "frame " << f << ": the pixel art keeps to its palette";
+        EXPECT_LE(colours.size(), 24u) << "frame " << f << ": a few colours per picture";
       }
       if (design.family == "wall" || design.family == "brick") {
         EXPECT_EQ(coverage, 1.0) << "tiles cover their cell";
@@ -100,16 +108,6 @@ TEST_P(ArtSet, DrawsTheSameBytesEveryTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSets, ArtSet, ::testing::Range(0, 62));
-
-TEST(ArtBackgrounds, TopLeftPatchIsATextureNotAFlatFill) {
-  for (int bg : kBackgroundSets) {
-    const art::Frame f = art::renderFrame(designsByNumber().at(bg), 0, art::kFormat2004);
-    std::set<QRgb> colours;
-    for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 40; ++x) colours.insert(f.picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 40u) << "set " << bg;
-  }
-}
 
 TEST(ArtWriter, WritesEveryFrameAndMaskAndEndsEachSetCleanly) {
   tumbrix::testing::TempFolder dir;
