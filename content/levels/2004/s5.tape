@@ -1,4 +1,4 @@
-; winning key changes by tick of play, found by a guided search, replayed by tools/level_verifier
+; winning key changes by tick of play, found by tools/level_verifier or a guided search
 tape difficulty 3 mirror no
 1 +right
 8 -right
