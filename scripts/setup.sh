@@ -13,6 +13,10 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
+  # a compositing manager, to see the translucent windows under Xvfb
+  xcompmgr
+  # fuzz targets: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-dev
   # content tools: speech, audio trimming and encoding; the icon's sizes drawn from its SVG
   espeak-ng sox libsox-fmt-base vorbis-tools qt6-svg-dev
 )
