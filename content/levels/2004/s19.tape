@@ -1,0 +1,61 @@
+; winning key changes by tick of play, found by tools/level_verifier or a guided search
+tape difficulty 3 mirror no
+1 +right
+8 -right
+12 +right
+56 -right
+56 +fire
+57 -fire
+64 +left
+72 -left
+72 +right
+76 -right
+76 +fire
+77 -fire
+84 +left
+96 -left
+100 +left
+104 -left
+108 +fire
+109 -fire
+116 +right
+132 +left
+132 -right
+136 -left
+140 +left
+160 -left
+160 +right
+164 -right
+168 +right
+184 -right
+end
+tape difficulty 3 mirror yes
+1 +left
+8 -left
+12 +left
+56 -left
+56 +fire
+57 -fire
+60 +left
+64 -left
+64 +right
+72 -right
+72 +fire
+73 -fire
+80 +right
+88 -right
+92 +right
+100 -right
+100 +fire
+101 -fire
+108 +left
+124 -left
+124 +right
+128 -right
+136 +right
+152 -right
+156 +left
+164 -left
+168 +left
+180 -left
+end

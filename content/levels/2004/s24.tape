@@ -1,0 +1,61 @@
+; winning key changes by tick of play, found by tools/level_verifier or a guided search
+tape difficulty 3 mirror no
+1 +right
+8 -right
+44 +left
+48 -left
+56 +right
+60 +left
+60 -right
+64 -left
+64 +right
+68 -right
+108 +fire
+109 -fire
+164 +left
+216 -left
+224 +right
+248 -right
+252 +left
+252 +fire
+253 -fire
+256 -left
+260 +left
+280 -left
+284 +left
+288 -left
+292 +left
+300 +fire
+301 -fire
+end
+tape difficulty 3 mirror yes
+1 +left
+8 -left
+44 +right
+48 -right
+56 +left
+60 -left
+60 +right
+64 +left
+64 -right
+68 -left
+108 +fire
+109 -fire
+164 +right
+180 -right
+184 +right
+216 -right
+220 +left
+248 -left
+252 +right
+256 -right
+260 +right
+276 -right
+276 +fire
+277 -fire
+280 +right
+300 -right
+300 +fire
+301 -fire
+304 +right
+end
