@@ -1,5 +1,6 @@
 // PlaySound runs inside the play loop's 25 ms tick: it must cost microseconds and touch no
-// file. Played on SDL's dummy driver from the audio tests' fixtures.
+// file; a tune change at a level's start must not hold the game up. Played on SDL's dummy
+// driver from the audio tests' fixtures and the program folder's tunes.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -71,29 +72,32 @@ void BM_PlaySoundTakeover(benchmark::State& bench) {
 }
 BENCHMARK(BM_PlaySoundTakeover);
 
-// A tune that has ended starts again on the one-second timer, in the middle of play: the cost
-// of that tick. The fresh copy of the tune was loaded in the background while it played.
-void BM_TuneRepeat(benchmark::State& bench) {
+// A tune change at the start of a level: the cost of PlayMusic on the game's thread, and the
+// time until the audio thread has the new tune playing (it starts it at its next buffer, about
+// 23 ms apart on this device). The soundfont stays loaded: neither reloads it. Real tunes of
+// the program folder, alternating.
+void BM_TuneChange(benchmark::State& bench) {
   Loaded loaded;
   MusicPlayer music(loaded.settings);
   music.InitMusic();
   if (!music.MusicAvailable()) bench.SkipWithError("no soundfont");
-  // One quarter note at 120 bpm: a tune of 0.5 s.
-  const unsigned char tune[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224,
-                                'M', 'T', 'r', 'k', 0, 0, 0, 13, 0, 0x90, 60, 100, 0x83, 0x60,
-                                0x80, 60, 0, 0, 0xFF, 0x2F, 0};
-  const std::string file = loaded.state.AppPath + "tune.mid";
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(tune), sizeof tune);
-  music.PlayMusic(file);
+  const std::string tunes[] = {std::string(TUMBRIX_GAME_DIR) + "/muziek/001 First Steps.mid",
+                               std::string(TUMBRIX_GAME_DIR) + "/muziek/075 Last Seconds.mid"};
+  int which = 0;
+  double heardMs = 0;
   for (auto _ : bench) {
+    const auto start = std::chrono::steady_clock::now();
+    music.PlayMusic(tunes[which ^= 1]);
     bench.PauseTiming();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    while (!music.TuneChangeDone()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    heardMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     bench.ResumeTiming();
-    music.CheckMusicLoop();
   }
+  bench.counters["until_playing_ms"] = benchmark::Counter(heardMs / double(bench.iterations()));
   music.CloseMusic();
 }
-BENCHMARK(BM_TuneRepeat)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TuneChange)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,11 +8,15 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   # the program
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-roboto-unhinted
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick
+  # a compositing manager, to see the translucent windows under Xvfb
+  xcompmgr
+  # fuzz targets: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-dev
   # content tools: speech, audio trimming and encoding; the icon's sizes drawn from its SVG
   espeak-ng sox libsox-fmt-base vorbis-tools qt6-svg-dev
 )

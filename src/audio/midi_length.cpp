@@ -1,14 +1,15 @@
 #include "audio/midi_length.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
+
+#include "files/file_io.h"
 
 namespace tumbrix {
 namespace {
 
 constexpr std::uint32_t kDefaultTempo = 500000;  // microseconds a quarter note: 120 bpm
-constexpr std::uintmax_t kLargestFile = 16u << 20;
+constexpr std::size_t kLargestFile = 16u << 20;
 
 struct TempoChange {
   std::uint64_t tick;
@@ -178,15 +179,10 @@ std::optional<double> MidiLengthSeconds(std::span<const std::uint8_t> data) {
 }
 
 std::optional<double> MidiFileLengthSeconds(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  const auto size = in.tellg();
-  if (size < 0 || std::uintmax_t(size) > kLargestFile) return std::nullopt;
-  in.seekg(0);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return MidiLengthSeconds(bytes);
+  // One byte more than a tune may have tells a larger file, which is not read further.
+  const std::optional<std::string> bytes = ReadFileBytes(path, kLargestFile + 1);
+  if (!bytes || bytes->size() > kLargestFile) return std::nullopt;
+  return MidiLengthSeconds(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace tumbrix

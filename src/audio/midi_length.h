@@ -15,7 +15,8 @@ namespace tumbrix {
 // Tempo changes in any track apply to all tracks; the default tempo is 120 beats a minute.
 std::optional<double> MidiLengthSeconds(std::span<const std::uint8_t> data);
 
-// The same for a file; nothing when the file cannot be read.
+// The same for a file; nothing when it cannot be read, is not a plain file or is larger than a
+// tune can be (16 MiB).
 std::optional<double> MidiFileLengthSeconds(const std::string& path);
 
 }  // namespace tumbrix

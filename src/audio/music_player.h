@@ -1,18 +1,24 @@
-// Background music: standard MIDI files played by SDL2_mixer through FluidSynth with the
-// General MIDI soundfont. The shell creates one after SoundEffects::InitSound and hands it to
-// the game as its Music.
+// Background music: standard MIDI files played by one FluidSynth synthesizer with the General
+// MIDI soundfont, fed into SDL2_mixer's music slot. The soundfont is loaded once, by
+// InitMusic, and stays for the program's life, so a tune change only hands the new file to the
+// audio thread. The shell creates one after SoundEffects::InitSound and hands it to the game as
+// its Music.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "files/settings.h"
 #include "game/ports.h"
 
-typedef struct _Mix_Music Mix_Music;
-
 namespace tumbrix {
+
+class MidiSynth;
 
 class MusicPlayer : public Music {
  public:
@@ -24,44 +30,60 @@ class MusicPlayer : public Music {
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
 
-  // Needs the device opened by SoundEffects::InitSound. Without a device or without the
-  // soundfont the player records its tunes and plays nothing.
+  // Needs the device opened by SoundEffects::InitSound. Loads the soundfont. Without a device
+  // or without the soundfont the player records its tunes and plays nothing.
   void InitMusic() override;
 
   // Makes file the current tune and, with music on, plays it from its beginning. A file that
-  // cannot be loaded plays the previous tune again.
+  // cannot be loaded plays the previous tune again. Reads the file and returns: the audio
+  // thread starts the tune at its next buffer.
   void PlayMusic(const std::string& file) override;
   void StopMusic() override;     // silences the tune; it stays current
   void RestartMusic() override;  // the current tune from its beginning
   // Call once a second: a tune that has played to its end starts again.
   void CheckMusicLoop() override;
   void SetMusicVolume(int volume) override;  // 0..100
-  // Stops and unloads the tune at program end; call it before SoundEffects::CloseSound.
+  // Stops the tune and lets go of the synthesizer at program end; call it before
+  // SoundEffects::CloseSound.
   void CloseMusic() override;
 
   const std::string& MusicFile() const { return musicFile_; }
   bool MusicAvailable() const { return available_; }
+  // Milliseconds of the current tune rendered so far (0 before the audio thread has started
+  // it); for the benchmark and the tests.
+  std::int64_t PlayedMs() const;
+  // The audio thread has begun every tune asked for so far.
+  bool TuneChangeDone() const;
 
  private:
-  static std::int64_t Now();
-  bool Load(const std::string& file);
-  void Unload();
-  void PrepareSpare();
-  void DropSpare();
+  using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+  enum class Command { kNone, kStart, kStop };
+
+  static void MixCallback(void* self, std::uint8_t* stream, int length);
+  void Mix(std::int16_t* stream, int frames);
+  void Post(Command command, Bytes tune);
 
   const Settings& settings_;
   std::string soundFont_;
   bool available_ = false;
+  bool hooked_ = false;
   std::string musicFile_;
-  Mix_Music* tune_ = nullptr;
-  std::string tuneFile_;         // the file of the current (or the last loaded) tune
+  Bytes tune_;                     // the bytes of the current (or the last loaded) tune
   std::int64_t tuneLengthMs_ = 0;  // from the file's tempo map
-  std::int64_t startedAt_ = 0;
   bool stopped_ = true;
-  // A fresh copy of the current tune, loaded in the background while it plays, so that the
-  // repeat at its end (during play) does not wait a tenth of a second for the soundfont.
-  std::string spareFile_;
-  std::future<Mix_Music*> spare_;
+
+  // Shared with the audio thread. The synthesizer is touched only there after InitMusic.
+  std::unique_ptr<MidiSynth> synth_;
+  int rate_ = 44100;
+  mutable std::mutex mutex_;
+  Command pending_ = Command::kNone;
+  Bytes pendingTune_;
+  std::atomic<std::int64_t> playedFrames_{0};
+  std::atomic<float> gain_{1.0f};
+  // Audio thread only.
+  float appliedGain_ = 1.0f;
+  bool sounding_ = false;
+  std::vector<float> buffer_;
 };
 
 }  // namespace tumbrix

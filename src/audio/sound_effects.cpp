@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "audio/peak_limiter.h"
 #include "audio/volume_levels.h"
 
 namespace tumbrix {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms: effects follow the play loop closely
+// Requests for one sample closer together than this are one request (a tick is 25 ms).
+constexpr auto kSameMoment = std::chrono::milliseconds(10);
 
 // Ids that have a file, in loading order; id 28 (death by fire) has none.
 constexpr std::array<int, 25> kLoadedIds{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
@@ -44,6 +47,19 @@ SoundEffects::SoundEffects(const Settings& settings, const GameState& state)
     : settings_(settings), state_(state) {}
 
 SoundEffects::~SoundEffects() { CloseSound(); }
+
+namespace {
+
+void LimitMix(void* limiter, Uint8* stream, int length) {
+  static_cast<PeakLimiter*>(limiter)->Process(reinterpret_cast<Sint16*>(stream), length / 4);
+}
+
+void FreeChunk(Mix_Chunk*& chunk) {
+  if (chunk != nullptr) Mix_FreeChunk(chunk);
+  chunk = nullptr;
+}
+
+}  // namespace
 
 const char* SoundEffects::SampleFile(int id) {
   static constexpr const char* kNamed[] = {"",         "bom.ogg",  "gewonnen.ogg", "ontplof.ogg",
@@ -82,6 +98,8 @@ void SoundEffects::InitSound() {
     subsystemStarted_ = false;
     return;
   }
+  limiter_ = std::make_unique<PeakLimiter>(kFrequency, kMixCeiling);
+  Mix_SetPostMix(&LimitMix, limiter_.get());
   Mix_AllocateChannels(kChannelCount);
   Mix_ReserveChannels(kChannelCount);  // nothing else may pick our channels
   for (int id : kLoadedIds) {
@@ -99,8 +117,13 @@ void SoundEffects::LoadSamples() {
       const std::string folder = state_.AppPath + kSetFolders[set];
       for (int id : kLoadedIds) {
         Mix_Chunk*& slot = samples_[id][set];
-        if (slot != nullptr) Mix_FreeChunk(slot);
+        FreeChunk(slot);
         slot = Mix_LoadWAV((folder + SampleFile(id)).c_str());
+      }
+      for (int n = 0; n < 16; ++n) {
+        Mix_Chunk*& slot = englishVoices_[n][set];
+        FreeChunk(slot);
+        slot = Mix_LoadWAV((folder + kEnglishVoices + SampleFile(n + 7)).c_str());
       }
     }
   }
@@ -112,7 +135,13 @@ void SoundEffects::PlaySound(int id) {
   if (!settings_.SoundOn || !available_ || id < 0 || id > kLastId) return;
   const int set = settings_.Nostalgia ? 0 : 1;
   Mix_Chunk* chunk = samples_[id][set];
+  if (id >= 7 && id <= 22 && settings_.Language == 1 && englishVoices_[id - 7][set] != nullptr) {
+    chunk = englishVoices_[id - 7][set];
+  }
   if (chunk == nullptr) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastStart_[id][set] < kSameMoment) return;
+  lastStart_[id][set] = now;
   const int tag = GroupTag(id, set);
   int channel = Mix_GroupAvailable(tag);
   if (channel < 0) channel = Mix_GroupOldest(tag);
@@ -158,12 +187,14 @@ void SoundEffects::CloseSound() {
     Mix_HaltChannel(-1);
     FreeLoop();
     for (auto& sets : samples_) {
-      for (Mix_Chunk*& chunk : sets) {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
-        chunk = nullptr;
-      }
+      for (Mix_Chunk*& chunk : sets) FreeChunk(chunk);
     }
+    for (auto& sets : englishVoices_) {
+      for (Mix_Chunk*& chunk : sets) FreeChunk(chunk);
+    }
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
+    limiter_.reset();
     available_ = false;
   }
   if (subsystemStarted_) {

@@ -90,18 +90,18 @@ RecordOutcome RecordLevelTime(const std::string& appPath, const std::string& nam
   }
 
   if (seconds >= own || !IsPortableFileName(name)) return outcome;
-  std::optional<std::string> path = ExistingRecordFile(appPath, name);
-  if (!path) {
-    path = appPath + name + std::string(kExtension);
-    if (!WriteInPlace(*path, std::string(kLevels, static_cast<char>(kNoTime)))) return outcome;
-  } else {
-    // A short file made elsewhere is filled up to its 75 entries before the time goes in.
-    const std::optional<std::string> bytes = ReadFileBytes(*path, kLevels);
-    if (bytes && bytes->size() < static_cast<std::size_t>(kLevels)) {
-      AppendToFile(*path, std::string(kLevels - bytes->size(), static_cast<char>(kNoTime)));
-    }
+  const std::optional<std::string> existing = ExistingRecordFile(appPath, name);
+  std::string entries;
+  if (existing) {
+    const std::optional<std::string> bytes = ReadFileBytes(*existing, kLevels);
+    if (!bytes) return outcome;
+    entries = *bytes;
   }
-  WriteByteAt(*path, level - 1, static_cast<unsigned char>(seconds));
+  // One write of all 75 entries, so that a crash leaves the old times or the new ones. A short
+  // file made elsewhere is filled up with "no time"; a longer one keeps its tail.
+  entries.resize(kLevels, static_cast<char>(kNoTime));
+  entries[static_cast<std::size_t>(level - 1)] = static_cast<char>(seconds);
+  WriteInPlace(existing ? *existing : appPath + name + std::string(kExtension), entries);
   return outcome;
 }
 

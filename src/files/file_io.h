@@ -8,19 +8,24 @@
 
 namespace tumbrix {
 
-// The file's first maxBytes bytes (all of it by default), or nothing when it cannot be opened
-// or read.
+// The first maxBytes bytes of a plain file (all of it by default), or nothing when it cannot
+// be opened or read. Anything but a plain file (a folder, a pipe, a device) reads as nothing.
 std::optional<std::string> ReadFileBytes(const std::string& path,
                                          std::size_t maxBytes = std::string::npos);
+
+// Every write below builds the new contents in a temporary file in the same folder, flushes it
+// to the disk and renames it over the old file, so that a crash or a power cut at any moment
+// leaves either the old file or the new one. A file that may not be written keeps its
+// contents and the write fails.
+
 // Writes bytes from offset 0 without truncating: an older, longer file keeps its tail.
 // Creates the file when it does not exist.
 bool WriteInPlace(const std::string& path, const std::string& bytes);
-// Overwrites one byte of an existing file.
+// Overwrites one byte of an existing file (a gap before it reads as zeros).
 bool WriteByteAt(const std::string& path, long offset, unsigned char value);
 // Appends to the file, creating it when it does not exist.
 bool AppendToFile(const std::string& path, const std::string& bytes);
-// Replaces the whole file through a temporary file and a rename, so that a failed write
-// leaves the old contents.
+// Replaces the whole file.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
 // Names of the plain files in a folder, in byte order; empty when it cannot be listed.

@@ -9,6 +9,7 @@
 
 #include "files/codepage.h"
 #include "files/file_io.h"
+#include "files/name_length.h"
 #include "files/text_lines.h"
 
 namespace tumbrix {
@@ -67,9 +68,10 @@ int ParseScore(std::string_view line) {
   return static_cast<int>(rounded);
 }
 
-// A name is one line of the file.
+// A name is one line of the file, no longer than a name can be in any of the game's files.
 std::string OneLine(const std::string& name) {
   std::string line = Utf8ToCp1252(name);
+  if (line.size() > kMaxNameBytes) line.resize(kMaxNameBytes);
   for (char& c : line) {
     if (c == '\r' || c == '\n') c = ' ';
   }
@@ -80,9 +82,12 @@ std::string OneLine(const std::string& name) {
 
 HighScoreList LoadHighScores(const std::string& appPath) {
   HighScoreList list;
-  const std::optional<std::string> bytes = ReadFileBytes(appPath + kFileName);
-  if (!bytes) return list;
-  const std::vector<std::string> lines = SplitLines(*bytes);
+  // Two lines a rank, each no longer than a name: what a larger file holds beyond that is
+  // never read.
+  const std::optional<BoundedLines> file =
+      ReadBoundedLines(appPath + kFileName, 2 * list.names.size(), kMaxNameBytes);
+  if (!file) return list;
+  const std::vector<std::string>& lines = file->lines;
   for (std::size_t i = 0; i < list.names.size(); ++i) {
     if (2 * i < lines.size()) list.names[i] = Cp1252ToUtf8(lines[2 * i]);
     if (2 * i + 1 < lines.size()) list.values[i] = ParseScore(lines[2 * i + 1]);

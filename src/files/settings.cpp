@@ -7,13 +7,13 @@
 
 #include "files/codepage.h"
 #include "files/file_io.h"
+#include "files/name_length.h"
 
 namespace tumbrix {
 
 namespace {
 
 constexpr std::size_t kLevels = kLevelCount;
-constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::size_t kMaxFileBytes = 2 * (1 + kMaxNameBytes) + 16;  // the longest "Instel.dat"
 
 // Walks the bytes of "Instel.dat"; a field past the end is simply absent.

@@ -1,5 +1,9 @@
 #include "files/text_lines.h"
 
+#include <algorithm>
+
+#include "files/file_io.h"
+
 namespace tumbrix {
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -15,6 +19,27 @@ std::vector<std::string> SplitLines(std::string_view text) {
     start = next;
   }
   return lines;
+}
+
+std::optional<BoundedLines> ReadBoundedLines(const std::string& path, std::size_t maxLines,
+                                             std::size_t maxLineBytes) {
+  const std::size_t bound = maxLines * (maxLineBytes + 2);  // each line with its CR LF
+  const std::optional<std::string> bytes = ReadFileBytes(path, bound + 1);
+  if (!bytes) return std::nullopt;
+  BoundedLines read;
+  read.complete = bytes->size() <= bound;
+  const std::string_view text = std::string_view(*bytes).substr(0, bound);
+  read.lastLineEnded = text.empty() || text.back() == '\n';
+  read.lines = SplitLines(text);
+  if (read.lines.size() > maxLines) {
+    read.lines.resize(maxLines);
+    read.complete = false;
+  }
+  for (std::string& line : read.lines) {
+    if (line.size() > maxLineBytes) line.resize(maxLineBytes);
+    std::replace(line.begin(), line.end(), '\r', ' ');
+  }
+  return read;
 }
 
 std::string TrimSpaces(std::string_view text) {

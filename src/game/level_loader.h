@@ -49,7 +49,8 @@ int SpriteNumber(int a, int b);
 int HazardDeathSound(int pictureSet);
 
 // The level in a file's bytes, mirrored left to right when asked. A file shorter than its
-// layout reads 0 for every missing byte; bytes past the layout are ignored.
+// layout reads 0 for every missing byte (a title cut short is only as long as its bytes);
+// bytes past the layout are ignored.
 LevelData ReadLevel(std::span<const unsigned char> bytes, bool mirror);
 
 // The solid wall around the playing field.

@@ -8,18 +8,27 @@
 namespace tumbrix {
 namespace {
 
-// Decodes by content, so a mask named ".msk" reads like any other picture file.
-QImage Decode(const std::string& path) {
-  QImageReader reader(QString::fromStdString(path));
-  reader.setDecideFormatFromContent(true);
-  QImage image = reader.read();
-  if (image.isNull()) return image;
-  return image.convertToFormat(QImage::Format_RGB32);
-}
-
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
+}
+
+// Decodes by content, so a mask named ".msk" reads like any other picture file. A picture
+// larger than any the game can use is refused before it is decoded, so that a file claiming
+// a huge size cannot take the memory; a format that tells no size up front is held to the
+// same bound while decoding.
+QImage Decode(const std::string& path) {
+  if (!FileExists(path)) return QImage();  // a pipe or a device would never end
+  QImageReader reader(QString::fromStdString(path));
+  reader.setDecideFormatFromContent(true);
+  reader.setAllocationLimit(kMaxPictureAllocationMb);
+  const QSize size = reader.size();
+  if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) {
+    return QImage();
+  }
+  QImage image = reader.read();
+  if (image.isNull()) return image;
+  return image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -27,7 +36,7 @@ bool FileExists(const std::string& path) {
 QImage SpriteStore::LoadPictureSurface(const std::string& file) {
   QImage decoded = Decode(state_.AppPath + file);
   if (!decoded.isNull()) scratch_ = std::move(decoded);
-  return scratch_.copy();
+  return scratch_;  // shared until someone paints on it, so a run of missing files costs nothing
 }
 
 void SpriteStore::AddSpriteFrame(const std::string& file, SpriteFrames& list) {
@@ -43,7 +52,8 @@ void SpriteStore::LoadSpriteSet(const std::string& prefix, SourceSet& set) {
     AddSpriteFrame(prefix + PadNumber(i, 2) + "." + spriteExt_, set.pictures);
     AddSpriteFrame(prefix + PadNumber(i, 2) + ".msk", set.masks);
     ++i;
-  } while (FileExists(state_.AppPath + prefix + PadNumber(i, 2) + "." + spriteExt_));
+  } while (i < kMaxSetFrames &&
+           FileExists(state_.AppPath + prefix + PadNumber(i, 2) + "." + spriteExt_));
 }
 
 void SpriteStore::FreeSpriteSet(SpriteFrames& list) {

@@ -14,6 +14,14 @@
 
 namespace tumbrix {
 
+// The largest picture the store decodes, in pixels a side: many times the largest frame or
+// background the game draws. A larger picture counts as one that cannot be decoded.
+constexpr int kMaxPictureSide = 2048;
+// What decoding one picture may allocate, in megabytes: a picture of the largest size.
+constexpr int kMaxPictureAllocationMb = 32;
+// Frames are numbered with two digits: 00 to 99.
+constexpr int kMaxSetFrames = 100;
+
 // Reads the state (AppPath, the art folder, the level's colour) and never writes it.
 class SpriteStore : public Sprites {
  public:
@@ -27,13 +35,14 @@ class SpriteStore : public Sprites {
   // cell-sized sets; only while that kind is loaded. Other kinds do nothing.
   void FreeSprites(SpriteKind kind) override;
 
-  // Decodes AppPath + file. A missing or undecodable file gives a copy of the picture decoded
-  // before it (null before any picture has been decoded). Never reports anything.
+  // Decodes AppPath + file. A missing, undecodable or over-sized file gives a copy of the
+  // picture decoded before it (null before any picture has been decoded). Never reports
+  // anything.
   QImage LoadPictureSurface(const std::string& file);
   // Appends the decoded picture as the next frame of the list.
   void AddSpriteFrame(const std::string& file, SpriteFrames& list);
-  // Frames prefix + "00", "01", ... while the next picture file exists; at least one frame,
-  // and one mask per frame whether or not its mask file exists.
+  // Frames prefix + "00", "01", ... while the next picture file exists, up to "99"; at least
+  // one frame, and one mask per frame whether or not its mask file exists.
   void LoadSpriteSet(const std::string& prefix, SourceSet& set);
   // Drops every frame's picture; the list keeps its length until the next load.
   static void FreeSpriteSet(SpriteFrames& list);

@@ -36,7 +36,7 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
       screen_(state, sprites_),
       sounds_(settings, state),
       music_(settings),
-      windows_(this, settings, state),
+      windows_(this, settings, state, {sounds_, music_, sprites_, screen_, joysticks_}),
       ctx_{state, settings, *this, screen_, sprites_, sounds_, music_, windows_} {
   setWindowTitle("Tumbrix 2004");
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -16,6 +16,7 @@
 #include "game/state.h"
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
+#include "shell/no_joysticks.h"
 #include "shell/opening_pictures.h"
 #include "ui/game_windows.h"
 
@@ -58,6 +59,7 @@ class frmScreen : public QWidget, public Host {
   WindowScreen screen_;
   SoundEffects sounds_;
   MusicPlayer music_;
+  NoJoysticks joysticks_;
   GameWindows windows_;
   GameContext ctx_;
 

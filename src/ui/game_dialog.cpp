@@ -1,5 +1,6 @@
 #include "ui/game_dialog.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
 
@@ -14,6 +15,14 @@ QFont LetteringFont(double points, bool bold) {
   return f;
 }
 
+void RegisterLetteringFont() {
+  const int id = QFontDatabase::addApplicationFont(
+      "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf");
+  if (id >= 0 && !QFontDatabase::families().contains("Impact")) {
+    QFont::insertSubstitution("Impact", "Roboto Condensed");
+  }
+}
+
 QString ShownText(const QString& caption) {
   QString shown;
   for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -24,6 +33,10 @@ QString ShownText(const QString& caption) {
 }
 
 QColor ColourOf(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QString ElementName(const QString& array, int index) {
+  return array + "(" + QString::number(index) + ")";
+}
 
 GameDialog::GameDialog(QWidget* owner, bool translucent) : QDialog(owner) {
   setWindowTitle("Tumbrix 2004");
@@ -41,7 +54,15 @@ GameDialog::GameDialog(QWidget* owner, bool translucent) : QDialog(owner) {
 QLabel* GameDialog::AddLabel(const QString& objectName, const QString& caption,
                              const QColor& colour, double points, int leftTw, int topTw,
                              int widthTw, int heightTw, Qt::Alignment alignment) {
-  auto* label = new QLabel(ShownText(caption), this);
+  return AddLabelTo(this, objectName, caption, colour, points, leftTw, topTw, widthTw, heightTw,
+                    alignment);
+}
+
+QLabel* GameDialog::AddLabelTo(QWidget* parent, const QString& objectName,
+                               const QString& caption, const QColor& colour, double points,
+                               int leftTw, int topTw, int widthTw, int heightTw,
+                               Qt::Alignment alignment) {
+  auto* label = new QLabel(ShownText(caption), parent);
   label->setObjectName(objectName);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
@@ -49,7 +70,7 @@ QLabel* GameDialog::AddLabel(const QString& objectName, const QString& caption,
   p.setColor(QPalette::WindowText, colour);
   label->setPalette(p);
   label->setFont(LetteringFont(points, true));
-  label->setGeometry(Px(leftTw), Px(topTw), Px(widthTw), Px(heightTw));
+  label->setGeometry(PxRect(leftTw, topTw, widthTw, heightTw));
   return label;
 }
 

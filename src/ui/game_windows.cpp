@@ -1,14 +1,42 @@
 #include "ui/game_windows.h"
 
+#include "ui/frmMenu.h"
+#include "ui/frmOpties.h"
 #include "ui/stand_in_windows.h"
 
 namespace tumbrix {
 
-MenuChoice GameWindows::ShowMenu() { return stand_in::ShowMenu(owner_, settings_.Language); }
+GameWindows::~GameWindows() { delete options_; }
 
-// Options, help, credits and the closing notice come with their windows.
-void GameWindows::ShowOptions() {}
-void GameWindows::CloseOptions() {}
+MenuChoice GameWindows::ShowMenu() {
+  frmMenu menu(owner_, settings_, state_.AppPath);
+  menu.exec();
+  return menu.Choice();
+}
+
+// Without an owner and without blocking: the game goes on behind it. A second request brings
+// the open one forward.
+void GameWindows::ShowOptions() {
+  if (frmOpties* open = OpenOptions()) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  options_ = new frmOpties(settings_, state_, ports_);
+  options_->setAttribute(Qt::WA_DeleteOnClose);
+  options_->show();
+}
+
+void GameWindows::CloseOptions() {
+  if (frmOpties* open = OpenOptions()) open->close();
+}
+
+// A closed window waits for the event loop to delete it; until then it no longer counts.
+frmOpties* GameWindows::OpenOptions() const {
+  return options_ && options_->isVisible() ? options_.data() : nullptr;
+}
+
+// Help, credits and the closing notice come with their windows.
 void GameWindows::ShowHelp() {}
 void GameWindows::ShowCredits() {}
 void GameWindows::ShowClosingNotice() {}

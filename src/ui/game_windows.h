@@ -1,19 +1,29 @@
 // The game's windows behind the one window interface the game and the main window use. Each
-// call creates its window afresh, shows it and answers.
+// call creates its window afresh, shows it and answers; the options window stays open beside
+// the main window until it is closed.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "files/settings.h"
 #include "game/dialogs.h"
+#include "game/options_editor.h"
 #include "game/state.h"
 
 namespace tumbrix {
 
+class frmOpties;
+
 class GameWindows : public Dialogs {
  public:
-  GameWindows(QWidget* owner, const Settings& settings, const GameState& state)
-      : owner_(owner), settings_(settings), state_(state) {}
+  // The menu's new-game window and the options window change the settings; the options act on
+  // the sounds, the music, the pictures and the joysticks at once.
+  GameWindows(QWidget* owner, Settings& settings, GameState& state, OptionsPorts ports)
+      : owner_(owner), settings_(settings), state_(state), ports_(ports) {}
+  ~GameWindows() override;
+  GameWindows(const GameWindows&) = delete;
+  GameWindows& operator=(const GameWindows&) = delete;
 
   MenuChoice ShowMenu() override;
   void ShowOptions() override;
@@ -29,10 +39,15 @@ class GameWindows : public Dialogs {
   void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
 
+  // The options window while it is open, else null.
+  frmOpties* OpenOptions() const;
+
  private:
   QWidget* owner_;
-  const Settings& settings_;
-  const GameState& state_;
+  Settings& settings_;
+  GameState& state_;
+  OptionsPorts ports_;
+  QPointer<frmOpties> options_;
 };
 
 }  // namespace tumbrix

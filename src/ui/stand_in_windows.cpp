@@ -74,16 +74,6 @@ void AddHighScoreRows(StandInWindow& w, const HighScoreList& list) {
 
 }  // namespace
 
-MenuChoice ShowMenu(QWidget* owner, int language) {
-  const bool nl = language == 0;
-  StandInWindow w(owner, "TUMBRIX 2004");
-  w.AddButton(nl ? "Nieuw spel" : "New game", 1 + static_cast<int>(MenuChoice::NewGame));
-  w.AddButton(nl ? "Beste scores" : "Highscores", 1 + static_cast<int>(MenuChoice::HighScores));
-  w.AddButton(nl ? "Afsluiten" : "Quit", 1 + static_cast<int>(MenuChoice::Quit));
-  const int result = w.exec();
-  return result == 0 ? MenuChoice::None : static_cast<MenuChoice>(result - 1);
-}
-
 bool ShowLevelIntro(QWidget* owner, const LevelIntroView& view) {
   const bool nl = view.language == 0;
   StandInWindow w(owner, Q(view.speler.value_or("")));

@@ -1,4 +1,4 @@
-// Plain stand-ins for the windows still to be built (menu, level intro, information, pause,
+// Plain stand-ins for the windows still to be built (level intro, information, pause,
 // quit, game completed, record broken, scores), so that the program can be played from end to
 // end meanwhile. They show the texts the game computes, in the game's look.
 #pragma once
@@ -10,8 +10,6 @@
 
 namespace tumbrix::stand_in {
 
-// 0 new game, 1 highscores, 5 quit; None when closed without a choice.
-MenuChoice ShowMenu(QWidget* owner, int language);
 bool ShowLevelIntro(QWidget* owner, const LevelIntroView& view);
 void ShowInfo(QWidget* owner, const InfoView& view);
 void ShowGameCompleted(QWidget* owner, const GameCompletedView& view);

@@ -157,7 +157,7 @@ TEST(AudioShutdown, ClosingTheDeviceBeforeTheMusicIsSafe) {
   ASSERT_TRUE(sounds.SoundAvailable());
   music->InitMusic();
   music->PlayMusic(WriteTune(disk.Dir()));
-  SleepMs(400);  // the player's background copy of the tune has loaded by now
+  SleepMs(400);  // the audio thread has started the tune by now
   sounds.CloseSound();
   music->CheckMusicLoop();
   music->PlayMusic(WriteTune(disk.Dir()));

@@ -1,5 +1,7 @@
 #include "audio/midi_length.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +121,8 @@ const LengthCase kUnreadable[] = {
      std::nullopt},
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.name; }
+
 class MidiLength : public testing::TestWithParam<LengthCase> {};
 
 TEST_P(MidiLength, FromTheTempoMap) {
@@ -162,6 +166,20 @@ TEST(MidiFileLength, ReadsTheFileAndGivesUnknownWhenItIsMissing) {
   std::filesystem::remove(path);
   EXPECT_FALSE(MidiFileLengthSeconds(path.string()).has_value());
   EXPECT_FALSE(MidiFileLengthSeconds(std::filesystem::temp_directory_path().string()).has_value());
+  // A pipe under a tune's name would never end; it reads as no file.
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_FALSE(MidiFileLengthSeconds(path.string()).has_value());
+  std::filesystem::remove(path);
+  // Bytes after the last track are ignored up to the 16 MiB a tune may have; a larger file is
+  // not read.
+  auto padded = MidiFile(0, 480, {MidiTrack().Note(0, 60, 1920).End()});
+  padded.resize(16u << 20);
+  test::WriteFile(path.string(), padded);
+  EXPECT_NEAR(MidiFileLengthSeconds(path.string()).value_or(-1), 2.0, 1e-9);
+  padded.push_back(0);
+  test::WriteFile(path.string(), padded);
+  EXPECT_FALSE(MidiFileLengthSeconds(path.string()).has_value());
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -2,25 +2,13 @@
 
 #include <fstream>
 
+#include "midi_file.h"
+
 namespace tumbrix::test {
-namespace {
 
-void PutBigEndian(Bytes& out, std::uint32_t value, int count) {
-  for (int i = count - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
+using music::PutBigEndian;
 
-}  // namespace
-
-void PutVarLen(Bytes& out, std::uint32_t value) {
-  std::uint8_t groups[5];
-  int n = 0;
-  do {
-    groups[n++] = value & 0x7F;
-    value >>= 7;
-  } while (value != 0);
-  while (n > 1) out.push_back(groups[--n] | 0x80);
-  out.push_back(groups[0]);
-}
+void PutVarLen(Bytes& out, std::uint32_t value) { music::PutVarLen(out, value); }
 
 MidiTrack& MidiTrack::Event(std::uint32_t delta, std::initializer_list<std::uint8_t> bytes) {
   PutVarLen(events_, delta);

@@ -164,8 +164,16 @@ TEST_F(MusicOnDisk, MusicVolumeKeepsItsDecibelSteps) {
 
   const std::size_t loud = SoundStart(played, kHeard);
   ASSERT_LT(loud, played.size());
-  // The second start comes 0.6 s after the first, with the same delay.
-  const double ratio = Rms(played, loud + Frames(700), loud + Frames(850)) /
+  // The second start comes about 0.6 s after the first: where the sound rises most (found in
+  // the sound itself, as a busy machine may start it a buffer early or late).
+  std::size_t quiet = 0;
+  double rise = 0;
+  for (std::size_t at = loud + Frames(400); at + Frames(20) < std::min(played.size(), loud + Frames(900)); at += Frames(1)) {
+    const double r = Rms(played, at, at + Frames(20)) / std::max(Rms(played, at - Frames(20), at), 1e-6);
+    if (r > rise) rise = r, quiet = at;
+  }
+  ASSERT_GT(rise, 1.5) << "the second start was not heard";
+  const double ratio = Rms(played, quiet + Frames(100), quiet + Frames(250)) /
                        Rms(played, loud + Frames(100), loud + Frames(250));
   RecordProperty("volume50_db", std::to_string(20 * std::log10(ratio)));
   EXPECT_NEAR(20 * std::log10(ratio), -17.5, 1.0);

@@ -150,6 +150,8 @@ struct LoopCase {
   bool heard;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
+
 // The environment loop sounds only for a level that holds its hazard tile, with a hazard that
 // has a loop, when asked for and with the option on; the effects option does not matter.
 class EnvironmentLoop : public SoundEffectsOnDisk, public testing::WithParamInterface<LoopCase> {};
@@ -189,6 +191,52 @@ const LoopCase kLoopCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, EnvironmentLoop, testing::ValuesIn(kLoopCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The countdown speaks the language the settings name at the moment of each request, in either
+// art set: the Dutch voice under the plain names, the English one in en/; without an English
+// file the Dutch one speaks.
+TEST_F(SoundEffectsOnDisk, CountdownSpeaksTheLanguageOfTheSettings) {
+  CopyFixture("tone_high.ogg", disk.Dir() + "2004/en/5.ogg");  // 2004 Dutch voices: tone_low
+  sounds.LoadSamples();
+  struct Request {
+    int language;
+    int id;
+    double crossings;  // of the tone that should sound
+  };
+  const Request requests[] = {{0, 12, 880}, {1, 12, 3520}, {1, 13, 880}};
+  for (const Request& r : requests) {
+    settings.Language = r.language;
+    sounds.PlaySound(r.id);
+    SleepMs(400);
+  }
+  const auto played = Finish();
+  std::size_t at = 0;
+  for (const Request& r : requests) {
+    const std::size_t start = SoundStart(played, kHeard, at);
+    ASSERT_LT(start, played.size()) << "id " << r.id << " language " << r.language;
+    EXPECT_NEAR(CrossingsPerSecond(played, start + Frames(20), start + Frames(250)), r.crossings, r.crossings * 0.05)
+        << "id " << r.id << " language " << r.language;
+    at = start + Frames(330);
+  }
+}
+
+// A blast asks for the explosion once for each blown cell in one tick: the copies would start
+// in step and add up to a clipped sound, so requests of one moment give one playback. A request
+// a tick later plays again.
+TEST_F(FourPlaybacks, RequestsOfOneMomentGiveOnePlayback) {
+  for (int i = 0; i < 4; ++i) sounds.PlaySound(3);
+  SleepMs(200);
+  sounds.PlaySound(3);
+  SleepMs(150);
+  const auto played = Finish();
+  const std::size_t start = SoundStart(played, 0.02);
+  ASSERT_LT(start, played.size());
+  const double one = Rms(played, start + Frames(20), start + Frames(150));
+  const double two = Rms(played, start + Frames(230), start + Frames(330));
+  // Copies in step add their amplitudes (three would be nine times the power); copies started
+  // apart add their power.
+  EXPECT_NEAR((two * two) / (one * one), 2.0, 0.5);
+}
 
 // The start-up jingle plays once, and not at all with the environment option off.
 TEST_F(SoundEffectsOnDisk, JinglePlaysOnceAndNotWithTheEnvironmentOptionOff) {

@@ -156,5 +156,41 @@ TEST(HighScores, FailedSaveKeepsTheOldFile) {
                                       "game/scores.dat"}));
 }
 
+// A name is one line: a lone carriage return inside it reads as the space the game would write.
+TEST(HighScores, ACarriageReturnInsideANameReadsAsASpace) {
+  TempFolder folder;
+  folder.Write("scores.dat", "Ann\rBob\r\n 7 \r\n");
+  const HighScoreList list = LoadHighScores(folder.AppPath());
+  EXPECT_EQ(list.names[0], "Ann Bob");
+  EXPECT_EQ(list.values[0], 7);
+}
+
+// The file holds twenty lines of at most a name's length: a larger file, however large, is read
+// only that far, and a name too long for the other files is stored cut, so it reads back the
+// same.
+TEST(HighScores, OverSizedFilesAreReadOnlyAsFarAsTheListGoes) {
+  TempFolder folder;
+  folder.Write("scores.dat", std::string(1 << 20, 'A') + "\r\n 100 \r\nBob\r\n 5 \r\n");
+  HighScoreList list = LoadHighScores(folder.AppPath());
+  EXPECT_EQ(list.names[0], std::string(255, 'A'));
+  EXPECT_EQ(list.values[0], 0) << "the lines after the first are past the list's reach";
+  EXPECT_EQ(list.names[1], "");
+
+  std::string full;
+  for (int i = 0; i < 10; ++i) full += "P" + std::to_string(i) + "\r\n " + std::to_string(90 - i) + " \r\n";
+  folder.Write("scores.dat", full + std::string(10 << 20, '9'));
+  list = LoadHighScores(folder.AppPath());
+  EXPECT_EQ(list.names[9], "P9");
+  EXPECT_EQ(list.values[9], 81);
+
+  std::filesystem::resize_file(folder.path() / "scores.dat", std::uintmax_t{2} << 30);
+  EXPECT_EQ(LoadHighScores(folder.AppPath()).names[0], "P0") << "a two-gigabyte file";
+
+  list.names[0] = std::string(300, 'L');
+  ASSERT_TRUE(SaveHighScores(folder.AppPath(), list));
+  EXPECT_EQ(folder.Read("scores.dat").find('\r'), 255u);
+  EXPECT_EQ(LoadHighScores(folder.AppPath()).names[0], std::string(255, 'L'));
+}
+
 }  // namespace
 }  // namespace tumbrix

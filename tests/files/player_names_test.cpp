@@ -1,5 +1,7 @@
 #include "files/player_names.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
@@ -45,6 +47,8 @@ TEST(PlayerNames, AppendsEachNewNameOnce) {
        {"ann", "Cy"}},
       {"a name with a line break is not stored", "", {"Eve\r\nMallory"}, "",
        {"Eve\r\nMallory"}},
+      {"a name read from a line with a byte the code page leaves undefined", "A\x81\r\n",
+       {"A\xEF\xBF\xBD", "a?"}, "A\x81\r\n", {"A\xEF\xBF\xBD", "a?"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -59,9 +63,39 @@ TEST(PlayerNames, AppendsEachNewNameOnce) {
 
 TEST(PlayerNames, ReadsTrimmedNamesWithoutBlankLines) {
   TempFolder folder;
-  folder.Write("Namen.dat", "\r\n  Anna  \r\n   \r\nTom & Jerry\r\n\r\nZo\xEB\nlast");
+  folder.Write("Namen.dat", "\r\n  Anna  \r\n   \r\nTom & Jerry\r\n\r\nZo\xEB\nCarriage\rreturn\nlast");
   EXPECT_EQ(ReadPlayerNames(folder.AppPath()),
-            (std::vector<std::string>{"Anna", "Tom & Jerry", "Zo\xC3\xAB", "last"}));
+            (std::vector<std::string>{"Anna", "Tom & Jerry", "Zo\xC3\xAB", "Carriage return", "last"}));
+}
+
+// A name is never longer than in the settings file, and the list never longer than a name box
+// offers: a longer line is read cut, a longer name stored cut (and found again), and a full
+// list, or a file larger than a full list, takes no more names.
+TEST(PlayerNames, ALongerFileIsReadOnlyAsFarAsTheListGoes) {
+  TempFolder folder;
+  folder.Write("Namen.dat", std::string(300, 'n') + "\r\n");
+  EXPECT_EQ(ReadPlayerNames(folder.AppPath()), std::vector<std::string>{std::string(255, 'n')});
+  std::string longName = std::string(254, 'm') + "  tail";
+  AddPlayerName(folder.AppPath(), longName);
+  AddPlayerName(folder.AppPath(), longName);
+  EXPECT_EQ(folder.Read("Namen.dat"),
+            std::string(300, 'n') + "\r\n" + std::string(254, 'm') + "\r\n");
+
+  std::string thousand;
+  for (int i = 0; i < 1000; ++i) thousand += "Name " + std::to_string(i) + "\r\n";
+  for (const std::string& tail : {std::string("Late\r\n"), std::string()}) {
+    SCOPED_TRACE(tail.empty() ? "a full list" : "a list past full");
+    folder.Write("Namen.dat", thousand + tail);
+    const std::vector<std::string> names = ReadPlayerNames(folder.AppPath());
+    ASSERT_EQ(names.size(), 1000u);
+    EXPECT_EQ(names.back(), "Name 999");
+    std::string fresh = "Fresh";
+    AddPlayerName(folder.AppPath(), fresh);
+    EXPECT_EQ(folder.Read("Namen.dat"), thousand + tail);
+  }
+
+  std::filesystem::resize_file(folder.path() / "Namen.dat", std::uintmax_t{2} << 30);
+  EXPECT_EQ(ReadPlayerNames(folder.AppPath()).size(), 1000u) << "a two-gigabyte file";
 }
 
 }  // namespace

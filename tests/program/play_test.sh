@@ -47,7 +47,8 @@ pid=$!
 xdotool search --sync --name "Tumbrix 2004" >/dev/null
 sleep 5                     # the splash, then the title
 xdotool key Return; sleep 1 # the menu
-xdotool key Return; sleep 3 # a new game: the level intro
+xdotool key 1; sleep 1      # a new game: the new-game window
+xdotool key 1 Return Return Return; sleep 3  # one player, the names, game type and difficulty kept: the level intro
 stat -c %s "$run/audio.raw" >"$run/level_offset"
 xdotool key Return; sleep 0.3
 xdotool keydown Right; sleep 1.5
@@ -57,7 +58,7 @@ xdotool key Escape; sleep 2 # give up: the same level's intro again
 xdotool key Tab space; sleep 1   # stop the game: the scores
 xdotool key Return; sleep 1      # back on the title
 xdotool key Return; sleep 1      # the menu
-xdotool key Tab Tab space; sleep 1  # quit: asks first
+xdotool key 6; sleep 1      # quit: asks first
 xdotool key Return
 wait "$pid"
 echo $? >"$run/exit_code"

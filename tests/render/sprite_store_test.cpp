@@ -109,6 +109,33 @@ TEST(LoadSpriteSet, MaskFilesAreDecodedByContent) {
   EXPECT_EQ(mask->pixel(2, 1), qRgb(128, 128, 128));
 }
 
+// A picture larger than the store decodes is refused before decoding, like a file that cannot
+// be read: a real picture one pixel too wide, and a header that claims 30000 x 30000 pixels
+// with nothing behind it, both become the picture decoded before them. A set ends at frame 99.
+TEST(LoadSpriteSet, OverSizedPicturesAndFramesPastTwoDigitsAreNotLoaded) {
+  ProgramFolder f;
+  f.WriteFrame("2004/", 7, 0, Solid(kMaxPictureSide, 1, Colour(0)), nullptr);
+  f.WriteFrame("2004/", 7, 1, Solid(kMaxPictureSide + 1, 1, Colour(1)), nullptr);
+  const char huge[] =
+      "BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0\x01\0\x18\0";
+  QFile header(QString::fromStdString(f.AppPath() + "2004/object0702.bmp"));
+  ASSERT_TRUE(header.open(QIODevice::WriteOnly));
+  header.write(huge, sizeof huge - 1);
+  header.close();
+  for (int k = 0; k <= 100; ++k) f.WriteFrame("2004/", 5, k, Solid(1, 1, Colour(k % 20)), nullptr);
+
+  GameState state;
+  state.AppPath = f.AppPath();
+  SpriteStore store(state);
+  store.LoadFixedSprites("2004/", "bmp");
+  const SourceSet& ball = store.Set(SpriteSet::Ball);
+  ASSERT_EQ(ball.pictures.Last(), 3);
+  EXPECT_EQ(ball.pictures.Frame(1)->size(), QSize(kMaxPictureSide, 1));
+  EXPECT_EQ(ball.pictures.Frame(2)->size(), QSize(kMaxPictureSide, 1)) << "one pixel too wide";
+  EXPECT_EQ(ball.pictures.Frame(3)->size(), QSize(kMaxPictureSide, 1)) << "a huge header";
+  EXPECT_EQ(store.Set(SpriteSet::Explosion).pictures.Last(), kMaxSetFrames);
+}
+
 // The reference picture fixes the rectangle read from every frame; without one the size of the
 // picture decoded before stays.
 TEST(LoadFixedSprites, ReferenceSizeComesFromObject0100) {

@@ -101,7 +101,7 @@ std::string FormatTapes(const std::vector<SolutionTape>& tapes, const std::strin
 }
 
 ReplayResult ReplayTape(std::span<const unsigned char> levelFile, const SolutionTape& tape,
-                        int maxTicks) {
+                        int maxTicks, const std::function<void(const GameState&, int tick)>& watcher) {
   FakeGame game;
   GameState& s = game.state;
   const LevelData level = ReadLevel(levelFile, tape.mirror);
@@ -124,7 +124,8 @@ ReplayResult ReplayTape(std::span<const unsigned char> levelFile, const Solution
     });
   }
   game.host.StartLevelScript(std::move(script));
-  game.host.onTick = [maxTicks](GameContext& ctx, int tick) {
+  game.host.onTick = [maxTicks, &watcher](GameContext& ctx, int tick) {
+    if (watcher) watcher(ctx.state, tick + 1);
     if (tick >= maxTicks) ctx.state.StopRequested = true;
   };
   ReplayResult result;

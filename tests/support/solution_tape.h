@@ -15,6 +15,7 @@
 // mirroring that the level is proven for.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,8 +50,10 @@ struct ReplayResult {
 };
 
 // Plays the level file's bytes headless at the tape's difficulty and mirroring (game type 0),
-// with the tape's key changes. A run is stopped after maxTicks.
+// with the tape's key changes. A run is stopped after maxTicks. The watcher, when given, sees
+// the state after every tick.
 ReplayResult ReplayTape(std::span<const unsigned char> levelFile, const SolutionTape& tape,
-                        int maxTicks = 20000);
+                        int maxTicks = 20000,
+                        const std::function<void(const GameState&, int tick)>& watcher = {});
 
 }  // namespace tumbrix::testing

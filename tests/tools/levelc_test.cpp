@@ -69,6 +69,8 @@ TEST(LevelCompiler, RejectsBrokenSources) {
       {"unknown cell", header + rows + "@.......X.......\n"},
       {"colour out of range", "colour: 16\n" + header + rows + "@...............\n"},
       {"unknown key", "speed: 3\n" + header + rows + "@...............\n"},
+      {"larger than a source can be",
+       std::string(kMaxLevelSourceBytes, ';') + "\n" + header + rows + "@...............\n"},
   };
   for (const Case& c : cases) {
     LevelSource level;

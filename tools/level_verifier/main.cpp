@@ -1,31 +1,30 @@
-// level_verifier: proves levels winnable.
-//   level_verifier solve SOURCE.txt DIFFICULTY...   searches a win at each difficulty, plain and
-//                                                   mirrored, and writes SOURCE.tape beside it
-//   level_verifier replay SOURCE.txt...              replays the stored tapes
+// level_verifier: proves levels winnable and says how hard they are.
+//   level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--verbose]
+//       searches a win for every difficulty of the level's folder, plain and mirrored, keeps the
+//       faster of it and the stored tape, and writes SOURCE.tape beside the source
+//   level_verifier check SOURCE.txt...        flags or an exit that look out of reach
+//   level_verifier replay SOURCE.txt...       replays the stored tapes
+//   level_verifier report FOLDER              the table of a level folder: fastest wins, limits,
+//                                             elements, and the folder's counts
+//   level_verifier trace SOURCE.txt DIFFICULTY [mirror]   the ball's way as the tape plays it
+//   level_verifier limits FOLDER [--write]    proposes time limits from the fastest wins; with
+//                                             --write puts them into the sources
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "level_source.h"
+#include "level_report.h"
 #include "search.h"
 
 namespace {
 
 using tumbrix::testing::SolutionTape;
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string TapePath(const std::string& source) {
-  return source.substr(0, source.size() - (source.ends_with(".txt") ? 4 : 0)) + ".tape";
-}
+using namespace tumbrix::verifier;
 
 bool Compile(const std::string& source, std::vector<unsigned char>& bytes) {
   tumbrix::LevelSource level;
@@ -38,71 +37,240 @@ bool Compile(const std::string& source, std::vector<unsigned char>& bytes) {
   return true;
 }
 
-int Solve(const std::string& source, const std::vector<int>& difficulties) {
+std::optional<FolderRules> RulesFor(const std::string& source) {
+  const auto rules = RulesOf(FolderOfSource(source));
+  if (!rules) std::cerr << source << ": not in a level folder (1994, 2004, 2004/Extreem)\n";
+  return rules;
+}
+
+const char* MirrorName(bool mirror) { return mirror ? "yes" : "no"; }
+
+int Solve(const std::string& source, int improve, int rungs, bool verbose) {
   std::vector<unsigned char> bytes;
-  if (!Compile(source, bytes)) return 1;
-  std::vector<SolutionTape> tapes;
+  const auto rules = RulesFor(source);
+  if (!rules || !Compile(source, bytes)) return 1;
+  // The stored tapes stay where no faster win is found.
+  std::string error;
+  const auto stored = tumbrix::testing::ParseTapes(ReadText(TapePath(source)), error);
+  std::map<std::pair<int, bool>, std::pair<SolutionTape, int>> best;  // with its ticks
+  auto consider = [&](const SolutionTape& tape) {
+    const auto replay = tumbrix::testing::ReplayTape(bytes, tape);
+    if (!replay.won) return false;
+    auto& slot = best[{tape.difficulty, tape.mirror}];
+    if (slot.second == 0 || replay.ticks < slot.second) slot = {tape, replay.ticks};
+    return true;
+  };
+  if (stored) {
+    for (const SolutionTape& tape : *stored) consider(tape);
+  }
   int failures = 0;
-  for (int difficulty : difficulties) {
-    for (bool mirror : {false, true}) {
+  for (bool mirror : {false, true}) {
+    // The difficulties that share the lift's rule share one search; the replay proves each.
+    std::vector<std::vector<int>> groups;
+    for (int difficulty : rules->difficulties) {
+      if (!groups.empty() && (groups.back().front() < 3) == (difficulty < 3)) groups.back().push_back(difficulty);
+      else groups.push_back({difficulty});
+    }
+    for (const std::vector<int>& group : groups) {
+      if (verbose) std::fprintf(stderr, "%s difficulty %d mirror %s\n", source.c_str(), group.front(), MirrorName(mirror));
       const tumbrix::LevelData level = tumbrix::ReadLevel(bytes, mirror);
-      const tumbrix::verifier::SearchResult found =
-          tumbrix::verifier::FindWin(level, difficulty, mirror, {});
-      if (!found.tape) {
-        std::printf("%s difficulty %d mirror %s: no win found (%zu states)\n", source.c_str(),
-                    difficulty, mirror ? "yes" : "no", found.statesSeen);
+      const SearchResult found = FindFastestWin(level, group.front(), mirror, improve, rungs, verbose);
+      for (int difficulty : group) {
+        if (!found.tape) continue;
+        SolutionTape tape = *found.tape;
+        tape.difficulty = difficulty;
+        if (!consider(tape)) {
+          const auto replay = tumbrix::testing::ReplayTape(bytes, tape);
+          std::printf("%s difficulty %d mirror %s: the win found takes %d s, the limit is %d\n",
+                      source.c_str(), difficulty, MirrorName(mirror), replay.secondsUsed, replay.timeLimit);
+        }
+      }
+    }
+  }
+  std::vector<SolutionTape> tapes;
+  for (int difficulty : rules->difficulties) {
+    for (bool mirror : {false, true}) {
+      const auto it = best.find({difficulty, mirror});
+      if (it == best.end()) {
+        std::printf("%s difficulty %d mirror %s: no win found\n", source.c_str(), difficulty, MirrorName(mirror));
         ++failures;
         continue;
       }
-      const auto replay = tumbrix::testing::ReplayTape(bytes, *found.tape);
-      std::printf("%s difficulty %d mirror %s: won in %d ticks, %d s of %d (%zu states)%s\n",
-                  source.c_str(), difficulty, mirror ? "yes" : "no", replay.ticks,
-                  replay.secondsUsed, replay.timeLimit, found.statesSeen,
-                  replay.won ? "" : " -- BUT THE REPLAY LOST");
-      if (!replay.won) ++failures;
-      tapes.push_back(*found.tape);
+      const auto replay = tumbrix::testing::ReplayTape(bytes, it->second.first);
+      std::printf("%s difficulty %d mirror %s: won in %d ticks, %d s of %d\n", source.c_str(),
+                  difficulty, MirrorName(mirror), replay.ticks, replay.secondsUsed, replay.timeLimit);
+      tapes.push_back(it->second.first);
     }
   }
-  std::ofstream(TapePath(source)) << tumbrix::testing::FormatTapes(
-      tapes, "winning key changes by tick of play, found by tools/level_verifier");
+  if (!tapes.empty()) {
+    std::ofstream(TapePath(source)) << tumbrix::testing::FormatTapes(
+        tapes, "winning key changes by tick of play, found by tools/level_verifier");
+  }
   return failures == 0 ? 0 : 1;
+}
+
+// The slips a search would only find slowly: flags or an exit that cannot be reached.
+int Check(const std::string& source) {
+  std::vector<unsigned char> bytes;
+  if (!Compile(source, bytes)) return 1;
+  int status = 0;
+  for (bool mirror : {false, true}) {
+    const tumbrix::LevelData level = tumbrix::ReadLevel(bytes, mirror);
+    for (const auto& [c, r] : OutOfReachAtStart(level)) {
+      std::printf("%s%s: the %s at column %d, row %d looks out of reach\n", source.c_str(),
+                  mirror ? " mirrored" : "", level.Cell(c, r) == tumbrix::kTileExit ? "exit" : "flag", c, r);
+      status = 1;
+    }
+  }
+  return status;
+}
+
+// The level's bytes and its stored tapes; nothing, having said why, when either cannot be read.
+std::optional<std::vector<SolutionTape>> LoadTapes(const std::string& source, std::vector<unsigned char>& bytes) {
+  if (!Compile(source, bytes)) return std::nullopt;
+  std::string error;
+  auto tapes = tumbrix::testing::ParseTapes(ReadText(TapePath(source)), error);
+  if (!tapes) std::cerr << TapePath(source) << ": " << error << "\n";
+  return tapes;
 }
 
 int Replay(const std::string& source) {
   std::vector<unsigned char> bytes;
-  if (!Compile(source, bytes)) return 1;
-  std::string error;
-  const auto tapes = tumbrix::testing::ParseTapes(ReadText(TapePath(source)), error);
-  if (!tapes) {
-    std::cerr << TapePath(source) << ": " << error << "\n";
-    return 1;
-  }
+  const auto tapes = LoadTapes(source, bytes);
+  if (!tapes) return 1;
   int failures = 0;
   for (const SolutionTape& tape : *tapes) {
     const auto replay = tumbrix::testing::ReplayTape(bytes, tape);
     std::printf("%s difficulty %d mirror %s: %s, %d s of %d\n", source.c_str(), tape.difficulty,
-                tape.mirror ? "yes" : "no", replay.won ? "won" : "LOST", replay.secondsUsed,
-                replay.timeLimit);
+                MirrorName(tape.mirror), replay.won ? "won" : "LOST", replay.secondsUsed, replay.timeLimit);
     failures += replay.won ? 0 : 1;
   }
   return failures == 0 ? 0 : 1;
 }
 
+// The ball's way through a level as its stored tape plays it, every few ticks.
+int Trace(const std::string& source, int difficulty, bool mirror) {
+  std::vector<unsigned char> bytes;
+  const auto tapes = LoadTapes(source, bytes);
+  if (!tapes) return 1;
+  for (const SolutionTape& tape : *tapes) {
+    if (tape.difficulty != difficulty || tape.mirror != mirror) continue;
+    std::string keys;
+    std::size_t next = 0;
+    const auto replay = tumbrix::testing::ReplayTape(bytes, tape, 20000, [&](const tumbrix::GameState& s, int tick) {
+      for (; next < tape.changes.size() && tape.changes[next].tick <= tick; ++next) {
+        const auto& c = tape.changes[next];
+        keys += std::string(c.down ? "+" : "-") + (c.key == tumbrix::SteeringKey::Left ? "L" : c.key == tumbrix::SteeringKey::Right ? "R" : "F");
+      }
+      if (tick % 8 != 0 && !s.Exiting) return;
+      std::printf("%5d cell %2d,%2d  v %3d,%3d  flags %d/%d bombs %d lift %4d %s\n", tick,
+                  tumbrix::ColumnOf(s.BallX), tumbrix::RowOf(s.BallY), s.BallVX, s.BallVY, s.FlagsTaken,
+                  s.FlagsTotal, s.BombsCarried, s.LiftY, keys.c_str());
+      keys.clear();
+    });
+    std::printf("%s after %d ticks, %d s\n", replay.won ? "won" : "lost", replay.ticks, replay.secondsUsed);
+    return replay.won ? 0 : 1;
+  }
+  std::cerr << source << ": no tape at difficulty " << difficulty << (mirror ? " mirrored" : "") << "\n";
+  return 1;
+}
+
+std::optional<FolderRules> RulesForFolder(const std::string& folder) {
+  std::string name = std::filesystem::path(folder).lexically_normal().generic_string();
+  while (name.ends_with("/")) name.pop_back();
+  return RulesOf(FolderOfSource(name + "/s1.txt"));
+}
+
+int Report(const std::string& folder) {
+  const auto rules = RulesForFolder(folder);
+  if (!rules) {
+    std::cerr << folder << ": not a level folder (1994, 2004, 2004/Extreem)\n";
+    return 2;
+  }
+  const std::vector<LevelFacts> levels = FactsOfFolder(folder, *rules);
+  std::cout << ReportTable(levels, *rules);
+  for (const LevelFacts& f : levels) {
+    if (!f.allTapesWin) return 1;
+  }
+  return 0;
+}
+
+// Puts a new time limit into a level source, leaving every other line as it is.
+bool WriteLimit(const std::string& source, int limit) {
+  const std::string text = ReadText(source);
+  const std::regex timeLine(R"((^|\n)time:[ \t]*[0-9]+)");
+  if (!std::regex_search(text, timeLine)) return false;
+  const std::string changed = std::regex_replace(text, timeLine, "$1time: " + std::to_string(limit),
+                                                 std::regex_constants::format_first_only);
+  std::ofstream out(source, std::ios::trunc);
+  out << changed;
+  return static_cast<bool>(out);
+}
+
+int Limits(const std::string& folder, bool write) {
+  const auto rules = RulesForFolder(folder);
+  if (!rules) {
+    std::cerr << folder << ": not a level folder (1994, 2004, 2004/Extreem)\n";
+    return 2;
+  }
+  int status = 0;
+  for (const LevelFacts& f : FactsOfFolder(folder, *rules)) {
+    if (f.fastestWin == 0) {
+      std::printf("s%d: %s\n", f.number, f.problem.empty() ? "no win proven" : f.problem.c_str());
+      status = 1;
+      continue;
+    }
+    const int proposed = ProposedLimit(f.fastestWin, *rules);
+    const bool keeps = LimitKeepsRules(f.level.time, f.fastestWin, *rules);
+    std::printf("s%d: fastest win %d s, limit %d s%s, proposed %d s\n", f.number, f.fastestWin,
+                f.level.time, keeps ? "" : " (outside the rules)", proposed);
+    if (write && proposed != f.level.time && !WriteLimit(f.source, proposed)) {
+      std::fprintf(stderr, "%s: cannot write the limit\n", f.source.c_str());
+      status = 1;
+    }
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() >= 3 && args[0] == "solve") {
-    std::vector<int> difficulties;
-    for (std::size_t i = 2; i < args.size(); ++i) difficulties.push_back(std::stoi(args[i]));
-    return Solve(args[1], difficulties);
+  std::vector<std::string> args;
+  int improve = 1, rungs = 0;
+  bool verbose = false, write = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--improve" && i + 1 < argc) improve = std::stoi(argv[++i]);
+    else if (arg == "--verbose") verbose = true;
+    else if (arg == "--rungs" && i + 1 < argc) rungs = std::stoi(argv[++i]);
+    else if (arg == "--write") write = true;
+    else args.push_back(arg);
+  }
+  if (args.size() >= 2 && args[0] == "solve") {
+    int status = 0;
+    for (std::size_t i = 1; i < args.size(); ++i) status |= Solve(args[i], improve, rungs, verbose);
+    return status;
+  }
+  if (args.size() >= 2 && args[0] == "check") {
+    int status = 0;
+    for (std::size_t i = 1; i < args.size(); ++i) status |= Check(args[i]);
+    return status;
   }
   if (args.size() >= 2 && args[0] == "replay") {
     int status = 0;
     for (std::size_t i = 1; i < args.size(); ++i) status |= Replay(args[i]);
     return status;
   }
-  std::cerr << "usage: level_verifier solve SOURCE.txt DIFFICULTY...\n"
-               "       level_verifier replay SOURCE.txt...\n";
+  if (args.size() == 2 && args[0] == "report") return Report(args[1]);
+  if ((args.size() == 3 || args.size() == 4) && args[0] == "trace") {
+    return Trace(args[1], std::stoi(args[2]), args.size() == 4 && args[3] == "mirror");
+  }
+  if (args.size() == 2 && args[0] == "limits") return Limits(args[1], write);
+  std::cerr << "usage: level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--verbose]\n"
+               "       level_verifier check SOURCE.txt...\n"
+               "       level_verifier replay SOURCE.txt...\n"
+               "       level_verifier report FOLDER\n"
+               "       level_verifier trace SOURCE.txt DIFFICULTY [mirror]\n"
+               "       level_verifier limits FOLDER [--write]\n";
   return 2;
 }

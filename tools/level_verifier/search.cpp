@@ -1,16 +1,18 @@
 #include "search.h"
 
-#include <array>
-#include <cstdint>
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "files/best_times.h"
 #include "game/level_preparation.h"
 #include "game/physics.h"
 #include "game/play_loop.h"
+#include "route_estimate.h"
 
 namespace tumbrix::verifier {
 namespace {
@@ -19,16 +21,22 @@ namespace {
 // until 25 have passed, and once more.
 constexpr int kVirtualTickMs = kTickMs + 1;
 
-// What a tick depends on, small enough to keep millions of.
+// The path back to the start: which choice led to each kept state.
+struct TrailStep {
+  int parent;  // -1 for the start
+  int tick;    // ticks played when the choice was made
+  std::uint8_t choice;
+};
+
+// What a tick depends on. The keys held are not kept: every choice sets them anew.
 struct Snapshot {
-  std::array<std::uint8_t, kBoardColumns * kBoardRows> cells;
+  Cells cells;
   int ballX, ballY, ballVX, ballVY;
   int liftY, liftVY, liftPause;
   int flagsTaken, bombsCarried, timeLeft, timerMs, tick;
-  bool onLift, keyLeft, keyRight;
-  bool grounded, started;
-  int parent;       // index of the node it came from, -1 for the start
-  std::uint8_t choice;  // how the keys were set at its first tick
+  bool onLift, grounded, started;
+  int trail;  // its step in the trail once kept
+  TrailStep madeBy;  // the choice that led to it
 };
 
 enum Steer : std::uint8_t { kNone = 0, kLeft = 1, kRight = 2 };
@@ -41,8 +49,7 @@ Snapshot Capture(const GameState& s, const LevelRun& run, int timerMs, int tick)
   n.liftY = s.LiftY, n.liftVY = s.LiftVY, n.liftPause = s.LiftPause;
   n.flagsTaken = s.FlagsTaken, n.bombsCarried = s.BombsCarried, n.timeLeft = s.TimeLeft;
   n.timerMs = timerMs, n.tick = tick;
-  n.onLift = s.OnLift, n.keyLeft = s.KeyLeft, n.keyRight = s.KeyRight;
-  n.grounded = run.grounded, n.started = run.started;
+  n.onLift = s.OnLift, n.grounded = run.grounded, n.started = run.started;
   return n;
 }
 
@@ -51,7 +58,7 @@ void Restore(const Snapshot& n, GameState& s, LevelRun& run) {
   s.BallX = n.ballX, s.BallY = n.ballY, s.BallVX = n.ballVX, s.BallVY = n.ballVY;
   s.LiftY = n.liftY, s.LiftVY = n.liftVY, s.LiftPause = n.liftPause;
   s.FlagsTaken = n.flagsTaken, s.BombsCarried = n.bombsCarried, s.TimeLeft = n.timeLeft;
-  s.OnLift = n.onLift, s.KeyLeft = n.keyLeft, s.KeyRight = n.keyRight, s.KeyFire = false;
+  s.OnLift = n.onLift, s.KeyLeft = s.KeyRight = s.KeyFire = false;
   s.Dying = s.Exiting = false;
   s.ExitTicks = s.ExplosionFrame = 0;
   run.won = false, run.grounded = n.grounded, run.started = n.started;
@@ -59,89 +66,110 @@ void Restore(const Snapshot& n, GameState& s, LevelRun& run) {
 
 // States this close are taken as one: the search keeps the first it reaches.
 std::uint64_t Key(const Snapshot& n) {
-  std::uint64_t h = 1469598103934665603ull;
+  std::uint64_t h = BoardKey(n.cells);
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (std::uint8_t c : n.cells) mix(c);
   for (int v : {n.ballX / 8, n.ballY / 8, n.ballVX / 2, n.ballVY / 3, n.liftY, n.liftVY, n.liftPause,
-                n.bombsCarried, static_cast<int>(n.onLift), static_cast<int>(n.keyLeft),
-                static_cast<int>(n.keyRight)}) {
+                n.bombsCarried, static_cast<int>(n.onLift)}) {
     mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
   }
   return h;
 }
 
-testing::SolutionTape TapeOf(const std::vector<Snapshot>& nodes, int last, int difficulty,
-                             bool mirror) {
-  std::vector<const Snapshot*> path;
-  for (int i = last; i >= 0; i = nodes[static_cast<std::size_t>(i)].parent) {
-    path.push_back(&nodes[static_cast<std::size_t>(i)]);
+// A set of 64-bit keys in one flat table: millions of states cost 16 bytes each.
+class KeySet {
+ public:
+  bool Insert(std::uint64_t key) {
+    if (key == 0) key = 1;
+    if (2 * (size_ + 1) > slots_.size()) Grow();
+    std::size_t i = key & (slots_.size() - 1);
+    while (slots_[i] != 0) {
+      if (slots_[i] == key) return false;
+      i = (i + 1) & (slots_.size() - 1);
+    }
+    slots_[i] = key;
+    ++size_;
+    return true;
+  }
+  std::size_t Size() const { return size_; }
+
+ private:
+  void Grow() {
+    std::vector<std::uint64_t> old(slots_.empty() ? 0 : slots_.size() * 2, 0);
+    if (old.empty()) old.assign(1 << 16, 0);
+    old.swap(slots_);
+    size_ = 0;
+    for (std::uint64_t k : old) {
+      if (k != 0) Insert(k);
+    }
+  }
+  std::vector<std::uint64_t> slots_;
+  std::size_t size_ = 0;
+};
+
+testing::SolutionTape TapeOf(const std::vector<TrailStep>& trail, int last, int difficulty, bool mirror) {
+  std::vector<const TrailStep*> path;
+  for (int i = last; trail[static_cast<std::size_t>(i)].parent >= 0; i = trail[static_cast<std::size_t>(i)].parent) {
+    path.push_back(&trail[static_cast<std::size_t>(i)]);
   }
   testing::SolutionTape tape;
   tape.difficulty = difficulty;
   tape.mirror = mirror;
   bool left = false, right = false;
-  for (auto it = path.rbegin() + 1; it != path.rend(); ++it) {
-    const Snapshot& n = **it;
-    const int first = nodes[static_cast<std::size_t>(n.parent)].tick;  // its first tick
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    const TrailStep& n = **it;
+    // Key changes before the first tick would be cleared when play starts: they go in after it.
+    const int tick = std::max(n.tick, 1);
     const bool wantLeft = (n.choice & 3) == kLeft, wantRight = (n.choice & 3) == kRight;
-    if (left != wantLeft) tape.changes.push_back({first, SteeringKey::Left, wantLeft});
-    if (right != wantRight) tape.changes.push_back({first, SteeringKey::Right, wantRight});
+    if (left != wantLeft) tape.changes.push_back({tick, SteeringKey::Left, wantLeft});
+    if (right != wantRight) tape.changes.push_back({tick, SteeringKey::Right, wantRight});
     left = wantLeft, right = wantRight;
     if (n.choice & kFireBit) {
-      tape.changes.push_back({first, SteeringKey::Fire, true});
-      tape.changes.push_back({first + 1, SteeringKey::Fire, false});
+      tape.changes.push_back({tick, SteeringKey::Fire, true});
+      tape.changes.push_back({tick + 1, SteeringKey::Fire, false});
     }
-  }
-  // Key changes at tick 0 happen before play starts, which clears the keys: move them to 1.
-  for (testing::KeyChange& c : tape.changes) {
-    if (c.tick < 1) c.tick = 1;
   }
   return tape;
 }
 
-// Steps (4-connected, gravity ignored) from the ball's cell to the nearest flag left, or to the
-// exit once every flag is taken. Breakable walls cost a few steps; walls and hazards block.
-int Distance(const Snapshot& n) {
-  const int start = ColumnOf(n.ballX) + kBoardColumns * RowOf(n.ballY);
-  bool flagsLeft = false;
-  for (std::uint8_t c : n.cells) flagsLeft = flagsLeft || c == kTileFlag;
-  const int target = flagsLeft ? kTileFlag : kTileExit;
-  std::array<int, kBoardColumns * kBoardRows> dist;
-  dist.fill(1 << 20);
-  dist[static_cast<std::size_t>(start)] = 0;
-  // A small bucket queue: costs are 1 or 4.
-  std::vector<std::vector<int>> buckets(1);
-  buckets[0].push_back(start);
-  for (std::size_t d = 0; d < buckets.size(); ++d) {
-    for (std::size_t k = 0; k < buckets[d].size(); ++k) {
-      const int cell = buckets[d][k];
-      if (dist[static_cast<std::size_t>(cell)] != static_cast<int>(d)) continue;
-      if (n.cells[static_cast<std::size_t>(cell)] == target) return static_cast<int>(d);
-      for (int step : {1, -1, kBoardColumns, -kBoardColumns}) {
-        const int next = cell + step;
-        if (next < 0 || next >= static_cast<int>(n.cells.size())) continue;
-        const int code = n.cells[static_cast<std::size_t>(next)];
-        if (code == kTileWall || code == kTileHazard) continue;
-        const int cost = static_cast<int>(d) + (code == kTileBrick ? 4 : 1);
-        if (cost < dist[static_cast<std::size_t>(next)]) {
-          dist[static_cast<std::size_t>(next)] = cost;
-          if (buckets.size() <= static_cast<std::size_t>(cost)) buckets.resize(static_cast<std::size_t>(cost) + 1);
-          buckets[static_cast<std::size_t>(cost)].push_back(next);
-        }
-      }
-    }
+// A bomb is worth setting off only next to a breakable wall: a blast changes nothing else.
+bool BrickNextTo(const Snapshot& n) {
+  const int c = ColumnOf(n.ballX), r = RowOf(n.ballY);
+  for (auto [dc, dr] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+    if (!GameState::InGrid(c + dc, r + dr)) continue;
+    if (n.cells[static_cast<std::size_t>(c + dc + kBoardColumns * (r + dr))] == kTileBrick) return true;
   }
-  return 1000;
+  return false;
 }
 
-int Score(const Snapshot& n) { return n.flagsTaken * 1000 - Distance(n) * 10 + n.bombsCarried * 50; }
+// Drops the steps no state in the beam goes back to; wide beams would otherwise keep millions.
+void CompactTrail(std::vector<TrailStep>& trail, std::vector<Snapshot>& frontier) {
+  constexpr int kDropped = -1, kLive = -2;
+  std::vector<int> index(trail.size(), kDropped);
+  for (const Snapshot& n : frontier) {
+    for (int i = n.trail; i >= 0 && index[static_cast<std::size_t>(i)] == kDropped;
+         i = trail[static_cast<std::size_t>(i)].parent) {
+      index[static_cast<std::size_t>(i)] = kLive;
+    }
+  }
+  std::vector<TrailStep> kept;
+  for (std::size_t i = 0; i < trail.size(); ++i) {  // a parent always comes before its children
+    if (index[i] == kDropped) continue;
+    index[i] = static_cast<int>(kept.size());
+    TrailStep step = trail[i];
+    if (step.parent >= 0) step.parent = index[static_cast<std::size_t>(step.parent)];
+    kept.push_back(step);
+  }
+  trail.swap(kept);
+  for (Snapshot& n : frontier) n.trail = index[static_cast<std::size_t>(n.trail)];
+}
 
 }  // namespace
 
 SearchResult FindWin(const LevelData& level, int difficulty, bool mirror, const SearchLimits& limits) {
   GameState s;
   ApplyLevel(s, level, "");
-  s.TimeLimit = PlayedTimeLimit(level.timeLimit, difficulty, 0, kNoBestTime, kNoBestTime);
+  // The fastest win is sought under the longest limit a level can have.
+  s.TimeLimit = PlayedTimeLimit(255, difficulty, 0, kNoBestTime, kNoBestTime);
   CountLevelContents(s);
   s.GameActive = true;
   s.PlayerLevel = {0, 1};
@@ -152,20 +180,23 @@ SearchResult FindWin(const LevelData& level, int difficulty, bool mirror, const 
   LevelRun run;
   BeginPlay(s, run);
 
+  RouteEstimate route(level.liftVY != 0 ? ColumnOf(level.liftX) : 0, RowOf(level.liftY));
   SearchResult result;
-  std::vector<Snapshot> nodes;
-  nodes.push_back(Capture(s, run, 0, 0));
-  nodes.back().parent = -1;
-  std::unordered_set<std::uint64_t> seen{Key(nodes.back())};
-  std::vector<int> frontier{0};
+  std::vector<TrailStep> trail{{-1, 0, 0}};
+  std::vector<Snapshot> frontier{Capture(s, run, 0, 0)};
+  frontier.back().trail = 0;
+  KeySet seen;
+  seen.Insert(Key(frontier.back()));
   std::vector<Snapshot> children;
+  std::vector<std::pair<int, std::size_t>> ranked;
+  int steps = 0;
   while (!frontier.empty()) {
     children.clear();
-    for (const int i : frontier) {
-      for (std::uint8_t choice = 0; choice < 6; ++choice) {
+    for (const Snapshot& from : frontier) {
+      const bool canFire = from.bombsCarried > 0 && BrickNextTo(from);
+      for (std::uint8_t choice = 0; choice < 7; ++choice) {
         if (choice == 3) continue;
-        const Snapshot& from = nodes[static_cast<std::size_t>(i)];
-        if ((choice & kFireBit) && from.bombsCarried == 0) continue;
+        if ((choice & kFireBit) && !canFire) continue;
         Restore(from, s, run);
         int timerMs = from.timerMs;
         int tick = from.tick;
@@ -191,40 +222,87 @@ SearchResult FindWin(const LevelData& level, int difficulty, bool mirror, const 
         }
         if (s.Dying) continue;
         Snapshot n = Capture(s, run, timerMs, tick);
-        n.parent = i;
-        n.choice = choice;
+        n.madeBy = {from.trail, from.tick, choice};
         if (run.won) {
-          nodes.push_back(n);
-          result.statesSeen = seen.size();
-          result.tape = TapeOf(nodes, static_cast<int>(nodes.size() - 1), difficulty, mirror);
+          trail.push_back(n.madeBy);
+          result.statesSeen = seen.Size();
+          result.ticks = tick;
+          result.tape = TapeOf(trail, static_cast<int>(trail.size() - 1), difficulty, mirror);
           return result;
         }
         if (ended || tick >= limits.maxTicks) continue;
-        if (!seen.insert(Key(n)).second) continue;
+        if (!seen.Insert(Key(n))) continue;
         children.push_back(n);
       }
     }
-    if (seen.size() >= limits.maxStates) break;
-    // Keep the most promising, at most a few per cell, so the beam does not collapse onto one.
-    std::vector<std::pair<int, std::size_t>> ranked;
-    ranked.reserve(children.size());
-    for (std::size_t k = 0; k < children.size(); ++k) ranked.emplace_back(-Score(children[k]), k);
+    // Keep the closest to a win, at most a few per cell, so the beam does not collapse onto one.
+    ranked.clear();
+    for (std::size_t k = 0; k < children.size(); ++k) {
+      const Snapshot& c = children[k];
+      const int cost = route.CostToWin(c.cells, c.ballX, c.ballY, c.ballVX, c.bombsCarried);
+      if (cost < kUnreachable) ranked.emplace_back(cost, k);
+    }
     std::sort(ranked.begin(), ranked.end());
     std::unordered_map<std::uint64_t, int> perCell;
     frontier.clear();
-    for (const auto& [score, k] : ranked) {
+    for (const auto& [cost, k] : ranked) {
       if (frontier.size() >= limits.beamWidth) break;
       const Snapshot& c = children[k];
-      const std::uint64_t bucket = (static_cast<std::uint64_t>(c.flagsTaken) << 32) |
-                                   static_cast<std::uint64_t>(ColumnOf(c.ballX) * 100 + RowOf(c.ballY)) << 8 |
-                                   static_cast<std::uint64_t>(c.bombsCarried);
+      const std::uint64_t bucket = BoardKey(c.cells) ^
+                                   (static_cast<std::uint64_t>(ColumnOf(c.ballX) * 16 + RowOf(c.ballY)) << 40) ^
+                                   (static_cast<std::uint64_t>(c.bombsCarried) << 56);
       if (++perCell[bucket] > limits.perCell) continue;
-      nodes.push_back(c);
-      frontier.push_back(static_cast<int>(nodes.size() - 1));
+      frontier.push_back(c);
+      frontier.back().trail = static_cast<int>(trail.size());
+      trail.push_back(c.madeBy);
     }
+    if (++steps % 256 == 0) CompactTrail(trail, frontier);
   }
-  result.statesSeen = seen.size();
+  result.statesSeen = seen.Size();
   return result;
+}
+
+std::vector<std::pair<int, int>> OutOfReachAtStart(const LevelData& level) {
+  GameState s;
+  ApplyLevel(s, level, "");
+  Cells cells;
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<std::uint8_t>(s.cells[i]);
+  RouteEstimate route(level.liftVY != 0 ? ColumnOf(level.liftX) : 0, RowOf(level.liftY));
+  return route.OutOfReach(cells, s.BallX, s.BallY, 0);
+}
+
+std::vector<SearchLimits> SearchLadder() {
+  return {
+      {4, 9800, 1500, 16},
+      {4, 9800, 5000, 32},
+      {2, 9800, 4000, 32},
+      {8, 9800, 4000, 32},
+      {3, 9800, 12000, 48},
+      {4, 9800, 30000, 96},
+  };
+}
+
+SearchResult FindFastestWin(const LevelData& level, int difficulty, bool mirror, int improve,
+                            int rungs, bool verbose) {
+  SearchResult best;
+  int more = -1;
+  std::vector<SearchLimits> ladder = SearchLadder();
+  if (rungs > 0 && rungs < static_cast<int>(ladder.size())) ladder.resize(static_cast<std::size_t>(rungs));
+  for (const SearchLimits& limits : ladder) {
+    const auto start = std::chrono::steady_clock::now();
+    SearchResult found = FindWin(level, difficulty, mirror, limits);
+    if (verbose) {
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      std::fprintf(stderr, "  %d ticks a choice, beam %zu: %s after %zu states, %.1f s\n",
+                   limits.ticksPerChoice, limits.beamWidth,
+                   found.tape ? ("won in " + std::to_string(found.ticks) + " ticks").c_str() : "no win",
+                   found.statesSeen, seconds);
+    }
+    if (found.tape && (!best.tape || found.ticks < best.ticks)) best = found;
+    if (best.tape && more < 0) more = improve;
+    if (more >= 0 && more-- == 0) break;
+  }
+  return best;
 }
 
 }  // namespace tumbrix::verifier

@@ -1,9 +1,12 @@
-// Finding a winning input for a level: a breadth-first search over key choices made every few
-// ticks, stepping the game's own tick with the same clock, key timing and count-down as the
-// headless replay, so a tape it finds replays as found.
+// Finding a winning input for a level: a beam search over key choices made every few ticks,
+// stepping the game's own tick with the same clock, key timing and count-down as the headless
+// replay, so a tape it finds replays as found. States are ranked by how far the ball still has
+// to go (route_estimate.h); states that can no longer win are dropped.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "game/level_loader.h"
 #include "support/solution_tape.h"
@@ -11,18 +14,30 @@
 namespace tumbrix::verifier {
 
 struct SearchLimits {
-  int ticksPerChoice = 4;       // keys change only every this many ticks
-  int maxTicks = 12000;         // five minutes of play
-  std::size_t maxStates = 20'000'000;
-  std::size_t beamWidth = 4000;  // states kept after each choice
-  int perCell = 40;              // of those, at most this many in one cell with the same flags
+  int ticksPerChoice = 4;        // keys change only every this many ticks
+  int maxTicks = 9800;           // 255 seconds of play on the game's clock
+  std::size_t beamWidth = 2000;  // states kept after each choice
+  int perCell = 24;              // of those, at most this many in one cell with the same board
 };
 
 struct SearchResult {
   std::optional<testing::SolutionTape> tape;  // the fastest win found, if any
+  int ticks = 0;                              // ticks until the ball entered the exit
   std::size_t statesSeen = 0;
 };
 
 SearchResult FindWin(const LevelData& level, int difficulty, bool mirror, const SearchLimits& limits);
+
+// Flags and the exit (column, row) that look out of reach from the start (route_estimate.h).
+std::vector<std::pair<int, int>> OutOfReachAtStart(const LevelData& level);
+
+// The searches tried one after the other: quick and coarse first, then finer and wider.
+std::vector<SearchLimits> SearchLadder();
+
+// Climbs the ladder until a search wins, then tries `improve` more rungs for a faster win; no
+// higher than rung `rungs` when that is above 0. Reports each search on standard error when
+// verbose.
+SearchResult FindFastestWin(const LevelData& level, int difficulty, bool mirror, int improve,
+                            int rungs, bool verbose);
 
 }  // namespace tumbrix::verifier

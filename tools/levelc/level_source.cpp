@@ -48,6 +48,10 @@ unsigned char CellByte(char ch) {
 }  // namespace
 
 bool ParseLevelSource(const std::string& text, LevelSource& level, std::string& error) {
+  if (text.size() > kMaxLevelSourceBytes) {
+    error = "larger than a level source can be (" + std::to_string(kMaxLevelSourceBytes) + " bytes)";
+    return false;
+  }
   std::istringstream in(text);
   std::string line;
   bool inMap = false;

@@ -1,10 +1,14 @@
 // Level sources: a readable text form of a level, compiled into the game's ".bal" files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace tumbrix {
+
+// A level source is a few hundred bytes; anything larger than this is not one.
+constexpr std::size_t kMaxLevelSourceBytes = 64 * 1024;
 
 struct LevelSource {
   std::string title;  // UTF-8

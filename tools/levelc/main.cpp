@@ -2,8 +2,9 @@
 //   levelc SOURCE.txt OUTPUT.bal
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
+#include "files/file_io.h"
 #include "level_source.h"
 
 int main(int argc, char** argv) {
@@ -11,16 +12,16 @@ int main(int argc, char** argv) {
     std::cerr << "usage: levelc SOURCE.txt OUTPUT.bal\n";
     return 2;
   }
-  std::ifstream in(argv[1]);
-  if (!in) {
+  // One byte more than a source can hold is enough to refuse a larger file.
+  const std::optional<std::string> text =
+      tumbrix::ReadFileBytes(argv[1], tumbrix::kMaxLevelSourceBytes + 1);
+  if (!text) {
     std::cerr << argv[1] << ": cannot read\n";
     return 1;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   tumbrix::LevelSource level;
   std::string error;
-  if (!tumbrix::ParseLevelSource(text.str(), level, error)) {
+  if (!tumbrix::ParseLevelSource(*text, level, error)) {
     std::cerr << argv[1] << ": " << error << "\n";
     return 1;
   }

@@ -1,0 +1,101 @@
+; winning key changes by tick of play, found by tools/level_verifier
+tape difficulty 1 mirror no
+1 +right
+16 -right
+24 +left
+24 +fire
+25 -fire
+28 -left
+32 +right
+60 -right
+60 +fire
+61 -fire
+68 +right
+80 -right
+88 +left
+88 +fire
+89 -fire
+104 -left
+104 +right
+112 +left
+112 -right
+132 -left
+136 +left
+140 -left
+144 +right
+168 -right
+end
+tape difficulty 1 mirror yes
+1 +left
+16 -left
+24 +right
+24 +fire
+25 -fire
+28 -right
+32 +left
+60 -left
+60 +fire
+61 -fire
+68 +left
+80 -left
+88 +right
+88 +fire
+89 -fire
+100 -right
+104 +left
+112 -left
+116 +right
+144 +left
+144 -right
+168 -left
+end
+tape difficulty 2 mirror no
+1 +right
+16 -right
+24 +left
+24 +fire
+25 -fire
+28 -left
+32 +right
+60 -right
+60 +fire
+61 -fire
+68 +right
+80 -right
+88 +left
+88 +fire
+89 -fire
+104 -left
+104 +right
+112 +left
+112 -right
+132 -left
+136 +left
+140 -left
+144 +right
+168 -right
+end
+tape difficulty 2 mirror yes
+1 +left
+16 -left
+24 +right
+24 +fire
+25 -fire
+28 -right
+32 +left
+60 -left
+60 +fire
+61 -fire
+68 +left
+80 -left
+88 +right
+88 +fire
+89 -fire
+100 -right
+104 +left
+112 -left
+116 +right
+144 +left
+144 -right
+168 -left
+end

@@ -1,0 +1,101 @@
+; winning key changes by tick of play, found by tools/level_verifier
+tape difficulty 1 mirror no
+1 +right
+44 +left
+44 -right
+48 +fire
+49 -fire
+64 -left
+72 +right
+76 -right
+80 +right
+88 +left
+88 -right
+92 -left
+96 +left
+116 -left
+120 +left
+140 -left
+140 +right
+144 -right
+148 +right
+148 +fire
+149 -fire
+160 -right
+164 +right
+180 -right
+184 +right
+192 +left
+192 -right
+244 -left
+end
+tape difficulty 1 mirror yes
+1 +left
+44 -left
+44 +right
+48 +fire
+49 -fire
+64 -right
+72 +left
+84 -left
+84 +right
+136 -right
+140 +left
+144 +fire
+145 -fire
+156 -left
+160 +left
+184 -left
+192 +right
+240 -right
+end
+tape difficulty 2 mirror no
+1 +right
+44 +left
+44 -right
+48 +fire
+49 -fire
+64 -left
+72 +right
+76 -right
+80 +right
+88 +left
+88 -right
+92 -left
+96 +left
+116 -left
+120 +left
+140 -left
+140 +right
+144 -right
+148 +right
+148 +fire
+149 -fire
+160 -right
+164 +right
+180 -right
+184 +right
+192 +left
+192 -right
+244 -left
+end
+tape difficulty 2 mirror yes
+1 +left
+44 -left
+44 +right
+48 +fire
+49 -fire
+64 -right
+72 +left
+84 -left
+84 +right
+136 -right
+140 +left
+144 +fire
+145 -fire
+156 -left
+160 +left
+184 -left
+192 +right
+240 -right
+end

@@ -1,0 +1,34 @@
+#include "game/main_menu.h"
+
+#include "game/key_input.h"
+
+namespace tumbrix {
+
+std::array<std::string, kMenuEntryCount> MenuEntryTexts(int language) {
+  if (language == 0) {
+    return {"Begin nieuw spel", "Beste scores", "Opties", "Help (F1)", "Medewerkers", "Einde"};
+  }
+  return {"Start new game", "Highscores", "Options", "Help (F1)", "Credits", "Quit"};
+}
+
+int MenuEntryOfCharacter(int character) {
+  if (character >= '1' && character <= '9') return character - '1';
+  switch (character) {
+    case 'b': case 'B': case 's': case 'S': return static_cast<int>(MenuChoice::NewGame);
+    case 'o': case 'O': case '0': return static_cast<int>(MenuChoice::Options);
+    case 'h': case 'H': return static_cast<int>(MenuChoice::Help);
+    case 'm': case 'M': case 'c': case 'C': return static_cast<int>(MenuChoice::Credits);
+    case 'e': case 'E': case 'q': case 'Q': case kCharEscape: return static_cast<int>(MenuChoice::Quit);
+    default: return static_cast<int>(MenuChoice::None);
+  }
+}
+
+MenuChoice ChooseMenuEntry(int index, bool optionsAtNewGame,
+                           const std::function<bool()>& runNewGameWindow) {
+  if (index == static_cast<int>(MenuChoice::NewGame) && optionsAtNewGame && !runNewGameWindow()) {
+    index = static_cast<int>(MenuChoice::None);
+  }
+  return static_cast<MenuChoice>(index);
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,31 @@
+// The main menu's six entries: their texts, the keys that choose them, and what choosing one
+// leaves for the main window.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "game/dialogs.h"
+
+namespace tumbrix {
+
+constexpr int kMenuEntryCount = 6;
+// Releasing F1 chooses help.
+constexpr int kMenuHelpEntry = static_cast<int>(MenuChoice::Help);
+
+// "Begin nieuw spel" .. "Einde" for language 0, "Start new game" .. "Quit" otherwise.
+std::array<std::string, kMenuEntryCount> MenuEntryTexts(int language);
+
+// The entry a typed character chooses: the digits "1" to "9" give 0 to 8 (7 to 9 match no
+// entry), the letters and "0" their entries, Escape quit; -1 for any other character, which
+// closes the menu without a choice.
+int MenuEntryOfCharacter(int character);
+
+// Choosing entry index (-1..8). The new game first runs the new-game window when the settings
+// ask for it (runNewGameWindow answers whether it was completed); a cancelled one chooses
+// nothing.
+MenuChoice ChooseMenuEntry(int index, bool optionsAtNewGame,
+                           const std::function<bool()>& runNewGameWindow);
+
+}  // namespace tumbrix

@@ -1,0 +1,76 @@
+#include "game/new_game_wizard.h"
+
+#include <utility>
+
+#include "files/player_names.h"
+#include "game/choice_names.h"
+#include "game/key_input.h"
+
+namespace tumbrix {
+namespace {
+
+// The value of a digit character from low to high, or 0.
+int DigitIn(int character, int low, int high) {
+  const int digit = character - '0';
+  return digit >= low && digit <= high ? digit : 0;
+}
+
+}  // namespace
+
+NewGameCaptions NewGameCaptionsFor(int language) {
+  if (language == 0) {
+    return {"NIEUW SPEL", "AANTAL SPELERS", {"Eén speler", "Twee spelers"},
+            {"Naam speler 1:", "Naam speler 2:"}, "SPELTYPE", "MOEILIJKHEID",
+            DifficultyNames(language)};
+  }
+  return {"NEW GAME", "NUMBER OF PLAYERS", {"One player", "Two players"},
+          {"Name player 1:", "Name player 2:"}, "GAMETYPE", "DIFFICULTY",
+          DifficultyNames(language)};
+}
+
+NewGameWizard::NewGameWizard(Settings& settings, std::string appPath)
+    : settings_(settings), appPath_(std::move(appPath)) {
+  nameBoxes = {settings.PlayerName[1], settings.PlayerName[2]};
+}
+
+bool NewGameWizard::KeyPress(int character) {
+  if (finished_) return true;
+  if (character == kCharEscape) {
+    Finish(false);  // what earlier steps chose stays in the settings
+    return true;
+  }
+  const bool enter = character == kCharEnter;
+  switch (step_) {
+    case NewGameStep::Players:
+      if (const int players = DigitIn(character, 1, 2)) settings_.TwoPlayers = players == 2;
+      if (enter || DigitIn(character, 1, 2)) step_ = NewGameStep::Names;
+      return true;
+    case NewGameStep::Names:
+      if (!enter) return false;
+      ConfirmNames();
+      return true;
+    case NewGameStep::GameType:
+      if (const int choice = DigitIn(character, 1, 4)) {
+        (settings_.TwoPlayers ? settings_.GameType2 : settings_.GameType1) = choice - 1;
+      }
+      if (enter || DigitIn(character, 1, 4)) step_ = NewGameStep::Difficulty;
+      return true;
+    case NewGameStep::Difficulty:
+      if (const int difficulty = DigitIn(character, 1, 4)) {
+        settings_.PlayerDifficulty[1] = settings_.PlayerDifficulty[2] = difficulty;
+      }
+      if (enter || DigitIn(character, 1, 4)) Finish(true);
+      return true;
+  }
+  return true;
+}
+
+void NewGameWizard::ConfirmNames() {
+  settings_.PlayerName[1] = nameBoxes[0];
+  settings_.PlayerName[2] = nameBoxes[1];
+  AddPlayerName(appPath_, settings_.PlayerName[1]);
+  AddPlayerName(appPath_, settings_.PlayerName[2]);
+  step_ = NewGameStep::GameType;
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,65 @@
+// The new-game window's four steps as plain logic: which step shows, what each key does in it
+// and which settings it writes. The window shows the current step's page and passes its keys,
+// its label clicks (as the digit of the label) and the texts of its name boxes on.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "files/settings.h"
+
+namespace tumbrix {
+
+// The fixed captions of the window; Dutch for language 0, English otherwise.
+struct NewGameCaptions {
+  std::string titel;                          // lblTitel
+  std::string aantalSpelers;                  // lblAantalSpelers(0)
+  std::array<std::string, 2> spelers;         // lblAantalSpelers(1..2)
+  std::array<std::string, 2> naam;            // lblNaam(1..2)
+  std::string spelmodus;                      // lblSpelmodus(0)
+  std::string moeilijkheid;                   // lblMoeilijkheid(0)
+  std::array<std::string, 4> moeilijkheden;   // lblMoeilijkheid(1..4)
+};
+NewGameCaptions NewGameCaptionsFor(int language);
+
+// Steps run strictly in this order; there is no way back.
+enum class NewGameStep : int { Players = 0, Names = 1, GameType = 2, Difficulty = 3 };
+
+class NewGameWizard {
+ public:
+  NewGameWizard(Settings& settings, std::string appPath);
+
+  NewGameStep Step() const { return step_; }
+  // The window closes once finished; completed (the difficulty chosen) or cancelled.
+  bool Finished() const { return finished_; }
+  bool Completed() const { return completed_; }
+  // The second name is asked only of two players.
+  bool SecondNameEnabled() const { return settings_.TwoPlayers; }
+
+  // The name boxes' texts as they stand (UTF-8); the names step takes them.
+  std::array<std::string, 2> nameBoxes;
+
+  // A character typed, or the digit a choice label stands for. Escape cancels in every step;
+  // "1"/"2" choose the players, "1".."4" the game type and the difficulty, Enter goes on and
+  // keeps the setting. False when the key is not the wizard's: in the names step every other
+  // key is typing for the name box that has the focus.
+  bool KeyPress(int character);
+
+  // The names step's button (and Enter there): both boxes' texts become the player names, also
+  // the disabled second one, and go into the names list; then the game type step.
+  void ConfirmNames();
+
+ private:
+  void Finish(bool completed) {
+    finished_ = true;
+    completed_ = completed;
+  }
+
+  Settings& settings_;
+  std::string appPath_;
+  NewGameStep step_ = NewGameStep::Players;
+  bool finished_ = false;
+  bool completed_ = false;
+};
+
+}  // namespace tumbrix

@@ -1,0 +1,171 @@
+#include "ui/frmKeuzes.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "files/player_names.h"
+#include "game/choice_names.h"
+#include "ui/label_click.h"
+#include "ui/typed_character.h"
+
+namespace tumbrix {
+namespace {
+
+const QColor kLightYellow(255, 255, 192);
+// The second name's label and box while only one player plays.
+const QColor kDisabledText(128, 128, 160);
+constexpr double kChoicePoints = 24;
+// Rows of choices on a page, from the first one's top.
+constexpr int kFirstChoiceTopTw = 720;
+constexpr int kChoicePitchTw = 840;
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+void SetTexts(std::span<QLabel*> labels, std::span<const std::string> captions) {
+  for (std::size_t i = 0; i < captions.size(); ++i) labels[i + 1]->setText(ShownText(Q(captions[i])));
+}
+
+}  // namespace
+
+frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings, std::string appPath)
+    : GameDialog(owner), settings_(settings), wizard_(settings, appPath) {
+  setObjectName("frmKeuzes");
+  SetClientSizeTwips(4800, 5070);
+  const NewGameCaptions captions = NewGameCaptionsFor(settings.Language);
+  lblTitel = AddLabel("lblTitel", Q(captions.titel), kYellow, 27.75, 120, 120, 4575, 615,
+                      Qt::AlignCenter);
+
+  picAantalSpelers = AddPage("picAantalSpelers");
+  AddChoices(picAantalSpelers, "lblAantalSpelers", lblAantalSpelers, lblAantalSpelersCijfer);
+  lblAantalSpelers[0]->setText(ShownText(Q(captions.aantalSpelers)));
+  SetTexts(lblAantalSpelers, captions.spelers);
+
+  picNamen = AddPage("picNamen");
+  const std::vector<std::string> names = ReadPlayerNames(appPath);
+  for (int player = 1; player <= 2; ++player) {
+    const int top = 120 + 1560 * (player - 1);
+    lblNaam[player] = AddLabelTo(picNamen, ElementName("lblNaam", player),
+                                 Q(captions.naam[player - 1]), kLightYellow, kChoicePoints, 120,
+                                 top, 4335, 615);
+    QPalette dimmed = lblNaam[player]->palette();
+    dimmed.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+    lblNaam[player]->setPalette(dimmed);
+    cmbSpeler[player] = AddNameBox(player, top + 720);
+    for (const std::string& name : names) cmbSpeler[player]->addItem(Q(name));
+    cmbSpeler[player]->setEditText(Q(settings.PlayerName[player]));
+    connect(cmbSpeler[player], &QComboBox::editTextChanged, this, [this, player](const QString& text) {
+      wizard_.nameBoxes[player - 1] = text.toStdString();
+    });
+  }
+  cmdOk = new QPushButton("Ok", picNamen);
+  cmdOk->setObjectName("cmdOk");
+  cmdOk->setFont(LetteringFont(kChoicePoints, true));
+  cmdOk->setGeometry(PxRect(120, 3240, 4215, 615));
+  cmdOk->setAutoDefault(false);
+  cmdOk->installEventFilter(this);
+  connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+
+  picSpelmodus = AddPage("picSpelmodus");
+  AddChoices(picSpelmodus, "lblSpelmodus", lblSpelmodus, lblSpelmodusCijfer);
+  lblSpelmodus[0]->setText(ShownText(Q(captions.spelmodus)));
+
+  picMoeilijkheid = AddPage("picMoeilijkheid");
+  AddChoices(picMoeilijkheid, "lblMoeilijkheid", lblMoeilijkheid, lblMoeilijkheidCijfer);
+  lblMoeilijkheid[0]->setText(ShownText(Q(captions.moeilijkheid)));
+  SetTexts(lblMoeilijkheid, captions.moeilijkheden);
+
+  ShowStep();
+}
+
+QWidget* frmKeuzes::AddPage(const char* name) {
+  auto* page = new QWidget(this);
+  page->setObjectName(name);
+  page->setAutoFillBackground(true);  // the window's dark blue, covering the pages beneath
+  page->setGeometry(PxRect(120, 840, 4575, 4095));
+  page->hide();
+  return page;
+}
+
+void frmKeuzes::AddChoices(QWidget* page, const QString& array, std::span<QLabel*> texts,
+                           std::span<QLabel*> digits) {
+  texts[0] = AddLabelTo(page, ElementName(array, 0), "", kLightYellow, kChoicePoints, 120, 120,
+                        4335, 615, Qt::AlignCenter);
+  OnClick(texts[0], [this] { Form_KeyPress('0'); });  // "0" chooses nothing in any step
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    const int top = kFirstChoiceTopTw + kChoicePitchTw * static_cast<int>(i - 1);
+    const int digit = '0' + static_cast<int>(i);
+    texts[i] = AddLabelTo(page, ElementName(array, static_cast<int>(i)), "", kWhite,
+                          kChoicePoints, 120, top, 3975, 615);
+    digits[i] = AddLabelTo(page, ElementName(array + "Cijfer", static_cast<int>(i)),
+                           QString(QChar(digit)), kWhite, kChoicePoints, 4080, top, 375, 615);
+    OnClick(texts[i], [this, digit] { Form_KeyPress(digit); });
+    OnClick(digits[i], [this, digit] { Form_KeyPress(digit); });
+  }
+}
+
+QComboBox* frmKeuzes::AddNameBox(int player, int topTw) {
+  auto* box = new QComboBox(picNamen);
+  box->setObjectName(ElementName("cmbSpeler", player));
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setFont(LetteringFont(kChoicePoints, true));
+  QPalette p = box->palette();
+  for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
+    p.setColor(role, kWindowBlue);
+  }
+  for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+    p.setColor(role, kWhite);
+    p.setColor(QPalette::Disabled, role, kDisabledText);
+  }
+  box->setPalette(p);
+  box->setGeometry(PxRect(120, topTw, 4215, 705));
+  box->installEventFilter(this);
+  box->lineEdit()->installEventFilter(this);
+  return box;
+}
+
+bool frmKeuzes::Form_KeyPress(int character) {
+  const bool taken = wizard_.KeyPress(character);
+  ShowStep();
+  return taken;
+}
+
+void frmKeuzes::cmdOk_Click() {
+  wizard_.ConfirmNames();
+  ShowStep();
+}
+
+void frmKeuzes::ShowStep() {
+  if (wizard_.Finished()) {
+    done(wizard_.Completed() ? Accepted : Rejected);
+    return;
+  }
+  const int step = Step();
+  if (step == shownStep_) return;
+  shownStep_ = step;
+  if (wizard_.Step() == NewGameStep::Names) {
+    const bool second = wizard_.SecondNameEnabled();
+    lblNaam[2]->setEnabled(second);
+    cmbSpeler[2]->setEnabled(second);
+  } else if (wizard_.Step() == NewGameStep::GameType) {
+    const auto types = GameTypeNames(settings_.Language, settings_.TwoPlayers);
+    SetTexts(lblSpelmodus, types);
+  }
+  const std::array<QWidget*, 4> pages{picAantalSpelers, picNamen, picSpelmodus, picMoeilijkheid};
+  for (int i = 0; i < 4; ++i) pages[static_cast<std::size_t>(i)]->setVisible(i == step);
+  if (wizard_.Step() == NewGameStep::Names) cmbSpeler[1]->setFocus();
+}
+
+void frmKeuzes::keyPressEvent(QKeyEvent* event) {
+  if (const int character = TypedCharacter(*event)) Form_KeyPress(character);
+}
+
+bool frmKeuzes::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int character = TypedCharacter(*static_cast<QKeyEvent*>(event));
+    if (character != 0 && Form_KeyPress(character)) return true;
+  }
+  return GameDialog::eventFilter(watched, event);
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,57 @@
+#include "ui/frmMenu.h"
+
+#include <QKeyEvent>
+
+#include "ui/frmKeuzes.h"
+#include "ui/label_click.h"
+#include "ui/typed_character.h"
+
+namespace tumbrix {
+
+frmMenu::frmMenu(QWidget* owner, Settings& settings, std::string appPath)
+    : GameDialog(owner), settings_(settings), appPath_(std::move(appPath)) {
+  setObjectName("frmMenu");
+  SetClientSizeTwips(4440, 4665);
+  lblMenuTitel = AddLabel("lblMenuTitel", "MENU", kYellow, 27.75, 120, 240, 4215, 615,
+                          Qt::AlignCenter);
+  const auto texts = MenuEntryTexts(settings.Language);
+  for (int i = 0; i < kMenuEntryCount; ++i) {
+    const int top = 960 + 600 * i;
+    lblMenu[i] = AddLabel(ElementName("lblMenu", i), QString::fromStdString(texts[i]), kWhite, 24,
+                          120, top, 3975, 615);
+    lblCijfer[i] = AddLabel(ElementName("lblCijfer", i), QString::number(i + 1), kWhite, 24, 4080,
+                            top, 375, 615);
+    OnClick(lblMenu[i], [this, i] { lblMenu_Click(i); });
+    OnClick(lblCijfer[i], [this, i] { lblCijfer_Click(i); });
+  }
+}
+
+void frmMenu::lblCijfer_Click(int index) {
+  menuChoice_ = ChooseMenuEntry(index, settings_.OptionsAtNewGame,
+                                [this] { return ShowNewGameWindow(); });
+  accept();
+}
+
+bool frmMenu::ShowNewGameWindow() {
+  hide();
+  frmKeuzes keuzes(this, settings_, appPath_);
+  keuzes.exec();
+  return keuzes.QuitAnswer();
+}
+
+void frmMenu::keyPressEvent(QKeyEvent* event) {
+  const int character = TypedCharacter(*event);
+  if (character == 0) return;  // no character: arrows, shifts, function keys
+  const int index = MenuEntryOfCharacter(character);
+  if (index == static_cast<int>(MenuChoice::None)) {
+    reject();  // any other character closes the menu without a choice
+  } else {
+    lblCijfer_Click(index);
+  }
+}
+
+void frmMenu::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && !event->isAutoRepeat()) lblCijfer_Click(kMenuHelpEntry);
+}
+
+}  // namespace tumbrix
