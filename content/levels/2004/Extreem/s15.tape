@@ -1,0 +1,27 @@
+; winning key changes by tick of play, found by tools/level_verifier
+tape difficulty 4 mirror no
+1 +right
+32 -right
+36 +right
+40 -right
+44 +right
+64 -right
+72 +left
+116 -left
+120 +left
+124 -left
+128 +left
+136 -left
+end
+tape difficulty 4 mirror yes
+1 +left
+32 -left
+36 +left
+40 -left
+44 +left
+64 -left
+72 +right
+88 -right
+92 +right
+136 -right
+end
