@@ -1,16 +1,8 @@
 ; winning key changes by tick of play, found by tools/level_verifier
 tape difficulty 4 mirror no
 1 +right
-32 -right
-36 +right
-40 -right
-44 +right
 64 -right
 72 +left
-116 -left
-120 +left
-124 -left
-128 +left
 136 -left
 end
 tape difficulty 4 mirror yes
