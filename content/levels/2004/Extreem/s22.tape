@@ -13,8 +13,8 @@ tape difficulty 4 mirror no
 112 -fire
 132 -left
 138 +right
-177 +fire
-178 -fire
+189 +fire
+190 -fire
 201 -right
 end
 tape difficulty 4 mirror yes
@@ -35,6 +35,6 @@ tape difficulty 4 mirror yes
 113 -fire
 128 -right
 140 +left
-176 +fire
-177 -fire
+188 +fire
+189 -fire
 end
