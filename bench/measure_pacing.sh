@@ -39,7 +39,8 @@ pid=$!
 xdotool search --sync --onlyvisible --name "Tumbrix 2004" >/dev/null
 sleep 4                      # the splash, then the title
 xdotool key Return; sleep 1  # the menu
-xdotool key Return; sleep 2  # a new game: the level intro
+xdotool key 1; sleep 1       # a new game: the new-game window
+xdotool key 1 Return Return Return; sleep 3  # one player, the rest kept: the level intro
 xdotool key Return; sleep 1  # play
 event=$instance/events/syscalls/sys_exit_clock_nanosleep
 echo "common_pid == $pid" >"$event/filter"
