@@ -63,7 +63,29 @@ tape difficulty 4 mirror no
 488 -right
 492 -left
 500 +left
-556 -left
+512 -left
+516 +left
+520 -left
+520 +right
+524 +left
+524 -right
+528 -left
+528 +right
+536 +left
+536 -right
+540 -left
+540 +right
+544 +left
+544 -right
+548 -left
+552 +left
+572 -left
+576 +right
+584 +left
+584 -right
+588 -left
+672 +right
+680 -right
 end
 tape difficulty 4 mirror yes
 1 +right
@@ -128,5 +150,19 @@ tape difficulty 4 mirror yes
 452 -right
 460 +left
 492 -left
+500 +left
+504 -left
 504 +right
+508 -right
+516 +right
+524 +left
+524 -right
+528 -left
+528 +right
+532 -right
+536 +right
+576 -right
+580 +left
+588 -left
+672 +left
 end
