@@ -12,9 +12,11 @@ packages=(
   fonts-roboto-unhinted
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils openbox imagemagick
+  xvfb xauth xdotool x11-utils x11-session-utils x11-xserver-utils openbox imagemagick strace
   # a compositing manager, to see the translucent windows under Xvfb
   xcompmgr
+  # desktop integration checks
+  desktop-file-utils appstream
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-dev
   # content tools: speech, audio trimming and encoding; the icon's sizes drawn from its SVG

@@ -1,19 +1,73 @@
 // Tumbrix 2004: wires the game state, the settings and the main window together and runs.
+#include <SDL.h>
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <QSessionManager>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "files/settings.h"
 #include "game/state.h"
 #include "shell/main_window.h"
+#include "shell/signal_watch.h"
 #include "ui/game_dialog.h"
 
+namespace {
+
+// The game's window is an X11 window (through XWayland on a Wayland desktop). Without a display
+// to open, Qt would abort with a message about its platform plugins; say what is missing.
+bool X11DisplayOpens() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0' && std::string(platform).rfind("xcb", 0) != 0) {
+    return true;  // another platform asked for by name (tests use offscreen)
+  }
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return opened;
+}
+
+// When the X server goes away under it (a logout without a session manager), Qt ends the
+// program with exit(): the player's files are saved on the way out.
+tumbrix::frmScreen* liveWindow = nullptr;
+void SaveOnExit() {
+  if (liveWindow != nullptr) liveWindow->SaveForSession();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (!X11DisplayOpens()) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "tumbrix: cannot open the X display%s%s%s\n",
+                 display != nullptr && *display != '\0' ? " \"" : " (DISPLAY is not set)",
+                 display != nullptr && *display != '\0' ? display : "",
+                 display != nullptr && *display != '\0' ? "\"" : "");
+    return 1;
+  }
+  // SIGINT and SIGTERM are the program's (see SignalWatch); SDL's handlers would swallow them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tumbrix 2004");
+  QGuiApplication::setDesktopFileName("nl.brixel.Tumbrix2004");
   tumbrix::RegisterLetteringFont();
 
   tumbrix::GameState state;
   tumbrix::Settings settings;
   tumbrix::frmScreen window(state, settings);
+  tumbrix::SignalWatch signalWatch([&window] { window.EndSession(); });
+  // A logout first asks the program to save; the session's end then comes as a quit.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.SaveForSession(); });
+  liveWindow = &window;
+  std::atexit(SaveOnExit);
   window.Form_Load();
-  return QApplication::exec();
+  int status = 0;
+  if (!state.StopRequested) status = QApplication::exec();  // else it ended during start-up
+  liveWindow = nullptr;
+  return status;
 }

@@ -56,6 +56,8 @@ struct EndScoresView {
   bool endOfGame = true;
   std::array<std::string, 2> score;  // lblScore(0..1); the second is "" in a one-player game
   std::optional<std::uint32_t> secondPlayerColour;  // lblScoreSpeler(1) and lblScore(1)
+  // lblScores and both players' lines: hidden when the list is shown from the menu.
+  std::optional<std::uint32_t> scoresColour;
   bool twoPlayers = false;
   std::array<std::string, 2> playerNames;  // plain UTF-8, for the captions and the list
   std::array<int, 2> finalScores{};         // the second is entered only with two players

@@ -205,8 +205,8 @@ bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
   const std::string& name = settings.PlayerName[player];
   state.TimeLimit = PlayedTimeLimit(
       state.TimeLimit, settings.PlayerDifficulty[player], gameType,
-      gameType == 2 ? ReadOwnBestTime(state.AppPath, name, level) : kNoBestTime,
-      gameType == 3 ? ReadAbsoluteBestTime(state.AppPath, level) : kNoBestTime);
+      gameType == 2 ? ReadOwnBestTime(state.DataFolder(), name, level) : kNoBestTime,
+      gameType == 3 ? ReadAbsoluteBestTime(state.DataFolder(), level) : kNoBestTime);
   return true;
 }
 

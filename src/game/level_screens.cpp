@@ -54,8 +54,8 @@ bool ShowLevelIntro(GameContext& ctx, int /*player*/, int level, const std::stri
   v.bommen = std::to_string(s.BombsTotal);
   v.opmerking = settings.Language == 0 ? LabelText(title) : "GOOD LUCK!";
   v.tijd = SecondsText(s.TimeLimit);
-  v.jouwRecordTijd = SecondsText(ReadOwnBestTime(s.AppPath, name, level));
-  v.recordTijd = SecondsText(ReadAbsoluteBestTime(s.AppPath, level));
+  v.jouwRecordTijd = SecondsText(ReadOwnBestTime(s.DataFolder(), name, level));
+  v.recordTijd = SecondsText(ReadAbsoluteBestTime(s.DataFolder(), level));
   v.verdieping = std::to_string(level);
   v.vlaggen = std::to_string(s.FlagsTotal);
 
@@ -113,7 +113,9 @@ void ShowHighScores(GameContext& ctx) {
   EndScoresView v;
   v.language = ctx.settings.Language;
   v.endOfGame = false;
+  v.playerNames = {ctx.settings.PlayerName[1], ctx.settings.PlayerName[2]};
   v.secondPlayerColour = kHidingColour;
+  v.scoresColour = kHidingColour;
   ctx.dialogs.ShowEndScores(v);
 }
 
@@ -140,7 +142,7 @@ RecordBrokenView RecordBrokenTexts(int language, const std::string& name,
 
 void RecordTime(GameContext& ctx, int level, int seconds) {
   const std::string& name = NameOf(ctx.settings, ctx.state.CurrentPlayer);
-  const RecordOutcome outcome = RecordLevelTime(ctx.state.AppPath, name, level, seconds);
+  const RecordOutcome outcome = RecordLevelTime(ctx.state.DataFolder(), name, level, seconds);
   if (outcome.kind == RecordKind::None) return;
   ctx.dialogs.ShowRecordBroken(RecordBrokenTexts(ctx.settings.Language, name, outcome, seconds));
 }

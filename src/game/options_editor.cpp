@@ -84,8 +84,8 @@ void OptionsEditor::SetVolume(int slot, int volume) {
 
 void OptionsEditor::Close(const std::string& name1, const std::string& name2, int joystickEntry) {
   std::string listed1 = name1, listed2 = name2;  // the list trims its copies only
-  AddPlayerName(state_.AppPath, listed1);
-  AddPlayerName(state_.AppPath, listed2);
+  AddPlayerName(state_.DataFolder(), listed1);
+  AddPlayerName(state_.DataFolder(), listed2);
   settings_.PlayerName[1] = name1;
   settings_.PlayerName[2] = name2;
   ports_.screen.SetWorkingCaption(settings_.Language);

@@ -6,14 +6,14 @@ namespace tumbrix {
 
 namespace {
 
-// Waits out the rest of the tick in 1 ms sleeps; a slow tick is not made up.
-void Pace(Host& host, const GameState& s, std::int64_t t0) {
-  for (;;) {
-    const std::int64_t t = host.TickCount();
-    if (s.StopRequested) return;
-    host.Sleep1ms();
-    if (t - t0 >= kTickMs) return;
-  }
+// Waits for the end of the tick. Ticks end on absolute deadlines 25 ms apart, so the drawing,
+// the step and the message pump all count inside the tick and the game keeps 40 ticks a
+// second. False when the tick has already run past its deadline.
+bool Pace(Host& host, const GameState& s, std::int64_t deadline) {
+  if (s.StopRequested) return true;
+  if (host.TickCount() > deadline) return false;
+  host.SleepUntil(deadline);
+  return true;
 }
 
 }  // namespace
@@ -24,11 +24,16 @@ bool PlayLevel(GameContext& ctx) {
   BeginPlay(s, run);
   ctx.host.SetGameTimer(true);
   ctx.sounds.UpdateEnvironmentLoop(true);
+  std::int64_t deadline = ctx.host.TickCount() + kTickMs;
   for (;;) {
-    const std::int64_t t0 = ctx.host.TickCount();
     if (StepTick(s, ctx.settings, run, &ctx.screen, &ctx.sounds) == TickResult::Ended) break;
-    Pace(ctx.host, s, t0);
+    const bool inTime = Pace(ctx.host, s, deadline);
     ctx.host.PumpMessages();  // input, the game timer and the in-game windows run here
+    // A tick that ran over, or a pump that held play (a window was open), is not made up:
+    // the next tick then gets its whole 25 ms from now.
+    const std::int64_t now = ctx.host.TickCount();
+    deadline += kTickMs;
+    if (!inTime || now >= deadline) deadline = now + kTickMs;
   }
   if (!s.StopRequested) ctx.host.SetGameTimer(false);
   ctx.sounds.UpdateEnvironmentLoop(false);

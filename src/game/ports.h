@@ -18,7 +18,8 @@ class Host {
   virtual ~Host() = default;
   virtual std::int64_t TickCount() = 0;    // milliseconds, from any start
   virtual std::int64_t TimeOfDayMs() = 0;  // milliseconds since midnight
-  virtual void Sleep1ms() = 0;
+  // Sleeps until TickCount() reaches tick; returns at once when it already has.
+  virtual void SleepUntil(std::int64_t tick) = 0;
   virtual void PumpMessages() = 0;  // input, timer ticks and dialogs run in here
   virtual void SetGameTimer(bool running) = 0;
   virtual bool GameTimerRunning() const = 0;

@@ -1,10 +1,13 @@
 #include "game/program_flow.h"
 
+#include <algorithm>
+
 #include "files/level_backgrounds.h"
 #include "files/settings.h"
 #include "game/frozen_frame.h"
 #include "game/game_driver.h"
 #include "game/level_screens.h"
+#include "game/physics.h"
 #include "game/play_loop.h"
 #include "game/sprite_sets.h"
 
@@ -13,7 +16,7 @@ namespace tumbrix {
 void StartUp(GameContext& ctx) {
   GameState& s = ctx.state;
   s.StartingUp = true;
-  LoadSettings(ctx.settings, s.AppPath, UserLocaleIsDutch());
+  LoadSettings(ctx.settings, s.DataFolder(), UserLocaleIsDutch());
   ctx.screen.SetWorkingCaption(ctx.settings.Language);
   ctx.sounds.InitSound();
   ctx.music.InitMusic();
@@ -28,10 +31,13 @@ void StartUp(GameContext& ctx) {
   // Elapsed time from the nearest whole second of the day, so a wait across midnight ends too.
   const std::int64_t timeOfDay = ctx.host.TimeOfDayMs();
   const std::int64_t start = ctx.host.TickCount() + ((timeOfDay + 500) / 1000 * 1000 - timeOfDay);
-  while (ctx.host.TickCount() - start < kSplashMs && !s.StopRequested) {
-    ctx.host.Sleep1ms();
+  // Pumping once a tick keeps the window answering without waking every millisecond.
+  const std::int64_t end = start + kSplashMs;
+  while (ctx.host.TickCount() < end && !s.StopRequested) {
+    ctx.host.SleepUntil(std::min(ctx.host.TickCount() + kTickMs, end));
     ctx.host.PumpMessages();
   }
+  if (s.StopRequested) return;  // the session ended during the splash
   ctx.screen.ShowTitle(true);
   ctx.music.PlayMusic(s.AppPath + kTitleMusic);
   s.StartingUp = false;
@@ -83,11 +89,12 @@ void ShowHelp(GameContext& ctx) {
   ShowOverFrozenGame(ctx, [&ctx] { ctx.dialogs.ShowHelp(); });
 }
 
-bool ConfirmClose(GameContext& ctx) {
+namespace {
+
+// Saves what the player set, stops every loop and frees the music and the pictures.
+void CloseDown(GameContext& ctx) {
   GameState& s = ctx.state;
-  if (s.StopRequested) return true;
-  if (s.StartingUp || !AskQuit(ctx)) return false;
-  SaveSettings(ctx.settings, s.AppPath);
+  SaveSettings(ctx.settings, s.DataFolder());
   ctx.dialogs.CloseOptions();
   s.StopRequested = true;
   ctx.host.SetGameTimer(false);
@@ -95,9 +102,24 @@ bool ConfirmClose(GameContext& ctx) {
   FreeSets(s, ctx.sprites, SpriteKind::Fixed);
   FreeSets(s, ctx.sprites, SpriteKind::Level);
   FreeSets(s, ctx.sprites, SpriteKind::Board);
+}
+
+}  // namespace
+
+bool ConfirmClose(GameContext& ctx) {
+  GameState& s = ctx.state;
+  if (s.StopRequested) return true;
+  if (s.StartingUp || !AskQuit(ctx)) return false;
+  CloseDown(ctx);
   ctx.dialogs.ShowClosingNotice();
   return true;
 }
+
+void EndSession(GameContext& ctx) {
+  if (!ctx.state.StopRequested) CloseDown(ctx);
+}
+
+void SaveForSession(GameContext& ctx) { SaveSettings(ctx.settings, ctx.state.DataFolder()); }
 
 void Unload(GameContext& ctx) {
   ctx.music.CloseMusic();

@@ -36,6 +36,12 @@ void ShowHelp(GameContext& ctx);
 // closing notice shown; true then lets the window close. A second request while closing is
 // let through without asking.
 bool ConfirmClose(GameContext& ctx);
+// The session ends (a signal, the desktop logging out): what a confirmed close does, without
+// the question and without the closing notice, also while starting up. Nothing once closing.
+void EndSession(GameContext& ctx);
+// The desktop asks for the player's files to be saved, as a session may end: the settings and
+// the levels reached. Nothing else changes.
+void SaveForSession(GameContext& ctx);
 // After the window has closed: the music, then the sound device.
 void Unload(GameContext& ctx);
 

@@ -105,7 +105,11 @@ struct GameState {
   std::vector<int> PlayerScore;  // index 1..n, element 0 unused
   std::array<std::string, 101> LevelBackground;  // 1..75 filled at start-up
   bool QuitAnswer = false;
-  std::string AppPath;  // program folder with a trailing "/"
+  std::string AppPath;  // program folder with a trailing "/": the levels, pictures, sounds, music
+  // Where the settings, names, best times and top ten are read and written, with a trailing
+  // "/"; empty means AppPath (see files/data_folder.h).
+  std::string DataPath;
+  const std::string& DataFolder() const { return DataPath.empty() ? AppPath : DataPath; }
 
   // --- animation (advanced by the game, painted by the renderer) ---------------------------------
   int BombFrame = 1, LiftFrame = 1, BrickFrame = 1, WallFrame = 1, ExitFrame = 1;

@@ -1,5 +1,6 @@
 #include "render/window_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/settings.h"
@@ -8,13 +9,26 @@
 
 namespace tumbrix {
 
+QRect LetterboxedBoard(QSize area) {
+  if (area.width() <= 0 || area.height() <= 0) return {};
+  int width = area.width();
+  int height = static_cast<int>(std::nearbyint(width * 0.75));
+  if (height > area.height()) {
+    height = area.height();
+    width = std::min(area.width(), static_cast<int>(std::nearbyint(height / 0.75)));
+  }
+  return QRect((area.width() - width) / 2, (area.height() - height) / 2, width, height);
+}
+
 void WindowScreen::SetWindowSize(QSize logical, qreal devicePixelRatio) {
   const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   const QSize device(static_cast<int>(std::lround(logical.width() * dpr)),
                      static_cast<int>(std::lround(logical.height() * dpr)));
+  const QRect board = LetterboxedBoard(device);
   dpr_ = dpr;
-  if (device == image_.size()) return;
-  QImage next(device.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+  boardOffset_ = board.topLeft();
+  if (board.size() == image_.size()) return;
+  QImage next(board.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
   if (!next.isNull()) {
     next.fill(Qt::black);
     BlitCell(next, 0, 0, next.width(), next.height(), image_, 0, 0);
@@ -23,13 +37,14 @@ void WindowScreen::SetWindowSize(QSize logical, qreal devicePixelRatio) {
 }
 
 void WindowScreen::PaintExposed(QPainter& painter, const QRect& logicalRect) const {
-  if (image_.isNull()) {
-    painter.fillRect(logicalRect, Qt::black);
-    return;
-  }
-  const QRectF source(logicalRect.x() * dpr_, logicalRect.y() * dpr_,
-                      logicalRect.width() * dpr_, logicalRect.height() * dpr_);
-  painter.drawImage(QRectF(logicalRect), image_, source);
+  const QRectF exposed(logicalRect);
+  const QRectF board = LogicalBoardArea();
+  const QRectF shown = image_.isNull() ? QRectF() : exposed.intersected(board);
+  if (shown != exposed) painter.fillRect(logicalRect, Qt::black);
+  if (shown.isEmpty()) return;
+  const QRectF source((shown.x() - board.x()) * dpr_, (shown.y() - board.y()) * dpr_,
+                      shown.width() * dpr_, shown.height() * dpr_);
+  painter.drawImage(shown, image_, source);
 }
 
 void WindowScreen::PaintFrame() {

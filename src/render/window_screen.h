@@ -1,5 +1,8 @@
-// The main window as the game paints it: an image of the window's inner area in device pixels
-// that every frame is copied into, and that the window widget shows on each paint request.
+// The main window as the game paints it: an image of the board's area in device pixels that
+// every frame is copied into, and that the window widget shows on each paint request. The
+// board's area is the largest 4:3 rectangle of the window's inner area, centred in it, so a
+// window of another shape (maximised on a wide screen) shows the board undistorted between
+// black bars.
 // While a frame is frozen behind a dialog, that image is the retained frame: repainting from
 // it restores whatever a moving dialog uncovered.
 //
@@ -22,6 +25,9 @@
 
 namespace tumbrix {
 
+// The largest 4:3 rectangle inside an area of the given size, centred in it.
+QRect LetterboxedBoard(QSize area);
+
 class WindowScreen : public Screen {
  public:
   WindowScreen(GameState& state, SpriteStore& store) : state_(state), store_(store) {}
@@ -31,6 +37,12 @@ class WindowScreen : public Screen {
   // kept at the top-left. The board itself is rebuilt by BuildBoardSurface.
   void SetWindowSize(QSize logical, qreal devicePixelRatio);
   QSize DeviceSize() const { return image_.size(); }
+  // Where the image lies in the window, in device pixels.
+  QRect BoardArea() const { return QRect(boardOffset_, image_.size()); }
+  QRectF LogicalBoardArea() const {
+    return QRectF(boardOffset_.x() / dpr_, boardOffset_.y() / dpr_, image_.width() / dpr_,
+                  image_.height() / dpr_);
+  }
   qreal DevicePixelRatio() const { return dpr_; }
   // In device pixels, at a ratio of 1, so that frames are painted pixel for pixel. Draw it
   // through PaintExposed rather than keeping a copy: a copy held elsewhere would make the next
@@ -44,7 +56,8 @@ class WindowScreen : public Screen {
   // The busy label's text, in the language last set.
   const std::string& WorkingCaptionText() const { return workingCaption_; }
 
-  // For the widget's paint event: draws the logical rectangle of the window from the image.
+  // For the widget's paint event: draws the logical rectangle of the window from the image,
+  // black outside the board.
   void PaintExposed(QPainter& painter, const QRect& logicalRect) const;
 
   // Hooks for the window that shows this screen; each may be left empty.
@@ -76,6 +89,7 @@ class WindowScreen : public Screen {
   SpriteStore& store_;
   FramePainter painter_;
   QImage image_;
+  QPoint boardOffset_;
   qreal dpr_ = 1.0;
   bool frozen_ = false;
   Opening opening_ = Opening::None;

@@ -1,17 +1,26 @@
 #include "shell/main_window.h"
 
+#include <time.h>
+
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTime>
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
-#include <thread>
 
+#include "files/data_folder.h"
 #include "game/key_input.h"
 #include "game/program_flow.h"
 #include "shell/opening_pictures.h"
+#include "shell/x11_size_hints.h"
 
 namespace tumbrix {
 namespace {
@@ -27,6 +36,17 @@ std::optional<SteeringKey> SteeringKeyOf(int qtKey) {
 
 bool IsEnter(int qtKey) { return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter; }
 
+// The inner size a new window asks for, and what a window manager's frame is reckoned to add
+// to it before the frame exists.
+constexpr InnerSize kFirstInnerSize{640, 480};
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 40;
+
+WindowRect DeviceRect(const QRect& r, qreal dpr) {
+  const auto at = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+  return {at(r.left()), at(r.top()), at(r.x() + r.width()), at(r.y() + r.height())};
+}
+
 }  // namespace
 
 frmScreen::frmScreen(GameState& state, Settings& settings)
@@ -36,15 +56,32 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
       screen_(state, sprites_),
       sounds_(settings, state),
       music_(settings),
+      joysticks_(state),
       windows_(this, settings, state, {sounds_, music_, sprites_, screen_, joysticks_}),
       ctx_{state, settings, *this, screen_, sprites_, sounds_, music_, windows_} {
   setWindowTitle("Tumbrix 2004");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  resize(640, 480);
+  PlaceFirstWindow();
   tmrTimer_.setInterval(1000);
   tmrTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&tmrTimer_, &QTimer::timeout, this, [this] { OnGameTimer(ctx_); });
+  connect(&tmrTimer_, &QTimer::timeout, this, [this] {
+    OnGameTimer(ctx_);
+    FollowLanguageOnTitle();
+  });
+  // Runs only while a joystick is chosen. In play its ticks fall due between two message
+  // pumps of the play loop, which sleeps until its deadline: they cost no wake-ups there.
+  tmrJoystick_.setInterval(1);
+  tmrJoystick_.setTimerType(Qt::PreciseTimer);
+  connect(&tmrJoystick_, &QTimer::timeout, this, [this] { joysticks_.PollJoystick(); });
+  QCoreApplication::instance()->installEventFilter(this);
+  joysticks_.onPolling = [this](bool on) {
+    if (on) {
+      tmrJoystick_.start();
+    } else {
+      tmrJoystick_.stop();
+    }
+  };
   screen_.onPresent = [this] {
     busyVisible_ = false;
     update();
@@ -58,22 +95,62 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
     opening_ = opening == WindowScreen::Opening::None
                    ? QImage()
                    : MakeOpeningPicture(opening == WindowScreen::Opening::Title);
+    openingLanguage_ = settings_.Language;
     update();
   };
-  clock_.start();
 }
 
 frmScreen::~frmScreen() { Unload(ctx_); }
 
 void frmScreen::Form_Load() {
   state_.AppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
+  state_.DataPath =
+      ChooseDataFolder(state_.AppPath, IsWritableFolder(state_.AppPath),
+                       UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
   setWindowIcon(LoadWindowIcon(state_.AppPath));
   StartUp(ctx_);
 }
 
+void frmScreen::EndSession() {
+  tumbrix::EndSession(ctx_);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
+      dialog->reject();
+    }
+  }
+  close();
+  QCoreApplication::exit(0);  // every event loop running, the modal windows' too
+}
+
+void frmScreen::SaveForSession() { tumbrix::SaveForSession(ctx_); }
+
+// The application is told to quit from outside the game (the session manager's end of the
+// session): that ends the program as a confirmed close does, without asking. A quit the
+// program's own close caused finds it closing already.
+bool frmScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) EndSession();
+  return QWidget::eventFilter(watched, event);
+}
+
+std::int64_t frmScreen::TickCount() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               clockStart_)
+      .count();
+}
+
 std::int64_t frmScreen::TimeOfDayMs() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
-void frmScreen::Sleep1ms() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+// An absolute sleep on the clock the tick count reads (steady_clock is CLOCK_MONOTONIC), so the
+// wake-up lands on the deadline however long the tick's work took.
+void frmScreen::SleepUntil(std::int64_t tick) {
+  const auto deadline = clockStart_ + std::chrono::milliseconds(tick);
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch());
+  timespec at{};
+  at.tv_sec = static_cast<time_t>(ns.count() / 1'000'000'000);
+  at.tv_nsec = static_cast<long>(ns.count() % 1'000'000'000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+}
 
 void frmScreen::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -85,7 +162,17 @@ void frmScreen::SetGameTimer(bool running) {
   }
 }
 
+// The title picture carries its lettering in the player's language; a language changed in the
+// options window over the title shows on it without waiting for the next title screen.
+void frmScreen::FollowLanguageOnTitle() {
+  if (screen_.OpeningShown() != WindowScreen::Opening::Title || openingLanguage_ == settings_.Language) return;
+  opening_ = MakeOpeningPicture(true);
+  openingLanguage_ = settings_.Language;
+  update();
+}
+
 void frmScreen::paintEvent(QPaintEvent* event) {
+  FollowLanguageOnTitle();
   QPainter p(this);
   if (!opening_.isNull()) {
     p.drawImage(rect(), openingFitted_.To(opening_, (QSizeF(size()) * devicePixelRatioF()).toSize()));
@@ -104,6 +191,21 @@ void frmScreen::resizeEvent(QResizeEvent*) {
   screen_.ClearWindow();
   screen_.BuildBoardSurface();
   update();
+  KeepAspectRatioSoon();
+}
+
+void frmScreen::showEvent(QShowEvent*) { KeepAspectRatioSoon(); }
+
+// Qt writes the window's hints itself as it shows or resizes the window, after these events
+// and at times of its own (the watch sees those): the keeper's hints go on top once that is
+// done.
+void frmScreen::KeepAspectRatioSoon() {
+  if (aspectRatioPending_) return;
+  aspectRatioPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    aspectRatioPending_ = false;
+    KeepAspectRatio();
+  });
 }
 
 void frmScreen::keyPressEvent(QKeyEvent* event) {
@@ -139,6 +241,8 @@ void frmScreen::keyReleaseEvent(QKeyEvent* event) {
     KeyPress(ctx_, 'p');
   } else if (key == Qt::Key_F1) {
     KeyPress(ctx_, 'h');
+  } else if (key == Qt::Key_F11) {
+    ToggleMaximised();
   }
 }
 
@@ -153,6 +257,47 @@ void frmScreen::ToggleMaximised() {
   if (isMinimized()) return;
   if (isMaximized()) showNormal();
   else showMaximized();
+}
+
+// Centred on the screen, and no larger than the screen has room for with a frame around it.
+void frmScreen::PlaceFirstWindow() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    resize(kFirstInnerSize.width, kFirstInnerSize.height);
+    return;
+  }
+  const QRect room = screen->availableGeometry();
+  const bool framed = WindowManagerFrames();
+  const int frameWidth = framed ? kFrameAllowanceWidth : 0;
+  const int frameHeight = framed ? kFrameAllowanceHeight : 0;
+  const InnerSize inner =
+      FirstWindowSize(kFirstInnerSize, room.width(), room.height(), frameWidth, frameHeight);
+  resize(inner.width, inner.height);
+  move(room.x() + std::max(0, (room.width() - inner.width - frameWidth) / 2),
+       room.y() + std::max(0, (room.height() - inner.height - frameHeight) / 2));
+}
+
+// The window manager keeps the inner area at 4:3 from the hints, and does the dragging: the
+// program sees where a drag ended, not its first step. That first step is a pixel away from the
+// size the window had when the drag began, so that size is the smallest a window may be dragged
+// to: offered as the minimum from the start, and kept from the first drag on (a change of size
+// while the window is neither maximised nor minimised). Qt rewrites the hints on its own
+// geometry changes, so they are set again after each.
+void frmScreen::KeepAspectRatio() {
+  // The inner area is what the hints speak of; kept as a window without a frame.
+  const WindowRect inner = DeviceRect(geometry(), devicePixelRatioF());
+  std::array<int, 2> minimum = aspectRatio_.MinWindowSize();
+  if (isVisible() && windowState() == Qt::WindowNoState) {
+    const bool dragged = lastNormal_.Width() > 0 && (lastNormal_.Width() != inner.Width() ||
+                                                     lastNormal_.Height() != inner.Height());
+    if (dragged && minimum[0] == 0) {
+      aspectRatio_.Correct(lastNormal_, static_cast<int>(DraggedEdge(lastNormal_, inner)), 0, 0);
+      minimum = aspectRatio_.MinWindowSize();
+    }
+    lastNormal_ = inner;
+    if (minimum[0] == 0) minimum = {inner.Width(), inner.Height()};
+  }
+  SetAspectHints(this, minimum[0] == 0 ? QSize() : QSize(minimum[0], minimum[1]));
 }
 
 void frmScreen::closeEvent(QCloseEvent* event) {

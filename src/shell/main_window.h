@@ -3,10 +3,10 @@
 // and close events into the game's calls; the program's flow itself lives in the game layer.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
@@ -16,8 +16,10 @@
 #include "game/state.h"
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
-#include "shell/no_joysticks.h"
+#include "shell/aspect_ratio.h"
 #include "shell/opening_pictures.h"
+#include "shell/sdl_joysticks.h"
+#include "shell/x11_size_hints.h"
 #include "ui/game_windows.h"
 
 namespace tumbrix {
@@ -30,10 +32,19 @@ class frmScreen : public QWidget, public Host {
   // The start-up sequence, up to the title screen with its music.
   void Form_Load();
 
+  // The session ends (a signal, the desktop logging out): saves and closes as a confirmed
+  // close does, without asking, whatever window is open, and leaves the event loops.
+  void EndSession();
+  // The desktop asks for what would be lost if the session ended now to be saved.
+  void SaveForSession();
+
+  // The joysticks, for the options window.
+  Joysticks& joysticks() { return joysticks_; }
+
   // Host
-  std::int64_t TickCount() override { return clock_.elapsed(); }
+  std::int64_t TickCount() override;
   std::int64_t TimeOfDayMs() override;
-  void Sleep1ms() override;
+  void SleepUntil(std::int64_t tick) override;
   void PumpMessages() override;
   void SetGameTimer(bool running) override;
   bool GameTimerRunning() const override { return tmrTimer_.isActive(); }
@@ -43,15 +54,21 @@ class frmScreen : public QWidget, public Host {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ToggleMaximised();
+  void PlaceFirstWindow();
+  void KeepAspectRatio();
+  void KeepAspectRatioSoon();
   QImage MakeOpeningPicture(bool title) const;
+  void FollowLanguageOnTitle();
 
   GameState& state_;
   Settings& settings_;
@@ -59,14 +76,20 @@ class frmScreen : public QWidget, public Host {
   WindowScreen screen_;
   SoundEffects sounds_;
   MusicPlayer music_;
-  NoJoysticks joysticks_;
+  SdlJoysticks joysticks_;
   GameWindows windows_;
   GameContext ctx_;
 
   QTimer tmrTimer_;
-  QElapsedTimer clock_;
+  QTimer tmrJoystick_;
+  std::chrono::steady_clock::time_point clockStart_ = std::chrono::steady_clock::now();
+  AspectRatioKeeper aspectRatio_;
+  bool aspectRatioPending_ = false;
+  SizeHintsWatch sizeHintsWatch_{this, [this] { KeepAspectRatioSoon(); }};
+  WindowRect lastNormal_;  // inner, device pixels, the last while neither maximised nor minimised
   QImage opening_;             // the splash or the title picture, while one is shown
   FittedPicture openingFitted_;  // that picture scaled to the window
+  int openingLanguage_ = -1;     // the language the shown picture was picked in
   bool busyVisible_ = false;   // the busy label, until a frame is painted over it
 };
 

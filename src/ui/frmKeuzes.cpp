@@ -11,7 +11,6 @@
 namespace tumbrix {
 namespace {
 
-const QColor kLightYellow(255, 255, 192);
 // The second name's label and box while only one player plays.
 const QColor kDisabledText(128, 128, 160);
 constexpr double kChoicePoints = 24;

@@ -17,7 +17,7 @@ namespace tumbrix {
 class frmMenu : public GameDialog {
  public:
   // settings: read for the language and the new-game window's question, written by that
-  // window. appPath: the program folder, for the names list.
+  // window. appPath: the data folder, for the names list.
   frmMenu(QWidget* owner, Settings& settings, std::string appPath);
 
   // None until an entry is chosen; 6..8 for the keys "7" to "9".

@@ -112,7 +112,7 @@ void OnSelected(const std::array<QRadioButton*, N>& buttons, QObject* context, O
 frmOpties::frmOpties(Settings& settings, GameState& state, OptionsPorts ports)
     : GameDialog(nullptr, false),
       settings_(settings),
-      appPath_(state.AppPath),
+      appPath_(state.DataFolder()),
       editor_(settings, state, ports) {
   setObjectName("frmOpties");
   // Unlike the game's other windows: a plain dialog in the system's colours and fonts, which

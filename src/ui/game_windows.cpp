@@ -1,15 +1,24 @@
 #include "ui/game_windows.h"
 
+#include "ui/frmCredits.h"
+#include "ui/frmEindScores.h"
+#include "ui/frmGewonnen.h"
+#include "ui/frmGratis.h"
+#include "ui/frmHelp.h"
+#include "ui/frmInfo.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpties.h"
-#include "ui/stand_in_windows.h"
+#include "ui/frmPauze.h"
+#include "ui/frmQuit.h"
+#include "ui/frmRecordGebroken.h"
+#include "ui/frmTussenLevels.h"
 
 namespace tumbrix {
 
 GameWindows::~GameWindows() { delete options_; }
 
 MenuChoice GameWindows::ShowMenu() {
-  frmMenu menu(owner_, settings_, state_.AppPath);
+  frmMenu menu(owner_, settings_, state_.DataFolder());
   menu.exec();
   return menu.Choice();
 }
@@ -36,31 +45,41 @@ frmOpties* GameWindows::OpenOptions() const {
   return options_ && options_->isVisible() ? options_.data() : nullptr;
 }
 
-// Help, credits and the closing notice come with their windows.
-void GameWindows::ShowHelp() {}
-void GameWindows::ShowCredits() {}
-void GameWindows::ShowClosingNotice() {}
+void GameWindows::ShowHelp() { frmHelp(owner_, settings_.Language).exec(); }
 
-void GameWindows::ShowPause() { stand_in::ShowPause(owner_, settings_.Language); }
+void GameWindows::ShowCredits() { frmCredits(owner_, settings_.Language).exec(); }
 
-bool GameWindows::AskQuit() { return stand_in::AskQuit(owner_, settings_.Language); }
-
-bool GameWindows::ShowLevelIntro(const LevelIntroView& view) {
-  return stand_in::ShowLevelIntro(owner_, view);
+void GameWindows::ShowClosingNotice() {
+  frmGratis notice(owner_, settings_.Language, state_.DataFolder());
+  if (!notice.Suppressed()) notice.exec();
 }
 
-void GameWindows::ShowInfo(const InfoView& view) { stand_in::ShowInfo(owner_, view); }
+void GameWindows::ShowPause() { frmPauze(owner_, settings_.Language).exec(); }
+
+bool GameWindows::AskQuit() {
+  frmQuit question(owner_, settings_.Language);
+  question.exec();
+  return question.QuitAnswer();
+}
+
+bool GameWindows::ShowLevelIntro(const LevelIntroView& view) {
+  frmTussenLevels intro(owner_, view);
+  intro.exec();
+  return intro.QuitAnswer();
+}
+
+void GameWindows::ShowInfo(const InfoView& view) { frmInfo(owner_, view).exec(); }
 
 void GameWindows::ShowGameCompleted(const GameCompletedView& view) {
-  stand_in::ShowGameCompleted(owner_, view);
+  frmGewonnen(owner_, view).exec();
 }
 
 void GameWindows::ShowRecordBroken(const RecordBrokenView& view) {
-  stand_in::ShowRecordBroken(owner_, view);
+  frmRecordGebroken(owner_, view).exec();
 }
 
 void GameWindows::ShowEndScores(const EndScoresView& view) {
-  stand_in::ShowEndScores(owner_, view, state_.AppPath);
+  frmEindScores(owner_, view, state_.DataFolder()).exec();
 }
 
 }  // namespace tumbrix

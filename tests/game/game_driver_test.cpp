@@ -179,8 +179,8 @@ TEST_F(GameDriverTest, ScoreAndRecordedTimeOfAWin) {
   f.time = 120;
   WriteLevel(1, f);
   game.dialogs.onIntro = [this](GameContext&, const LevelIntroView&, int n) {
-    // 20 timer seconds pass by tick 770 (26 ms a tick); the 21st only at tick 808.
-    game.host.StartLevelScript({Press(780, Key::Right)});
+    // 20 timer seconds pass by tick 800 (25 ms a tick); the 21st only at tick 840.
+    game.host.StartLevelScript({Press(810, Key::Right)});
     return n == 1;
   };
   RunGame(game.ctx, 1);

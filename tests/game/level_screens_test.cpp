@@ -142,6 +142,7 @@ TEST_F(LevelScreensTest, EndScoresHideTheSecondPlayerInAOnePlayerGame) {
   EXPECT_EQ(one.score[1], "");
   EXPECT_EQ(one.finalScores[1], 0) << "the second score is not read";
   EXPECT_EQ(one.secondPlayerColour, kHidingColour);
+  EXPECT_FALSE(one.scoresColour.has_value()) << "the game's own scores are shown";
   EXPECT_FALSE(one.twoPlayers);
 
   game.settings.TwoPlayers = true;
@@ -204,6 +205,23 @@ TEST_F(LevelScreensTest, ARecordTimeIsStoredAndAnnounced) {
   EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), "Ann & Bob", 7), 30);
   RecordTime(game.ctx, 7, 31);
   EXPECT_EQ(game.dialogs.records.size(), 1u) << "slower: no record";
+}
+
+// With a data folder of its own, best times are read from it and stored in it; record files
+// left in the program folder are not looked at.
+TEST_F(LevelScreensTest, BestTimesLiveInTheDataFolder) {
+  TempFolder data;
+  game.state.DataPath = data.AppPath();
+  WriteRecord("Someone", 7, 20);  // in the program folder
+  std::vector<unsigned char> bytes(75, 255);
+  bytes[6] = 50;
+  data.WriteBytes("Ann & Bob.rec", bytes);
+  ASSERT_TRUE(ShowLevelIntro(game.ctx, 2, 7, "Tocht"));
+  EXPECT_EQ(game.dialogs.intros[0].jouwRecordTijd, "50 sec.");
+  EXPECT_EQ(game.dialogs.intros[0].recordTijd, "50 sec.");
+  RecordTime(game.ctx, 7, 30);
+  EXPECT_EQ(ReadOwnBestTime(data.AppPath(), "Ann & Bob", 7), 30);
+  EXPECT_FALSE(folder.Exists("Ann & Bob.rec"));
 }
 
 }  // namespace

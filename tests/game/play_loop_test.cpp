@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "game/physics.h"
 #include "game/level_screens.h"
@@ -157,17 +158,73 @@ TEST(Clock, NoTimeDiesAfterTheFirstTick) {
   EXPECT_EQ(r.ticks, 1 + 10) << "the first tick, then the ten explosion frames";
 }
 
-// A tick lasts 25 ms of the clock at least: polled in 1 ms sleeps, the loop leaves on the
-// first reading 25 ms or more after the tick began.
-TEST(Clock, TicksArePacedBySleepingInMilliseconds) {
+// The clock times of the painted frames of a level played for `ticks` ticks,
+// with `pumpMs(n)` of the clock used by the pump after the n-th tick and `paintMs(n)` by the
+// n-th frame.
+struct PacedRun {
+  std::vector<std::int64_t> frames;  // from the start of play
+  int sleeps = 0;
+  int timeLeft = 0;
+};
+PacedRun PlayPaced(int ticks, const std::function<int(int)>& pumpMs,
+                   const std::function<int(int)>& paintMs = [](int) { return 0; }) {
   FakeGame game;
   BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "B"});
   game.state.TimeLimit = 100;
-  game.host.StartLevelScript({Quit(40)});
+  game.state.GameActive = true;
+  game.host.StartLevelScript({Quit(ticks)});
   const std::int64_t start = game.host.now;
+  PacedRun run;
+  game.screen.onPaint = [&] {
+    run.frames.push_back(game.host.now - start);
+    game.host.now += paintMs(static_cast<int>(run.frames.size()));
+  };
+  game.host.onTick = [&](GameContext&, int tick) { game.host.now += pumpMs(tick + 1); };
   PlayLevel(game.ctx);
-  EXPECT_EQ(game.host.now - start, 40 * 26);
-  EXPECT_EQ(game.screen.paints, 40);
+  run.sleeps = game.host.sleeps;
+  run.timeLeft = game.state.TimeLeft;
+  return run;
+}
+
+std::vector<std::int64_t> Every25ms(int count, std::int64_t from = 0) {
+  std::vector<std::int64_t> times;
+  for (int i = 0; i < count; ++i) times.push_back(from + 25 * i);
+  return times;
+}
+
+// Ticks end on deadlines 25 ms apart: 40 a second, one sleep each, and the level time counts
+// one second per 40 ticks.
+TEST(Clock, FortyTicksASecond) {
+  const PacedRun run = PlayPaced(80, [](int) { return 0; });
+  EXPECT_EQ(run.frames, Every25ms(80));
+  EXPECT_EQ(run.sleeps, 80) << "one wake-up a tick";
+  EXPECT_EQ(run.timeLeft, 98);
+}
+
+// What the frame and the message pump take is part of the tick, not added to it.
+TEST(Clock, DrawingAndPumpingCountInsideTheTick) {
+  const PacedRun run = PlayPaced(40, [](int) { return 9; }, [](int) { return 7; });
+  // Each pump follows a deadline and the next frame follows the pump.
+  std::vector<std::int64_t> expected = Every25ms(39, 25 + 9);
+  expected.insert(expected.begin(), 0);
+  EXPECT_EQ(run.frames, expected);
+}
+
+// A tick that runs past its deadline is not made up: the next one gets a whole tick from the
+// moment the slow one ended, and the pace holds from there.
+TEST(Clock, ASlowTickIsNotMadeUp) {
+  const PacedRun run =
+      PlayPaced(7, [](int) { return 0; }, [](int frame) { return frame == 3 ? 40 : 0; });
+  // Frame 3 starts at 50 and ends at 90; its pump runs at once, the next tick waits to 115.
+  EXPECT_EQ(run.frames, (std::vector<std::int64_t>{0, 25, 50, 90, 115, 140, 165}));
+}
+
+// A window open in the pump (pause, information) holds play; afterwards the ticks go on at
+// their pace without a burst of catching up.
+TEST(Clock, AWindowInThePumpHoldsPlayWithoutCatchingUp) {
+  const PacedRun run = PlayPaced(7, [](int tick) { return tick == 3 ? 3000 : 0; });
+  // The pump after the third tick runs at 75 and returns at 3075.
+  EXPECT_EQ(run.frames, (std::vector<std::int64_t>{0, 25, 50, 3075, 3100, 3125, 3150}));
 }
 
 TEST(Clock, CountDownVoicesOnlyTheLastSixteenSeconds) {

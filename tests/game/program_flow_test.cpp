@@ -96,6 +96,7 @@ TEST_F(ProgramFlowTest, HighScoresFromTheMenuOnlyShowTheList) {
   ASSERT_EQ(game.dialogs.endScores.size(), 1u);
   EXPECT_FALSE(game.dialogs.endScores[0].endOfGame);
   EXPECT_EQ(game.dialogs.endScores[0].secondPlayerColour, kHidingColour);
+  EXPECT_EQ(game.dialogs.endScores[0].scoresColour, kHidingColour);
 }
 
 // The game type of the number of players chooses the driver: type 1 plays level by level
@@ -232,6 +233,81 @@ TEST_F(ProgramFlowTest, QuitFromTheMenuClosesTheWindow) {
   ShowMenu(game.ctx);
   EXPECT_TRUE(game.host.windowClosed);
   EXPECT_TRUE(Saw("closing notice"));
+}
+
+// The session's end (a signal, a logout) closes as a yes to the question would, without asking
+// and without the notice, wherever the program is: here in the middle of a level, from the
+// message pump. The game ends at once and shows nothing more.
+TEST_F(ProgramFlowTest, TheSessionsEndClosesWithoutAskingFromAGame) {
+  folder.WriteBytes("1994/s1.bal", LevelFile{}.Bytes());
+  game.settings.StartLevel = 1;
+  game.host.SetGameTimer(true);
+  game.dialogs.onIntro = [this](GameContext&, const LevelIntroView&, int) {
+    game.host.StartLevelScript({{20, [](GameContext& ctx) { EndSession(ctx); }}});
+    return true;
+  };
+  StartNewGame(game.ctx);
+  EXPECT_TRUE(game.state.StopRequested);
+  EXPECT_FALSE(game.host.timerRunning);
+  EXPECT_TRUE(folder.Exists("Instel.dat"));
+  EXPECT_TRUE(folder.Exists("levels.dat"));
+  EXPECT_FALSE(Saw("quit?"));
+  EXPECT_FALSE(Saw("closing notice"));
+  EXPECT_FALSE(Saw("end scores")) << "nothing after the level";
+  EXPECT_EQ(EventsFrom("options closed"),
+            (std::vector<std::string>{"options closed", "music closed", "free 1", "free 2",
+                                      "free 3", "loop off", "free 2", "free 3", "free 1"}));
+  game.events.clear();
+  EndSession(game.ctx);
+  EXPECT_TRUE(game.events.empty()) << "once only";
+  EXPECT_TRUE(ConfirmClose(game.ctx)) << "the window may close then";
+}
+
+// A session that ends during the splash stops the start-up there: no title, no title music,
+// no game timer; the settings are saved all the same.
+TEST_F(ProgramFlowTest, TheSessionsEndDuringTheSplashStopsTheStartUp) {
+  game.state.StartingUp = true;
+  game.host.onTick = [](GameContext& ctx, int) { EndSession(ctx); };
+  StartUp(game.ctx);
+  EXPECT_FALSE(Saw("title shown"));
+  EXPECT_TRUE(game.music.files.empty());
+  EXPECT_FALSE(game.host.timerRunning);
+  EXPECT_TRUE(folder.Exists("Instel.dat"));
+}
+
+// The desktop's request to save (before a logout) writes the settings and nothing more: the
+// game goes on.
+TEST_F(ProgramFlowTest, SavingForTheSessionWritesTheSettingsOnly) {
+  game.state.GameActive = true;
+  game.host.SetGameTimer(true);
+  game.settings.StartLevel = 12;
+  SaveForSession(game.ctx);
+  Settings saved;
+  LoadSettings(saved, folder.AppPath(), false);
+  EXPECT_EQ(saved.StartLevel, 12);
+  EXPECT_FALSE(game.state.StopRequested);
+  EXPECT_TRUE(game.host.timerRunning);
+  EXPECT_TRUE(game.events.empty());
+}
+
+// With a data folder of its own, the game reads and writes its settings there and leaves the
+// program folder alone.
+TEST_F(ProgramFlowTest, SettingsLiveInTheDataFolder) {
+  TempFolder data;
+  game.state.DataPath = data.AppPath();
+  Settings dutch;
+  dutch.Language = 0;
+  SaveSettings(dutch, data.AppPath());
+  game.state.StartingUp = true;
+  StartUp(game.ctx);
+  EXPECT_EQ(game.settings.Language, 0);
+  game.settings.StartLevel = 9;
+  EndSession(game.ctx);
+  Settings saved;
+  LoadSettings(saved, data.AppPath(), false);
+  EXPECT_EQ(saved.StartLevel, 9);
+  EXPECT_FALSE(folder.Exists("Instel.dat"));
+  EXPECT_FALSE(folder.Exists("levels.dat"));
 }
 
 }  // namespace

@@ -122,5 +122,43 @@ TEST(WindowScreen, ResizeKeepsTheShownFrame) {
   EXPECT_EQ(scene.screen.WindowImage().pixel(700, 550), qRgb(0, 0, 0));
 }
 
+// The board is the largest 4:3 rectangle of the window, centred; a window of another shape
+// gets black bars at the sides or above and below.
+TEST(WindowScreen, TheBoardIsTheCentredFourToThreePartOfTheWindow) {
+  struct Case { QSize area; QRect board; };
+  const Case cases[] = {
+      {QSize(640, 480), QRect(0, 0, 640, 480)},    {QSize(1000, 480), QRect(180, 0, 640, 480)},
+      {QSize(640, 600), QRect(0, 60, 640, 480)},   {QSize(1366, 768), QRect(171, 0, 1024, 768)},
+      {QSize(801, 600), QRect(0, 0, 800, 600)},    {QSize(3, 1), QRect(1, 0, 1, 1)},
+      {QSize(0, 480), QRect()},                     {QSize(640, -1), QRect()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LetterboxedBoard(c.area), c.board) << c.area.width() << "x" << c.area.height();
+  }
+}
+
+// In a wide window the frame is painted undistorted in the middle, the bars stay black, and
+// cells are fitted to the board, not to the window.
+TEST(WindowScreen, AWideWindowShowsTheBoardBetweenBlackBars) {
+  Scene scene(QSize(1000, 480));
+  EXPECT_EQ(scene.screen.BoardArea(), QRect(180, 0, 640, 480));
+  EXPECT_EQ(scene.store.Board().CellWidth, 40);
+  EXPECT_EQ(scene.store.Board().CellHeight, 48);
+  scene.screen.PaintFrame();
+  QImage face(1000, 480, QImage::Format_RGB32);
+  face.fill(Qt::white);
+  {
+    QPainter p(&face);
+    scene.screen.PaintExposed(p, QRect(0, 0, 1000, 480));
+  }
+  EXPECT_EQ(face.copy(180, 0, 640, 480), scene.screen.WindowImage());
+  EXPECT_TRUE(IsBlack(face.copy(0, 0, 180, 480)));
+  EXPECT_TRUE(IsBlack(face.copy(820, 0, 180, 480)));
+  // At a scale factor of 2 the bars and the board keep their places in logical pixels.
+  scene.screen.SetWindowSize(QSize(1000, 480), 2.0);
+  EXPECT_EQ(scene.screen.BoardArea(), QRect(360, 0, 1280, 960));
+  EXPECT_EQ(scene.screen.LogicalBoardArea(), QRectF(180, 0, 640, 480));
+}
+
 }  // namespace
 }  // namespace tumbrix

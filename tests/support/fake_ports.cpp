@@ -4,9 +4,11 @@
 
 namespace tumbrix::testing {
 
-void VirtualHost::Sleep1ms() {
-  ++now;
-  if (timerRunning) ++timerMs;
+void VirtualHost::SleepUntil(std::int64_t tick) {
+  if (tick <= now) return;
+  ++sleeps;
+  if (timerRunning) timerMs += static_cast<int>(tick - now);
+  now = tick;
 }
 
 void VirtualHost::SetGameTimer(bool running) {

@@ -22,13 +22,13 @@ namespace tumbrix::testing {
 
 using Action = std::function<void(GameContext&)>;
 
-// Time passes only in Sleep1ms. The pump runs the actions scripted for the coming tick and
+// Time passes only in SleepUntil. The pump runs the actions scripted for the coming tick and
 // the one-second game timer's work, as the main window's timer does.
 class VirtualHost : public Host {
  public:
   std::int64_t TickCount() override { return now; }
   std::int64_t TimeOfDayMs() override { return timeOfDayAtZero + now; }
-  void Sleep1ms() override;
+  void SleepUntil(std::int64_t tick) override;
   void PumpMessages() override;
   void SetGameTimer(bool running) override;
   bool GameTimerRunning() const override { return timerRunning; }
@@ -49,6 +49,7 @@ class VirtualHost : public Host {
   int timerMs = 0;
   int levelPumps = 0;
   int totalPumps = 0;
+  int sleeps = 0;  // calls that waited
   int pumpLimit = 1'000'000;  // a runaway game is stopped here and flagged
   bool hitPumpLimit = false;
   bool windowClosed = false;

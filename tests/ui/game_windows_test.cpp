@@ -8,26 +8,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/fake_ports.h"
-#include "support/temp_folder.h"
+#include "game_windows_fixture.h"
 #include "ui/frmOpties.h"
 
 namespace tumbrix::testing {
 namespace {
 
-class GameWindowsTest : public ::testing::Test {
+class GameWindowsTest : public GameWindowsFixture {
  protected:
-  GameWindowsTest() {
-    game.state.AppPath = folder.AppPath();
-    game.settings.OptionsAtNewGame = false;
-  }
-
-  TempFolder folder;
-  FakeGame game;
-  FakeJoysticks joysticks;
-  QWidget owner;
-  GameWindows windows{&owner, game.settings, game.state,
-                      OptionsPorts{game.sounds, game.music, game.sprites, game.screen, joysticks}};
+  GameWindowsTest() { game.settings.OptionsAtNewGame = false; }
 };
 
 TEST_F(GameWindowsTest, TheMenuAnswersTheChosenEntry) {

@@ -1,6 +1,6 @@
 // No text is cut off: in both languages, in the lettering the program uses, every label,
-// button, option and frame caption of the menu, the new-game window and the options window
-// fits its control.
+// button, option and frame caption of every window fits its control; and the windows over the
+// game fit within the main window at its first size.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,78 +11,33 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cut_texts.h"
 #include "support/fake_ports.h"
 #include "support/temp_folder.h"
+#include "game/label_text.h"
+#include "game/level_screens.h"
+#include "ui/frmCredits.h"
+#include "ui/frmEindScores.h"
+#include "ui/frmGewonnen.h"
+#include "ui/frmGratis.h"
+#include "ui/frmHelp.h"
+#include "ui/frmInfo.h"
 #include "ui/frmKeuzes.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpties.h"
+#include "ui/frmPauze.h"
+#include "ui/frmQuit.h"
+#include "ui/frmRecordGebroken.h"
+#include "ui/frmTussenLevels.h"
 #include "ui/game_dialog.h"
 
 namespace tumbrix::testing {
 namespace {
-
-std::string Describe(const QWidget* w, const QString& text, QSize need) {
-  return w->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
-         std::to_string(need.width()) + "x" + std::to_string(need.height()) + ", has " +
-         std::to_string(w->width()) + "x" + std::to_string(w->height());
-}
-
-// Whether a label's one line of text shows whole: its advance fits the width, and its ink (not
-// the font's line box, which holds room for accents and line gap) lies inside the label.
-bool LabelTextFits(const QLabel& label) {
-  const QFontMetrics fm(label.font());
-  const QRect box = label.contentsRect();
-  if (fm.horizontalAdvance(label.text()) > box.width()) return false;
-  int top = box.top();
-  if (label.alignment() & Qt::AlignVCenter) top += (box.height() - fm.height()) / 2;
-  if (label.alignment() & Qt::AlignBottom) top = box.bottom() + 1 - fm.height();
-  const QRect ink = fm.tightBoundingRect(label.text()).translated(0, top + fm.ascent());
-  return ink.top() >= box.top() && ink.bottom() <= box.bottom();
-}
-
-// Every text of the window that does not fit its control, described, one a line.
-std::string CutTexts(const QWidget& window) {
-  std::vector<std::string> cut;
-  for (const QLabel* label : window.findChildren<QLabel*>()) {
-    if (label->text().isEmpty()) continue;
-    if (!LabelTextFits(*label)) {
-      cut.push_back(Describe(label, label->text(), QFontMetrics(label->font()).size(0, label->text())));
-    }
-  }
-  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-    if (button->text().isEmpty()) continue;
-    // Its width as the style lays it out; its height: the lines, the last one by its ink.
-    const QFontMetrics fm(button->font());
-    const QString shown = ShownText(button->text());
-    const int lines = static_cast<int>(shown.count('\n')) + 1;
-    const int frame = qobject_cast<const QPushButton*>(button) ? 4 : 0;
-    const QSize need(button->sizeHint().width(),
-                     (lines - 1) * fm.lineSpacing() +
-                         fm.tightBoundingRect(QString(shown).replace('\n', ' ')).height() + frame);
-    if (need.width() > button->width() || need.height() > button->height()) {
-      cut.push_back(Describe(button, button->text(), need));
-    }
-  }
-  for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
-    // The smallest frame the style shows its whole caption in.
-    const QSize need = frame->minimumSizeHint();
-    if (!frame->title().isEmpty() && need.width() > frame->width()) {
-      cut.push_back(Describe(frame, frame->title(), need));
-    }
-  }
-  for (const QComboBox* list : window.findChildren<QComboBox*>()) {
-    if (list->isEditable()) continue;  // a typed name scrolls in its box
-    if (list->sizeHint().width() > list->width()) {
-      cut.push_back(Describe(list, list->itemText(list->count() - 1), list->sizeHint()));
-    }
-  }
-  std::string lines;
-  for (const std::string& c : cut) lines += c + "\n";
-  return lines;
-}
 
 class TextsFitTest : public ::testing::TestWithParam<int> {
  protected:
@@ -129,6 +84,121 @@ TEST_P(TextsFitTest, OptionsWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Dutch" : "English"; });
+
+// Controls that stick out of the window.
+std::vector<std::string> OutsideTheWindow(QWidget& window) {
+  std::vector<std::string> outside;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    // The scores heading is specified 30 twips wider than the window; it is centred.
+    if (control->objectName() == "lblHighscores" || control->objectName() == "lblScores") continue;
+    if (!window.rect().contains(control->geometry())) outside.push_back(control->objectName().toStdString());
+  }
+  return outside;
+}
+
+// Values as long as the game gives them: three-digit times, five-digit scores, a level title
+// of two lines, and the players' names.
+struct Names {
+  std::string one, two;
+};
+
+LevelIntroView Intro(int language, const Names& names) {
+  LevelIntroView v;
+  v.language = language;
+  v.speler = (language == 0 ? "Maak je klaar, " : "Get ready, ") + LabelText(names.two);
+  v.scoreSpeler = {"Score " + LabelText(names.one) + ":", "Score " + LabelText(names.two) + ":"};
+  v.score = {"18765", "18765"};
+  v.bommen = "12";
+  v.opmerking = language == 0 ? "Over de brug, door het vuur en weer terug naar huis" : "GOOD LUCK!";
+  v.tijd = "255 sec.";
+  v.jouwRecordTijd = "255 sec.";
+  v.recordTijd = "255 sec.";
+  v.verdieping = "75";
+  v.vlaggen = "12";
+  return v;
+}
+
+EndScoresView Scores(int language, const Names& names) {
+  EndScoresView v;
+  v.language = language;
+  v.twoPlayers = true;
+  v.playerNames = {names.one, names.two};
+  v.finalScores = {18765, 18764};
+  v.score = {"18765", "18764"};
+  return v;
+}
+
+using Make = std::function<std::unique_ptr<QDialog>(int language, const std::string& appPath,
+                                                    const Names& names)>;
+
+const std::vector<std::pair<const char*, Make>>& AllWindows() {
+  static const std::vector<std::pair<const char*, Make>> windows = {
+      {"frmPauze",
+       [](int l, const std::string&, const Names&) { return std::make_unique<frmPauze>(nullptr, l); }},
+      {"frmQuit",
+       [](int l, const std::string&, const Names&) { return std::make_unique<frmQuit>(nullptr, l); }},
+      {"frmInfo",
+       [](int l, const std::string&, const Names&) {
+         return std::make_unique<frmInfo>(nullptr, InfoView{l, "75", "12", "255 sec.", "18765"});
+       }},
+      {"frmHelp",
+       [](int l, const std::string&, const Names&) { return std::make_unique<frmHelp>(nullptr, l); }},
+      {"frmTussenLevels",
+       [](int l, const std::string&, const Names& n) {
+         return std::make_unique<frmTussenLevels>(nullptr, Intro(l, n));
+       }},
+      {"frmEindScores",
+       [](int l, const std::string& appPath, const Names& n) {
+         // The list shows the names it entered.
+         return std::make_unique<frmEindScores>(nullptr, Scores(l, n), appPath);
+       }},
+      {"frmGewonnen",
+       [](int l, const std::string&, const Names& n) {
+         return std::make_unique<frmGewonnen>(nullptr, GameCompletedView{l, n.one});
+       }},
+      {"frmRecordGebroken",
+       [](int l, const std::string&, const Names& n) {
+         return std::make_unique<frmRecordGebroken>(
+             nullptr, RecordBrokenTexts(l, n.two, RecordOutcome{RecordKind::Absolute, 254}, 253));
+       }},
+      {"frmCredits",
+       [](int l, const std::string&, const Names&) { return std::make_unique<frmCredits>(nullptr, l); }},
+      {"frmGratis",
+       [](int l, const std::string& appPath, const Names&) {
+         return std::make_unique<frmGratis>(nullptr, l, appPath);
+       }},
+  };
+  return windows;
+}
+
+// The default names, and names longer than the labels were drawn for, whose lettering shrinks.
+TEST(TextsFit, WindowsOverTheGameInEitherLanguage) {
+  const Names defaults[] = {{"Speler 1", "Speler 2"}, {"Player 1", "Player 2"}};
+  const Names longNames{"Bartholomeus & Anna", "Wilhelmina van Dam"};
+  for (const auto& [name, make] : AllWindows()) {
+    for (const int language : {0, 1}) {
+      for (const Names& names : {defaults[language], longNames}) {
+        TempFolder folder;
+        const std::unique_ptr<QDialog> window = make(language, folder.AppPath(), names);
+        window->ensurePolished();
+        EXPECT_EQ(CutTexts(*window), "")
+            << name << " in language " << language << " with " << names.one;
+        EXPECT_EQ(OutsideTheWindow(*window), std::vector<std::string>{}) << name;
+      }
+    }
+  }
+}
+
+// With a title bar, every window stays within the main window at 640 x 480.
+TEST(TextsFit, WindowsOverTheGameFitTheMainWindow) {
+  TempFolder folder;
+  for (const auto& [name, make] : AllWindows()) {
+    const std::unique_ptr<QDialog> window = make(1, folder.AppPath(), {"Player 1", "Player 2"});
+    EXPECT_LE(window->width(), kLargestClient.width()) << name;
+    EXPECT_LE(window->height(), kLargestClient.height()) << name;
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name << " has a fixed size";
+  }
+}
 
 }  // namespace
 }  // namespace tumbrix::testing

@@ -17,9 +17,9 @@
 namespace tumbrix::verifier {
 namespace {
 
-// The ms a tick lasts on the virtual clock of the headless play loop: it sleeps 1 ms at a time
-// until 25 have passed, and once more.
-constexpr int kVirtualTickMs = kTickMs + 1;
+// The ms a tick lasts on the virtual clock of the headless play loop: it sleeps until the
+// tick's deadline, and the pump takes no time there.
+constexpr int kVirtualTickMs = kTickMs;
 
 // The path back to the start: which choice led to each kept state.
 struct TrailStep {

@@ -1,0 +1,63 @@
+; winning key changes by tick of play, found by tools/level_verifier
+tape difficulty 4 mirror no
+140 +right
+148 -right
+152 +right
+160 -right
+164 +right
+200 -right
+288 +left
+296 -left
+444 +left
+456 -left
+460 +left
+468 -left
+472 +right
+476 -right
+480 +left
+488 -left
+492 +left
+500 -left
+504 +left
+516 -left
+520 +right
+532 -right
+536 +right
+584 -right
+672 +left
+684 -left
+688 +left
+736 -left
+end
+tape difficulty 4 mirror yes
+140 +left
+148 -left
+152 +left
+160 -left
+164 +left
+200 -left
+288 +right
+296 -right
+444 +right
+452 -right
+456 +right
+464 -right
+468 +right
+472 +left
+472 -right
+476 -left
+484 +right
+496 -right
+500 +right
+504 -right
+508 +right
+516 -right
+520 +left
+536 -left
+540 +left
+588 -left
+672 +right
+688 -right
+692 +right
+736 -right
+end

@@ -1,0 +1,59 @@
+; winning key changes by tick of play, found by tools/level_verifier
+tape difficulty 4 mirror no
+1 +right
+12 -right
+16 +right
+36 +left
+36 -right
+44 -left
+48 +left
+64 -left
+68 +right
+76 +left
+76 -right
+80 -left
+80 +right
+128 +left
+128 -right
+136 -left
+140 +left
+176 -left
+180 +right
+184 -right
+188 +right
+192 +left
+192 -right
+204 -left
+204 +right
+212 -right
+216 +right
+end
+tape difficulty 4 mirror yes
+1 +left
+12 -left
+16 +left
+36 -left
+36 +right
+44 -right
+48 +right
+64 -right
+68 +left
+76 -left
+76 +right
+80 +left
+80 -right
+128 -left
+128 +right
+136 -right
+140 +right
+176 -right
+180 +left
+184 -left
+188 +left
+192 -left
+192 +right
+204 +left
+204 -right
+212 -left
+216 +left
+end

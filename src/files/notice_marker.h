@@ -1,0 +1,17 @@
+// "Bugging.no": while it exists, the closing notice stays away. Only its existence counts; its
+// two lines are for a player who finds it in the program folder.
+#pragma once
+
+#include <string>
+
+namespace tumbrix {
+
+constexpr const char* kNoticeMarker = "Bugging.no";
+
+bool NoticeMarkerExists(const std::string& appPath);
+// Creates or overwrites the marker; false when it could not be written.
+bool WriteNoticeMarker(const std::string& appPath);
+// Deletes the marker; a missing marker is no failure.
+bool RemoveNoticeMarker(const std::string& appPath);
+
+}  // namespace tumbrix

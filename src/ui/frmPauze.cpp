@@ -1,0 +1,32 @@
+#include "ui/frmPauze.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tumbrix {
+
+frmPauze::frmPauze(QWidget* owner, int language) : GameDialog(owner) {
+  setObjectName("frmPauze");
+  SetKeyPreview(true);
+  FitClientSizeTwips(4800, 1560);
+  lblPauze = AddLabel("lblPauze", "", kWhite, 24, 120, 120, 4575, 495, Qt::AlignCenter);
+  cmdSluit = AddButton("cmdSluit", "", 24, 120, 840, 4575, 615);
+  SetDefaultButton(cmdSluit);
+  connect(cmdSluit, &QPushButton::clicked, this, &frmPauze::cmdSluit_Click);
+  Form_Load(language);
+}
+
+void frmPauze::Form_Load(int language) {
+  const bool dutch = language == 0;
+  lblPauze->setText(dutch ? "Pauze" : "Pause");
+  cmdSluit->setText(dutch ? "Verder spelen" : "Continue game");
+}
+
+bool frmPauze::Form_KeyPress(QChar) {
+  accept();
+  return true;
+}
+
+void frmPauze::cmdSluit_Click() { accept(); }
+
+}  // namespace tumbrix

@@ -1,0 +1,50 @@
+// frmTussenLevels: before each level, whose turn it is, what the level holds, the best times
+// and the scores; play or stop.
+#pragma once
+
+#include <array>
+
+#include "game/dialogs.h"
+#include "ui/game_dialog.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tumbrix {
+
+class frmTussenLevels : public GameDialog {
+ public:
+  frmTussenLevels(QWidget* owner, const LevelIntroView& view);
+
+  // true to play the level, false to stop the game; read after the window has closed. Closing
+  // it by its close box plays.
+  bool QuitAnswer() const { return quitAnswer_; }
+
+ private:
+  void Form_Load(int language);
+  void Fill(const LevelIntroView& view);
+  void cmdJa_Click();
+  void cmdNee_Click();
+
+  QLabel* lblSpeler = nullptr;
+  QLabel* lblLevel = nullptr;
+  QLabel* lblVerdieping = nullptr;
+  QLabel* lblVlag = nullptr;
+  QLabel* lblVlaggen = nullptr;
+  QLabel* lblBom = nullptr;
+  QLabel* lblBommen = nullptr;
+  QLabel* lblTime = nullptr;
+  QLabel* lblTijd = nullptr;
+  QLabel* lblJouwRecord = nullptr;
+  QLabel* lblJouwRecordTijd = nullptr;
+  QLabel* lblRecord = nullptr;
+  QLabel* lblRecordTijd = nullptr;
+  QLabel* lblOpmerking = nullptr;
+  std::array<QLabel*, 2> lblScoreSpeler{};
+  std::array<QLabel*, 2> lblScore{};
+  QPushButton* cmdNee = nullptr;
+  QPushButton* cmdJa = nullptr;
+  bool quitAnswer_ = true;
+};
+
+}  // namespace tumbrix
