@@ -15,8 +15,9 @@ bool FileExists(const std::string& path) {
 
 // Decodes by content, so a mask named ".msk" reads like any other picture file. A picture
 // larger than any the game can use is refused before it is decoded, so that a file claiming
-// a huge size cannot take the memory; a format that tells no size up front is held to the
-// same bound while decoding.
+// a huge size cannot take the memory; a format that tells no size up front (a top-down bitmap
+// reports a negative height) is held to the allocation limit while decoding and to the same
+// sides after it.
 QImage Decode(const std::string& path) {
   if (!FileExists(path)) return QImage();  // a pipe or a device would never end
   QImageReader reader(QString::fromStdString(path));
@@ -27,7 +28,9 @@ QImage Decode(const std::string& path) {
     return QImage();
   }
   QImage image = reader.read();
-  if (image.isNull()) return image;
+  if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide) {
+    return QImage();
+  }
   return image.convertToFormat(QImage::Format_RGB32);
 }
 

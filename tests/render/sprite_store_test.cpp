@@ -109,9 +109,10 @@ TEST(LoadSpriteSet, MaskFilesAreDecodedByContent) {
   EXPECT_EQ(mask->pixel(2, 1), qRgb(128, 128, 128));
 }
 
-// A picture larger than the store decodes is refused before decoding, like a file that cannot
-// be read: a real picture one pixel too wide, and a header that claims 30000 x 30000 pixels
-// with nothing behind it, both become the picture decoded before them. A set ends at frame 99.
+// A picture larger than the store decodes is refused, like a file that cannot be read: a real
+// picture one pixel too wide, a header that claims 30000 x 30000 pixels with nothing behind it,
+// and a top-down header 2049 rows tall (its negative height tells no size up front) all become
+// the picture decoded before them. A set ends at frame 99.
 TEST(LoadSpriteSet, OverSizedPicturesAndFramesPastTwoDigitsAreNotLoaded) {
   ProgramFolder f;
   f.WriteFrame("2004/", 7, 0, Solid(kMaxPictureSide, 1, Colour(0)), nullptr);
@@ -122,6 +123,13 @@ TEST(LoadSpriteSet, OverSizedPicturesAndFramesPastTwoDigitsAreNotLoaded) {
   ASSERT_TRUE(header.open(QIODevice::WriteOnly));
   header.write(huge, sizeof huge - 1);
   header.close();
+  const char topDown[] =
+      "BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\xff\xf7\xff\xff\x01\0\x18\0";
+  QFile tall(QString::fromStdString(f.AppPath() + "2004/object0703.bmp"));
+  ASSERT_TRUE(tall.open(QIODevice::WriteOnly));
+  tall.write(topDown, sizeof topDown - 1);
+  tall.write(QByteArray(4 * (kMaxPictureSide + 1), '\0'));  // its rows, one pixel padded to 4 bytes
+  tall.close();
   for (int k = 0; k <= 100; ++k) f.WriteFrame("2004/", 5, k, Solid(1, 1, Colour(k % 20)), nullptr);
 
   GameState state;
@@ -129,10 +137,11 @@ TEST(LoadSpriteSet, OverSizedPicturesAndFramesPastTwoDigitsAreNotLoaded) {
   SpriteStore store(state);
   store.LoadFixedSprites("2004/", "bmp");
   const SourceSet& ball = store.Set(SpriteSet::Ball);
-  ASSERT_EQ(ball.pictures.Last(), 3);
+  ASSERT_EQ(ball.pictures.Last(), 4);
   EXPECT_EQ(ball.pictures.Frame(1)->size(), QSize(kMaxPictureSide, 1));
   EXPECT_EQ(ball.pictures.Frame(2)->size(), QSize(kMaxPictureSide, 1)) << "one pixel too wide";
   EXPECT_EQ(ball.pictures.Frame(3)->size(), QSize(kMaxPictureSide, 1)) << "a huge header";
+  EXPECT_EQ(ball.pictures.Frame(4)->size(), QSize(kMaxPictureSide, 1)) << "a top-down header";
   EXPECT_EQ(store.Set(SpriteSet::Explosion).pictures.Last(), kMaxSetFrames);
 }
 
