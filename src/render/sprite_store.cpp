@@ -1,6 +1,7 @@
 #include "render/sprite_store.h"
 
 #include <QImageReader>
+#include <cstdlib>
 #include <filesystem>
 
 #include "files/pad_number.h"
@@ -15,16 +16,16 @@ bool FileExists(const std::string& path) {
 
 // Decodes by content, so a mask named ".msk" reads like any other picture file. A picture
 // larger than any the game can use is refused before it is decoded, so that a file claiming
-// a huge size cannot take the memory; a format that tells no size up front (a top-down bitmap
-// reports a negative height) is held to the allocation limit while decoding and to the same
-// sides after it.
+// a huge size cannot take the memory; a format that tells no size up front is held to the
+// allocation limit while decoding and to the same sides after it.
 QImage Decode(const std::string& path) {
   if (!FileExists(path)) return QImage();  // a pipe or a device would never end
   QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);
   reader.setAllocationLimit(kMaxPictureAllocationMb);
+  // A top-down bitmap tells its height as a negative number.
   const QSize size = reader.size();
-  if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) {
+  if (std::abs(size.width()) > kMaxPictureSide || std::abs(size.height()) > kMaxPictureSide) {
     return QImage();
   }
   QImage image = reader.read();
