@@ -7,6 +7,7 @@
 
 #include "audio/peak_limiter.h"
 #include "audio/volume_levels.h"
+#include "files/file_io.h"
 
 namespace tumbrix {
 namespace {
@@ -20,6 +21,11 @@ constexpr auto kSameMoment = std::chrono::milliseconds(10);
 constexpr std::array<int, 25> kLoadedIds{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                          14, 15, 16, 17, 18, 19, 20, 21, 22, 27, 29, 30};
 constexpr const char* kSetFolders[SoundEffects::kSetCount] = {"1994/", "2004/"};
+
+// A sample that is missing, unreadable or not a plain file (a pipe would never end) is none.
+Mix_Chunk* LoadSample(const std::string& file) {
+  return IsPlainFile(file) ? Mix_LoadWAV(file.c_str()) : nullptr;
+}
 
 // Channel 0 carries the streamed sound; each loaded (id, set) owns a group of three channels
 // after it, so a sample never has more than three playbacks and never steals from another.
@@ -118,12 +124,12 @@ void SoundEffects::LoadSamples() {
       for (int id : kLoadedIds) {
         Mix_Chunk*& slot = samples_[id][set];
         FreeChunk(slot);
-        slot = Mix_LoadWAV((folder + SampleFile(id)).c_str());
+        slot = LoadSample(folder + SampleFile(id));
       }
       for (int n = 0; n < 16; ++n) {
         Mix_Chunk*& slot = englishVoices_[n][set];
         FreeChunk(slot);
-        slot = Mix_LoadWAV((folder + kEnglishVoices + SampleFile(n + 7)).c_str());
+        slot = LoadSample(folder + kEnglishVoices + SampleFile(n + 7));
       }
     }
   }
@@ -161,7 +167,7 @@ void SoundEffects::PlayLoop(const std::string& file, bool loop) {
   if (available_) {
     FreeLoop();
     if (!settings_.EnvironmentOn) return;
-    if (!file.empty()) loop_ = Mix_LoadWAV(file.c_str());
+    if (!file.empty()) loop_ = LoadSample(file);
     if (loop_ != nullptr) Mix_PlayChannel(kLoopChannel, loop_, loop ? -1 : 0);
   }
   SetLoopVolume(settings_.Volume[kVolumeEnvironment]);

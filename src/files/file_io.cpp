@@ -143,6 +143,11 @@ bool Rewrite(const std::string& path, off_t offset, std::string_view bytes, Old 
 
 }  // namespace
 
+bool IsPlainFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
   // Not blocking on a pipe's open; such a file is refused right after.
   Fd in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

@@ -13,6 +13,10 @@ namespace tumbrix {
 std::optional<std::string> ReadFileBytes(const std::string& path,
                                          std::size_t maxBytes = std::string::npos);
 
+// Whether path names a plain file. Readers that open files through a library check this
+// first: opening a pipe would wait for a writer that never comes.
+bool IsPlainFile(const std::string& path);
+
 // Every write below builds the new contents in a temporary file in the same folder, flushes it
 // to the disk and renames it over the old file, so that a crash or a power cut at any moment
 // leaves either the old file or the new one. A file that may not be written keeps its

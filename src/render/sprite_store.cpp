@@ -2,24 +2,19 @@
 
 #include <QImageReader>
 #include <cstdlib>
-#include <filesystem>
 
+#include "files/file_io.h"
 #include "files/pad_number.h"
 
 namespace tumbrix {
 namespace {
-
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
 
 // Decodes by content, so a mask named ".msk" reads like any other picture file. A picture
 // larger than any the game can use is refused before it is decoded, so that a file claiming
 // a huge size cannot take the memory; a format that tells no size up front is held to the
 // allocation limit while decoding and to the same sides after it.
 QImage Decode(const std::string& path) {
-  if (!FileExists(path)) return QImage();  // a pipe or a device would never end
+  if (!IsPlainFile(path)) return QImage();  // a pipe or a device would never end
   QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);
   reader.setAllocationLimit(kMaxPictureAllocationMb);
@@ -57,7 +52,7 @@ void SpriteStore::LoadSpriteSet(const std::string& prefix, SourceSet& set) {
     AddSpriteFrame(prefix + PadNumber(i, 2) + ".msk", set.masks);
     ++i;
   } while (i < kMaxSetFrames &&
-           FileExists(state_.AppPath + prefix + PadNumber(i, 2) + "." + spriteExt_));
+           IsPlainFile(state_.AppPath + prefix + PadNumber(i, 2) + "." + spriteExt_));
 }
 
 void SpriteStore::FreeSpriteSet(SpriteFrames& list) {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "files/file_io.h"
+
 namespace tumbrix {
 
 std::string OpeningPictureFile(bool title, int language) {
@@ -11,7 +13,9 @@ std::string OpeningPictureFile(bool title, int language) {
 }
 
 QImage LoadOpeningPicture(const std::string& appPath, bool title, int language) {
-  QImage picture(QString::fromStdString(appPath + OpeningPictureFile(title, language)));
+  const std::string file = appPath + OpeningPictureFile(title, language);
+  QImage picture;
+  if (IsPlainFile(file)) picture.load(QString::fromStdString(file));
   if (picture.isNull()) {
     picture = QImage(640, 480, QImage::Format_RGB32);
     picture.fill(Qt::black);
@@ -41,9 +45,10 @@ const QImage& FittedPicture::To(const QImage& source, QSize pixels) {
 QIcon LoadWindowIcon(const std::string& appPath) {
   QIcon icon;
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
-    const QString file = QString::fromStdString(appPath) +
-                         QStringLiteral("icons/hicolor/%1x%1/apps/tumbrix.png").arg(size);
-    const QPixmap picture(file);
+    const std::string file = appPath + "icons/hicolor/" + std::to_string(size) + "x" +
+                             std::to_string(size) + "/apps/tumbrix.png";
+    if (!IsPlainFile(file)) continue;
+    const QPixmap picture(QString::fromStdString(file));
     if (!picture.isNull()) icon.addPixmap(picture);
   }
   return icon;

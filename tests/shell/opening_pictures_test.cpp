@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 namespace tumbrix {
@@ -49,11 +51,13 @@ TEST(OpeningPictures, SplashAndTitleInThePlayersLanguage) {
   }
 }
 
+// A pipe under the splash's name is refused without waiting for a writer that never comes.
 TEST(OpeningPictures, MissingOrBrokenPictureShowsBlack) {
   testing::TempFolder folder;
   const std::string whole = PngBytes(Qt::white, {40, 30});
   folder.Write("title_en.png", whole.substr(0, whole.size() / 2));  // cut off half way
   folder.Write("title_nl.png", "not a picture");
+  ASSERT_EQ(mkfifo((folder.AppPath() + "splash.png").c_str(), 0600), 0);
   for (const auto& [title, language] : {std::pair{false, 0}, std::pair{true, 1}, std::pair{true, 0}}) {
     const QImage picture = LoadOpeningPicture(folder.AppPath(), title, language);
     EXPECT_EQ(picture.size(), QSize(640, 480));
@@ -98,6 +102,8 @@ TEST(WindowIcon, TakesEverySizeThatIsThere) {
   folder.Write("icons/hicolor/16x16/apps/tumbrix.png", PngBytes(Qt::red, {16, 16}));
   folder.Write("icons/hicolor/48x48/apps/tumbrix.png", PngBytes(Qt::red, {48, 48}));
   folder.Write("icons/hicolor/32x32/apps/tumbrix.png", "broken");
+  std::filesystem::create_directories(folder.AppPath() + "icons/hicolor/64x64/apps");
+  ASSERT_EQ(mkfifo((folder.AppPath() + "icons/hicolor/64x64/apps/tumbrix.png").c_str(), 0600), 0);
   const QIcon icon = LoadWindowIcon(folder.AppPath());
   const QList<QSize> sizes = icon.availableSizes();
   EXPECT_EQ(sizes.size(), 2);
