@@ -121,6 +121,11 @@ printf 'BM' >"$out/sprite_store/.bare"
 seed huge_header "$out/sprite_store/.huge_header" "$out/sprite_store/.bare"
 seed nothing "$out/sprite_store/.bare" "$out/sprite_store/.bare"
 rm "$out/sprite_store/.huge_header" "$out/sprite_store/.bare"
+# Found by fuzzing: a mask that is a top-down bitmap 20 x 131048 pixels (a negative height tells
+# no size before decoding) with a few bytes of its rows.
+base64 -d >"$out/sprite_store/top_down_tall_mask" <<'EOF'
+ARaGAABCTRYGAAAAAAAANwQAACgAAAAUAAAAGAD+/wEACAAAAAAA4CEAAGEPAACAAQBhDwAAAAEAAAAArAAAAAAAAAEAHgAfHx8lJQAA+QArAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAABAAJiYmJu7sAO3t7QAmKysA
+EOF
 
 find "$out" -type f | wc -l | xargs echo "seed files:"
 du -sh "$out"
