@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "audio/midi_length.h"
 #include "audio/midi_synth.h"
@@ -33,8 +31,7 @@ void MusicPlayer::InitMusic() {
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;  // no device
   if (format != AUDIO_S16SYS || channels != 2) return;  // SoundEffects opens it so
   // A soundfont path that does not exist plays silence without an error, so check it first.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(soundFont_, error)) return;
+  if (!IsPlainFile(soundFont_)) return;
   auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);
   if (!synth->Ready()) return;
   synth_ = std::move(synth);

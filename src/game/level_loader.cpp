@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "files/best_times.h"
 #include "files/codepage.h"
@@ -190,10 +189,7 @@ int PlayedTimeLimit(int storedLimit, int difficulty, int gameType, int ownBest, 
 
 bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
                const std::string& path, bool mirror, const std::string& background) {
-  const std::string file = state.AppPath + path;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
-  const std::optional<std::string> bytes = ReadFileBytes(file, kMaxLevelFileBytes);
+  const std::optional<std::string> bytes = ReadFileBytes(state.AppPath + path, kMaxLevelFileBytes);
   if (!bytes) return false;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
   ApplyLevel(state, ReadLevel({data, bytes->size()}, mirror), background);

@@ -45,10 +45,10 @@ const QImage& FittedPicture::To(const QImage& source, QSize pixels) {
 QIcon LoadWindowIcon(const std::string& appPath) {
   QIcon icon;
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
-    const std::string file = appPath + "icons/hicolor/" + std::to_string(size) + "x" +
-                             std::to_string(size) + "/apps/tumbrix.png";
-    if (!IsPlainFile(file)) continue;
-    const QPixmap picture(QString::fromStdString(file));
+    const QString file = QString::fromStdString(appPath) +
+                         QStringLiteral("icons/hicolor/%1x%1/apps/tumbrix.png").arg(size);
+    if (!IsPlainFile(file.toStdString())) continue;
+    const QPixmap picture(file);
     if (!picture.isNull()) icon.addPixmap(picture);
   }
   return icon;

@@ -69,10 +69,11 @@ under_openbox() {
 # A file's time comes from the kernel's coarse clock, which can lag `date` by a timer tick, so a
 # save made just after the signal may read a few milliseconds before it.
 kMtimeSlackMs=20
+saved_within_a_second() { [ "${1:--999}" -ge -$kMtimeSlackMs ] && [ "$1" -lt 1000 ]; }
 check_ended() {
   local ms status saved
   read -r ms status saved < <(grep "^$1:" "$2" | sed "s/^$1: //") || true
-  { [ "$status" = 0 ] && [ "${saved:--999}" -ge -$kMtimeSlackMs ] && [ "$saved" -lt 1000 ] && [ "$ms" -lt 2000 ]; } ||
+  { [ "$status" = 0 ] && saved_within_a_second "$saved" && [ "$ms" -lt 2000 ]; } ||
     fail "$1: status ${status:-?}, settings saved after ${saved:-?} ms, ended after ${ms:-?} ms"
 }
 
@@ -191,7 +192,7 @@ cat "$work/logout.out"
 grep -q "^in the session" "$work/logout.out" || fail "the game was not in xsm's session"
 grep -q "^still running" "$work/logout.out" && fail "the game outlived the logout"
 read -r _ _ _ ended _ _ _ _ saved _ < <(grep "^logout:" "$work/logout.out") || true
-{ [ "${saved:--999}" -ge -$kMtimeSlackMs ] && [ "$saved" -lt 1000 ] && [ "$ended" -lt 5000 ]; } ||
+{ saved_within_a_second "$saved" && [ "$ended" -lt 5000 ]; } ||
   fail "the logout did not save within a second (saved after ${saved:-?} ms, ended after ${ended:-?} ms)"
 
 # --- The X server goes away under a game (a logout without a session manager) ----------------
@@ -209,7 +210,7 @@ echo "X server gone: status $status, settings saved after $(awk -v a="$from" -v 
 SCRIPT
 cat "$work/xgone.out"
 read -r _ _ _ _ _ _ _ _ saved _ < <(grep "^X server gone:" "$work/xgone.out") || true
-{ [ "${saved:--999}" -ge -$kMtimeSlackMs ] && [ "$saved" -lt 1000 ] && [ -s "$work/game/levels.dat" ]; } ||
+{ saved_within_a_second "$saved" && [ -s "$work/game/levels.dat" ]; } ||
   fail "the settings were not saved when the X server went away (${saved:-?} ms)"
 
 # --- The first window at a scale factor of 2 on a 1024 x 768 screen ----------------------------
