@@ -22,7 +22,8 @@ namespace {
 
 // A program folder holding one short fixture under every sample name of both sets.
 std::string MakeProgramFolder() {
-  const fs::path dir = fs::temp_directory_path() / ("tumbrix_audio_bench_" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("tumbrix_audio_bench_" + std::to_string(getpid()));
   for (const char* set : {"1994", "2004"}) {
     fs::create_directories(dir / set);
     for (int id = 1; id <= SoundEffects::kLastId; ++id) {
@@ -90,7 +91,8 @@ void BM_TuneChange(benchmark::State& bench) {
     music.PlayMusic(tunes[which ^= 1]);
     bench.PauseTiming();
     while (!music.TuneChangeDone()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    heardMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    heardMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     bench.ResumeTiming();
   }

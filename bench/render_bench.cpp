@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "game/sprite_sets.h"
 #include "fixture_art.h"
+#include "game/sprite_sets.h"
 #include "render/board_surface.h"
 #include "render/window_screen.h"
 
@@ -32,7 +32,8 @@ struct Level {
 void BM_PaintFrame(benchmark::State& bench) {
   Level level("2004/");
   WindowScreen screen(level.state, level.store);
-  screen.SetWindowSize(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))), 1.0);
+  screen.SetWindowSize(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))),
+                       1.0);
   screen.BuildBoardSurface();
   GameState& s = level.state;
   int tick = 0;
@@ -48,14 +49,19 @@ void BM_PaintFrame(benchmark::State& bench) {
     benchmark::DoNotOptimize(screen.WindowImage().constBits());
   }
 }
-BENCHMARK(BM_PaintFrame)->Args({640, 480})->Args({1920, 1440})->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintFrame)
+    ->Args({640, 480})
+    ->Args({1920, 1440})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A dying ball: the ball and five explosions over the board.
 void BM_PaintDyingFrame(benchmark::State& bench) {
   Level level("2004/");
   WindowScreen screen(level.state, level.store);
-  screen.SetWindowSize(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))), 1.0);
+  screen.SetWindowSize(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))),
+                       1.0);
   screen.BuildBoardSurface();
   level.state.Dying = true;
   level.state.ExplosionFrame = 2;
@@ -64,19 +70,29 @@ void BM_PaintDyingFrame(benchmark::State& bench) {
     benchmark::DoNotOptimize(screen.WindowImage().constBits());
   }
 }
-BENCHMARK(BM_PaintDyingFrame)->Args({640, 480})->Args({1920, 1440})->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintDyingFrame)
+    ->Args({640, 480})
+    ->Args({1920, 1440})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Every cell-sized set of a full level composed and stretched for the window.
 void BM_BuildBoardSurface(benchmark::State& bench) {
   Level level(bench.range(2) ? "1994/" : "2004/");
   for (auto _ : bench) {
-    BuildBoardSurface(level.store, static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
+    BuildBoardSurface(level.store, static_cast<int>(bench.range(0)),
+                      static_cast<int>(bench.range(1)));
     benchmark::DoNotOptimize(level.store.Board().WallTiles.Frame(1));
   }
 }
-BENCHMARK(BM_BuildBoardSurface)->Args({640, 480, 0})->Args({640, 480, 1})->Args({1920, 1440, 0})
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildBoardSurface)
+    ->Args({640, 480, 0})
+    ->Args({640, 480, 1})
+    ->Args({1920, 1440, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace tumbrix

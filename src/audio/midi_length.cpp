@@ -182,7 +182,8 @@ std::optional<double> MidiFileLengthSeconds(const std::string& path) {
   // One byte more than a tune may have tells a larger file, which is not read further.
   const std::optional<std::string> bytes = ReadFileBytes(path, kLargestFile + 1);
   if (!bytes || bytes->size() > kLargestFile) return std::nullopt;
-  return MidiLengthSeconds(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+  return MidiLengthSeconds(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace tumbrix

@@ -29,7 +29,7 @@ void MusicPlayer::InitMusic() {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;  // no device
-  if (format != AUDIO_S16SYS || channels != 2) return;  // SoundEffects opens it so
+  if (format != AUDIO_S16SYS || channels != 2) return;             // SoundEffects opens it so
   // A soundfont path that does not exist plays silence without an error, so check it first.
   if (!IsPlainFile(soundFont_)) return;
   auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);

@@ -19,13 +19,13 @@ class PeakLimiter {
 
  private:
   double ceiling_;
-  std::size_t window_;      // look-ahead in frames
-  double release_;          // how far the gain recovers towards 1 each frame
+  std::size_t window_;               // look-ahead in frames
+  double release_;                   // how far the gain recovers towards 1 each frame
   std::vector<std::int16_t> delay_;  // window_ frames, a ring
   std::size_t position_ = 0;
   std::vector<double> needed_;  // the gain each frame in the window needs, a ring
   std::deque<std::pair<std::size_t, double>> minimum_;  // a falling queue over needed_
-  std::vector<double> smoothing_;  // the last window_ target gains, a ring
+  std::vector<double> smoothing_;                       // the last window_ target gains, a ring
   double smoothingSum_;
   double target_ = 1.0;
   std::size_t frame_ = 0;

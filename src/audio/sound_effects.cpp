@@ -30,8 +30,8 @@ Mix_Chunk* LoadSample(const std::string& file) {
 // Channel 0 carries the streamed sound; each loaded (id, set) owns a group of three channels
 // after it, so a sample never has more than three playbacks and never steals from another.
 constexpr int kLoopChannel = 0;
-constexpr int kEffectChannels =
-    static_cast<int>(kLoadedIds.size()) * SoundEffects::kSetCount * SoundEffects::kPlaybacksPerSample;
+constexpr int kEffectChannels = static_cast<int>(kLoadedIds.size()) * SoundEffects::kSetCount *
+                                SoundEffects::kPlaybacksPerSample;
 constexpr int kChannelCount = 1 + kEffectChannels;
 
 constexpr std::array<int, SoundEffects::kLastId + 1> GroupIndexOfId() {
@@ -68,12 +68,11 @@ void FreeChunk(Mix_Chunk*& chunk) {
 }  // namespace
 
 const char* SoundEffects::SampleFile(int id) {
-  static constexpr const char* kNamed[] = {"",         "bom.ogg",  "gewonnen.ogg", "ontplof.ogg",
-                                           "verloren.ogg", "vlag.ogg", "bots.ogg"};
-  static constexpr const char* kSeconds[] = {"0.ogg",  "1.ogg",  "2.ogg",  "3.ogg",
-                                             "4.ogg",  "5.ogg",  "6.ogg",  "7.ogg",
-                                             "8.ogg",  "9.ogg",  "10.ogg", "11.ogg",
-                                             "12.ogg", "13.ogg", "14.ogg", "15.ogg"};
+  static constexpr const char* kNamed[] = {
+      "", "bom.ogg", "gewonnen.ogg", "ontplof.ogg", "verloren.ogg", "vlag.ogg", "bots.ogg"};
+  static constexpr const char* kSeconds[] = {
+      "0.ogg", "1.ogg", "2.ogg",  "3.ogg",  "4.ogg",  "5.ogg",  "6.ogg",  "7.ogg",
+      "8.ogg", "9.ogg", "10.ogg", "11.ogg", "12.ogg", "13.ogg", "14.ogg", "15.ogg"};
   if (id >= 1 && id <= 6) return kNamed[id];
   if (id >= 7 && id <= 22) return kSeconds[id - 7];
   switch (id) {

@@ -20,7 +20,7 @@ class PeakLimiter;
 class SoundEffects : public Sounds {
  public:
   static constexpr int kLastId = kLastSoundId;
-  static constexpr int kSetCount = 2;       // 0: "1994/", 1: "2004/"
+  static constexpr int kSetCount = 2;  // 0: "1994/", 1: "2004/"
   static constexpr int kPlaybacksPerSample = 3;
   // The countdown voices speak the game's language: Dutch under the names "0.ogg".."15.ogg" of
   // each set folder, English under the same names in this folder inside it.
@@ -79,7 +79,8 @@ class SoundEffects : public Sounds {
   int effectVolume_ = 0;  // mixer volume for new playbacks
   std::array<std::array<Mix_Chunk*, kSetCount>, kLastId + 1> samples_{};
   std::array<std::array<Mix_Chunk*, kSetCount>, 16> englishVoices_{};
-  std::array<std::array<std::chrono::steady_clock::time_point, kSetCount>, kLastId + 1> lastStart_{};
+  std::array<std::array<std::chrono::steady_clock::time_point, kSetCount>, kLastId + 1>
+      lastStart_{};
   Mix_Chunk* loop_ = nullptr;
   std::unique_ptr<PeakLimiter> limiter_;
 };

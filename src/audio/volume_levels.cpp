@@ -6,7 +6,7 @@
 namespace tumbrix {
 namespace {
 
-constexpr int kEffectTop = 96;          // three quarters of full scale
+constexpr int kEffectTop = 96;           // three quarters of full scale
 constexpr double kEffectRangeDb = 30.0;  // from volume 1 to volume 100
 
 int FromDb(double top, double db) {

@@ -27,11 +27,9 @@ int TimeIn(const std::string& bytes, int level) {
 // Record files are named by the UTF-8 name as held: file names on Linux are bytes, and UTF-8 is
 // what the desktop shows. The path of the record file a name already has, found without regard
 // to letter case.
-std::optional<std::string> ExistingRecordFile(const std::string& appPath,
-                                              const std::string& name) {
+std::optional<std::string> ExistingRecordFile(const std::string& appPath, const std::string& name) {
   if (!IsPortableFileName(name)) return std::nullopt;
-  const std::optional<std::string> found =
-      FindFileNoCase(appPath, name + std::string(kExtension));
+  const std::optional<std::string> found = FindFileNoCase(appPath, name + std::string(kExtension));
   if (!found) return std::nullopt;
   return appPath + *found;
 }

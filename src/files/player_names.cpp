@@ -54,7 +54,8 @@ void AddPlayerName(const std::string& appPath, std::string& name) {
   const std::string wanted = CompareKey(stored);
   const std::string path = appPath + kFileName;
   std::string entry;
-  if (const std::optional<BoundedLines> file = ReadBoundedLines(path, kMaxNameLines, kMaxNameBytes)) {
+  if (const std::optional<BoundedLines> file =
+          ReadBoundedLines(path, kMaxNameLines, kMaxNameBytes)) {
     for (const std::string& line : file->lines) {
       if (CompareKey(TrimSpaces(line)) == wanted) return;
     }

@@ -81,8 +81,7 @@ void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLoca
   settings.PlayerName[2] = dutchLocale ? "Speler 2" : "Player 2";
 
   // Without a settings file nothing is stored yet, "levels.dat" included.
-  const std::optional<std::string> bytes =
-      ReadFileBytes(appPath + "Instel.dat", kMaxFileBytes);
+  const std::optional<std::string> bytes = ReadFileBytes(appPath + "Instel.dat", kMaxFileBytes);
   if (!bytes) return;
 
   ByteReader in(*bytes);

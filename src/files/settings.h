@@ -15,7 +15,7 @@ struct SettingRange {
   constexpr bool Holds(int value) const { return value >= low && value <= high; }
 };
 constexpr SettingRange kStartLevelRange{1, kLevelCount};
-constexpr SettingRange kLanguageRange{0, 1};  // 0 Dutch, 1 English
+constexpr SettingRange kLanguageRange{0, 1};    // 0 Dutch, 1 English
 constexpr SettingRange kDifficultyRange{1, 4};  // easy, normal, hard, extremely hard
 constexpr SettingRange kGameTypeRange{0, 3};
 constexpr SettingRange kVolumeRange{0, 100};
@@ -36,9 +36,9 @@ struct Settings {
   int GameType1 = 0;  // 0..3, one-player games
   int GameType2 = 1;  // 0..3, two-player games
   bool OptionsAtNewGame = true;
-  std::array<int, 3> Volume{100, 100, 75};  // by VolumeSlot; 0..100
+  std::array<int, 3> Volume{100, 100, 75};           // by VolumeSlot; 0..100
   std::array<bool, kLevelCount + 1> LevelReached{};  // 1..75
-  bool Nostalgia = false;                   // 1994 art and sound set; never stored
+  bool Nostalgia = false;                            // 1994 art and sound set; never stored
 };
 
 // True when the user's locale (LC_ALL, LC_MESSAGES, LANG, as the C library reads them) is

@@ -13,8 +13,8 @@ namespace tumbrix {
 std::vector<std::string> SplitLines(std::string_view text);
 // The lines of a text file as far as its layout can hold them: at most maxLines lines, each cut
 // to maxLineBytes bytes; a carriage return inside a line reads as a space, as the game writes
-// it, so that no line read holds a line break. Bytes beyond maxLines full lines are never read, so an over-sized file
-// costs no more than a full one. complete is false when lines were left unread.
+// it, so that no line read holds a line break. Bytes beyond maxLines full lines are never read, so
+// an over-sized file costs no more than a full one. complete is false when lines were left unread.
 struct BoundedLines {
   std::vector<std::string> lines;
   bool complete = true;

@@ -60,7 +60,7 @@ struct EndScoresView {
   std::optional<std::uint32_t> scoresColour;
   bool twoPlayers = false;
   std::array<std::string, 2> playerNames;  // plain UTF-8, for the captions and the list
-  std::array<int, 2> finalScores{};         // the second is entered only with two players
+  std::array<int, 2> finalScores{};        // the second is entered only with two players
 };
 
 // frmRecordGebroken, after a level won in a record time.
@@ -78,9 +78,9 @@ class Dialogs {
   // frmOpties: opened and left open; the game goes on behind it.
   virtual void ShowOptions() = 0;
   virtual void CloseOptions() = 0;  // as the program closes, if it is open
-  virtual void ShowHelp() = 0;     // frmHelp
-  virtual void ShowCredits() = 0;  // frmCredits
-  virtual void ShowPause() = 0;    // frmPauze
+  virtual void ShowHelp() = 0;      // frmHelp
+  virtual void ShowCredits() = 0;   // frmCredits
+  virtual void ShowPause() = 0;     // frmPauze
   // frmQuit: true to quit.
   virtual bool AskQuit() = 0;
   // frmGratis, as the program closes; it keeps itself away when the player has asked so.
@@ -88,7 +88,7 @@ class Dialogs {
 
   // frmTussenLevels: true to play the level, false to stop the game (QuitAnswer).
   virtual bool ShowLevelIntro(const LevelIntroView& view) = 0;
-  virtual void ShowInfo(const InfoView& view) = 0;             // frmInfo
+  virtual void ShowInfo(const InfoView& view) = 0;                    // frmInfo
   virtual void ShowGameCompleted(const GameCompletedView& view) = 0;  // frmGewonnen
   virtual void ShowRecordBroken(const RecordBrokenView& view) = 0;    // frmRecordGebroken
   // frmEindScores, at the end of a game or, from the menu, only showing the list.

@@ -35,8 +35,8 @@ class JoystickInput {
  private:
   int JoyXMin = 0, JoyXMax = 0;
   int LastJoyX = 0, LastJoyY = 0;
-  int direction_ = 0;                 // what the stick last steered
-  std::vector<bool> ButtonState;      // index i - 1 for button i; true = down
+  int direction_ = 0;             // what the stick last steered
+  std::vector<bool> ButtonState;  // index i - 1 for button i; true = down
 };
 
 }  // namespace tumbrix

@@ -27,12 +27,16 @@ void KeyPress(GameContext& ctx, int character) {
   const bool inGame = s.GameActive;
   switch (character) {
     case kCharEnter:
-      if (inGame) ShowInfo(ctx);
-      else ShowMenu(ctx);
+      if (inGame)
+        ShowInfo(ctx);
+      else
+        ShowMenu(ctx);
       break;
     case kCharEscape:
-      if (inGame) GiveUp(s, &ctx.sounds);
-      else ShowMenu(ctx);
+      if (inGame)
+        GiveUp(s, &ctx.sounds);
+      else
+        ShowMenu(ctx);
       break;
     case 'c':
     case 'C':
@@ -44,8 +48,10 @@ void KeyPress(GameContext& ctx, int character) {
     case 'O': ctx.dialogs.ShowOptions(); break;
     case 'p':
     case 'P':
-      if (inGame) ShowPause(ctx);
-      else ShowMenu(ctx);
+      if (inGame)
+        ShowPause(ctx);
+      else
+        ShowMenu(ctx);
       break;
     default:
       if (!inGame) ShowMenu(ctx);

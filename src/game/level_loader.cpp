@@ -20,7 +20,8 @@ class ByteReader {
   int Next() { return pos_ < bytes_.size() ? bytes_[pos_++] : 0; }
   std::string Text(int length) {
     std::string s;
-    for (int i = 0; i < length && pos_ < bytes_.size(); ++i) s.push_back(static_cast<char>(bytes_[pos_++]));
+    for (int i = 0; i < length && pos_ < bytes_.size(); ++i)
+      s.push_back(static_cast<char>(bytes_[pos_++]));
     pos_ += static_cast<std::size_t>(length) - s.size();
     return s;
   }
@@ -160,11 +161,13 @@ void ApplyLevel(GameState& state, const LevelData& level, const std::string& bac
   state.LevelTitle = level.title;
   if (level.colour) state.LevelColour = *level.colour;
 
-  std::string* objects[] = {&state.HazardObject, &state.FlagObject, &state.BrickObject, &state.WallObject};
+  std::string* objects[] = {&state.HazardObject, &state.FlagObject, &state.BrickObject,
+                            &state.WallObject};
   for (std::size_t k = 0; k < level.pictureSets.size(); ++k) {
     *objects[k] = ObjectName(level.pictureSets[k]);
     // Any of the four picks that is a hazard set chooses the death sound, the last one winning.
-    if (const int sound = HazardDeathSound(level.pictureSets[k]); sound != 0) state.DeathSound = sound;
+    if (const int sound = HazardDeathSound(level.pictureSets[k]); sound != 0)
+      state.DeathSound = sound;
   }
   state.LevelBackgroundName = background;
 

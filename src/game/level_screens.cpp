@@ -22,8 +22,7 @@ int LevelOf(const GameState& s, int player) {
 
 const std::string& NameOf(const Settings& settings, int player) {
   static const std::string kNone;
-  return player >= 1 && player <= 2 ? settings.PlayerName[static_cast<std::size_t>(player)]
-                                    : kNone;
+  return player >= 1 && player <= 2 ? settings.PlayerName[static_cast<std::size_t>(player)] : kNone;
 }
 
 }  // namespace

@@ -14,11 +14,24 @@ std::array<std::string, kMenuEntryCount> MenuEntryTexts(int language) {
 int MenuEntryOfCharacter(int character) {
   if (character >= '1' && character <= '9') return character - '1';
   switch (character) {
-    case 'b': case 'B': case 's': case 'S': return static_cast<int>(MenuChoice::NewGame);
-    case 'o': case 'O': case '0': return static_cast<int>(MenuChoice::Options);
-    case 'h': case 'H': return static_cast<int>(MenuChoice::Help);
-    case 'm': case 'M': case 'c': case 'C': return static_cast<int>(MenuChoice::Credits);
-    case 'e': case 'E': case 'q': case 'Q': case kCharEscape: return static_cast<int>(MenuChoice::Quit);
+    case 'b':
+    case 'B':
+    case 's':
+    case 'S': return static_cast<int>(MenuChoice::NewGame);
+    case 'o':
+    case 'O':
+    case '0': return static_cast<int>(MenuChoice::Options);
+    case 'h':
+    case 'H': return static_cast<int>(MenuChoice::Help);
+    case 'm':
+    case 'M':
+    case 'c':
+    case 'C': return static_cast<int>(MenuChoice::Credits);
+    case 'e':
+    case 'E':
+    case 'q':
+    case 'Q':
+    case kCharEscape: return static_cast<int>(MenuChoice::Quit);
     default: return static_cast<int>(MenuChoice::None);
   }
 }

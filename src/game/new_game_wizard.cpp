@@ -19,12 +19,20 @@ int DigitIn(int character, int low, int high) {
 
 NewGameCaptions NewGameCaptionsFor(int language) {
   if (language == 0) {
-    return {"NIEUW SPEL", "AANTAL SPELERS", {"Eén speler", "Twee spelers"},
-            {"Naam speler 1:", "Naam speler 2:"}, "SPELTYPE", "MOEILIJKHEID",
+    return {"NIEUW SPEL",
+            "AANTAL SPELERS",
+            {"Eén speler", "Twee spelers"},
+            {"Naam speler 1:", "Naam speler 2:"},
+            "SPELTYPE",
+            "MOEILIJKHEID",
             DifficultyNames(language)};
   }
-  return {"NEW GAME", "NUMBER OF PLAYERS", {"One player", "Two players"},
-          {"Name player 1:", "Name player 2:"}, "GAMETYPE", "DIFFICULTY",
+  return {"NEW GAME",
+          "NUMBER OF PLAYERS",
+          {"One player", "Two players"},
+          {"Name player 1:", "Name player 2:"},
+          "GAMETYPE",
+          "DIFFICULTY",
           DifficultyNames(language)};
 }
 

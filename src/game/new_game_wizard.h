@@ -12,13 +12,13 @@ namespace tumbrix {
 
 // The fixed captions of the window; Dutch for language 0, English otherwise.
 struct NewGameCaptions {
-  std::string titel;                          // lblTitel
-  std::string aantalSpelers;                  // lblAantalSpelers(0)
-  std::array<std::string, 2> spelers;         // lblAantalSpelers(1..2)
-  std::array<std::string, 2> naam;            // lblNaam(1..2)
-  std::string spelmodus;                      // lblSpelmodus(0)
-  std::string moeilijkheid;                   // lblMoeilijkheid(0)
-  std::array<std::string, 4> moeilijkheden;   // lblMoeilijkheid(1..4)
+  std::string titel;                         // lblTitel
+  std::string aantalSpelers;                 // lblAantalSpelers(0)
+  std::array<std::string, 2> spelers;        // lblAantalSpelers(1..2)
+  std::array<std::string, 2> naam;           // lblNaam(1..2)
+  std::string spelmodus;                     // lblSpelmodus(0)
+  std::string moeilijkheid;                  // lblMoeilijkheid(0)
+  std::array<std::string, 4> moeilijkheden;  // lblMoeilijkheid(1..4)
 };
 NewGameCaptions NewGameCaptionsFor(int language);
 

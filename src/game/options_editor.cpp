@@ -26,7 +26,8 @@ OptionsEnabled OptionsEditor::Enabled() const {
 
 bool OptionsEditor::LevelOpen(int level) const {
   if (level < 1 || level > kLevelCount) return false;
-  return (level - 1) % kLevelsPerEpisode == 0 || settings_.LevelReached[static_cast<std::size_t>(level)];
+  return (level - 1) % kLevelsPerEpisode == 0 ||
+         settings_.LevelReached[static_cast<std::size_t>(level)];
 }
 
 std::vector<std::string> OptionsEditor::JoystickEntries() const {

@@ -26,8 +26,8 @@ struct OptionsPorts {
 // Which controls can be changed now. The players and the game type are chosen here only when
 // no game runs and the new-game window is not asked for at every game.
 struct OptionsEnabled {
-  bool playerOne = false;        // player 1's frame, name, difficulties, mirror; the player count
-  bool playerTwo = false;        // the same of player 2, and the two-player game types
+  bool playerOne = false;  // player 1's frame, name, difficulties, mirror; the player count
+  bool playerTwo = false;  // the same of player 2, and the two-player game types
   bool onePlayerGameTypes = false;
   std::array<bool, 3> volume{};  // by VolumeSlot: open while its sound is on
 };
@@ -54,9 +54,9 @@ class OptionsEditor {
   void SetMirror(int player, bool mirrored);
   void SetOptionsAtNewGame(bool on);
   void SetSound(bool on);
-  void SetEnvironment(bool on);     // starts or stops the level's loop
-  void SetMusic(bool on);           // off stops the music at once; on plays the tune again
-  void SetNostalgia(bool on);       // a change switches the art set at once
+  void SetEnvironment(bool on);          // starts or stops the level's loop
+  void SetMusic(bool on);                // off stops the music at once; on plays the tune again
+  void SetNostalgia(bool on);            // a change switches the art set at once
   void SetVolume(int slot, int volume);  // heard at once
 
   // As the window closes, however it is closed: the typed names go into the names list

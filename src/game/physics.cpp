@@ -112,8 +112,7 @@ void TouchTile(GameState& s, LevelRun& run, Sounds* sounds) {
         s.Exiting = true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -39,9 +39,9 @@ void BlastCell(GameState& state, Sounds* sounds, int c, int r);
 
 // What one play of a level keeps from tick to tick.
 struct LevelRun {
-  bool won = false;       // the ball entered the exit with every flag taken
-  bool grounded = true;   // the ball had a floor in the last tick
-  bool started = false;   // a tick has run
+  bool won = false;      // the ball entered the exit with every flag taken
+  bool grounded = true;  // the ball had a floor in the last tick
+  bool started = false;  // a tick has run
 };
 
 enum class TickResult { Playing, Ended };

@@ -31,14 +31,14 @@ class Host {
 class Screen {
  public:
   virtual ~Screen() = default;
-  virtual void PaintFrame() = 0;               // the board, the ball and the lift, onto the window
-  virtual void SetFrozen(bool frozen) = 0;     // keep the last frame behind a dialog / release it
-  virtual void RepaintNow() = 0;               // repaint the window at once
-  virtual void BuildBoardSurface() = 0;        // fit cells and tiles to the window's current size
-  virtual void ShowSplash() = 0;               // the maker's picture over the whole window
+  virtual void PaintFrame() = 0;            // the board, the ball and the lift, onto the window
+  virtual void SetFrozen(bool frozen) = 0;  // keep the last frame behind a dialog / release it
+  virtual void RepaintNow() = 0;            // repaint the window at once
+  virtual void BuildBoardSurface() = 0;     // fit cells and tiles to the window's current size
+  virtual void ShowSplash() = 0;            // the maker's picture over the whole window
   virtual void SetWorkingCaption(int language) = 0;  // the busy label's text for a language
-  virtual void ShowTitle(bool visible) = 0;    // the title picture over the whole window
-  virtual void ClearWindow() = 0;              // black
+  virtual void ShowTitle(bool visible) = 0;          // the title picture over the whole window
+  virtual void ClearWindow() = 0;                    // black
 };
 
 // Frames of each sprite set, indexed by SpriteSet; 0 for the sets a call does not load.
@@ -97,10 +97,10 @@ class Music {
   virtual ~Music() = default;
   virtual void InitMusic() = 0;
   virtual void PlayMusic(const std::string& file) = 0;  // full path
-  virtual void StopMusic() = 0;     // silent; the tune stays current
-  virtual void RestartMusic() = 0;  // the current tune from its beginning
-  virtual void CheckMusicLoop() = 0;  // once a second: an ended tune starts again
-  virtual void SetMusicVolume(int volume) = 0;  // 0..100
+  virtual void StopMusic() = 0;                         // silent; the tune stays current
+  virtual void RestartMusic() = 0;                      // the current tune from its beginning
+  virtual void CheckMusicLoop() = 0;                    // once a second: an ended tune starts again
+  virtual void SetMusicVolume(int volume) = 0;          // 0..100
   virtual void CloseMusic() = 0;
 };
 

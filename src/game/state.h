@@ -38,7 +38,19 @@ constexpr bool StopsLift(int code) {
 }
 
 // The sprite sets the board is drawn from; the loaders record how many frames each has.
-enum class SpriteSet : int { Empty, Lift, Explosion, Ball, Bomb, Exit, Hazard, Flag, Brick, Wall, Count };
+enum class SpriteSet : int {
+  Empty,
+  Lift,
+  Explosion,
+  Ball,
+  Bomb,
+  Exit,
+  Hazard,
+  Flag,
+  Brick,
+  Wall,
+  Count
+};
 constexpr int kSpriteSetCount = static_cast<int>(SpriteSet::Count);
 
 // What is loaded and freed together: the sets every level uses (loaded per game), the level's
@@ -76,8 +88,8 @@ struct GameState {
   int LiftPause = 0;  // 0 moves, 1..24 stands still after reversing
 
   // --- the level being played --------------------------------------------------------------------
-  std::string LevelTitle;  // UTF-8
-  std::uint32_t LevelColour = 0;  // 0xRRGGBB
+  std::string LevelTitle;                                         // UTF-8
+  std::uint32_t LevelColour = 0;                                  // 0xRRGGBB
   std::string HazardObject, FlagObject, BrickObject, WallObject;  // "objectNN"
   std::string LevelBackgroundName;                                // "objectNN00.bmp"
   int DeathSound = 0;  // a SoundId of a hazard death, 0 none
@@ -96,13 +108,14 @@ struct GameState {
   int ExplosionFrame = 0;
   bool SavedTimerEnabled = false;
 
-  // --- input (written by keyboard and joystick, read by the play loop) ----------------------------
+  // --- input (written by keyboard and joystick, read by the play loop)
+  // ----------------------------
   bool KeyRight = false, KeyLeft = false, KeyFire = false;
 
   // --- the game and its players ------------------------------------------------------------------
   int CurrentPlayer = 1;
-  std::vector<int> PlayerLevel;  // index 1..n, element 0 unused
-  std::vector<int> PlayerScore;  // index 1..n, element 0 unused
+  std::vector<int> PlayerLevel;                  // index 1..n, element 0 unused
+  std::vector<int> PlayerScore;                  // index 1..n, element 0 unused
   std::array<std::string, 101> LevelBackground;  // 1..75 filled at start-up
   bool QuitAnswer = false;
   std::string AppPath;  // program folder with a trailing "/": the levels, pictures, sounds, music

@@ -20,8 +20,8 @@ struct BoardCells {
   // (premultiplied), so that a masked draw per frame is a plain source-over copy.
   SpriteFrames BallSprites, LiftSprites, ExplosionSprites;
   // Tiles composed over the cell background: drawing one is an opaque copy of a whole cell.
-  SpriteFrames BombTiles, BrickTiles, WallTiles, ExplosionTiles, ExitTiles, HazardTiles,
-      FlagTiles, EmptyTiles;
+  SpriteFrames BombTiles, BrickTiles, WallTiles, ExplosionTiles, ExitTiles, HazardTiles, FlagTiles,
+      EmptyTiles;
 
   bool Built() const { return !BoardSize.isEmpty(); }
 };

@@ -17,8 +17,8 @@ bool Resize(const SpriteFrames& source, SpriteFrames& destination) {
 
 // Frame k through its mask, cut to the reference rectangle and stretched to w x h. A frame or
 // mask without a picture gives a fully transparent sprite.
-QImage StretchedSprite(const SpriteFrames& pictures, const SpriteFrames& masks, int k, int w,
-                       int h, QSize spriteSize, bool smooth, int mode) {
+QImage StretchedSprite(const SpriteFrames& pictures, const SpriteFrames& masks, int k, int w, int h,
+                       QSize spriteSize, bool smooth, int mode) {
   const QImage* picture = pictures.Frame(k);
   const QImage* mask = masks.Frame(k);
   if (!picture || !mask || spriteSize.isEmpty()) {
@@ -29,7 +29,8 @@ QImage StretchedSprite(const SpriteFrames& pictures, const SpriteFrames& masks, 
   const QRect part(QPoint(0, 0), spriteSize);
   const QImage sprite = MaskedSprite(picture->copy(part), mask->copy(part), kMagentaKey, mode);
   return sprite
-      .scaled(w, h, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
+      .scaled(w, h, Qt::IgnoreAspectRatio,
+              smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -43,7 +44,8 @@ QImage CellBackground(const std::string& artFolder, std::uint32_t levelColour,
                       const QImage& background, int w, int h) {
   QImage cell(w, h, QImage::Format_RGB32);
   cell.fill(Qt::black);
-  const QRgb colour = qRgb((levelColour >> 16) & 0xFF, (levelColour >> 8) & 0xFF, levelColour & 0xFF);
+  const QRgb colour =
+      qRgb((levelColour >> 16) & 0xFF, (levelColour >> 8) & 0xFF, levelColour & 0xFF);
   if (artFolder == "1994/") {
     cell.fill(colour);
   } else if (artFolder == "2004/") {

@@ -7,7 +7,8 @@ namespace {
 
 // 32-bit pixels to read from; other formats are converted once.
 QImage Readable(const QImage& image) {
-  if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32) return image;
+  if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
+    return image;
   return image.convertToFormat(QImage::Format_RGB32);
 }
 

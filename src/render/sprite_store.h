@@ -47,7 +47,9 @@ class SpriteStore : public Sprites {
   // Drops every frame's picture; the list keeps its length until the next load.
   static void FreeSpriteSet(SpriteFrames& list);
 
-  bool Loaded(SpriteKind kind) const { return Index(kind) < loaded_.size() && loaded_[Index(kind)]; }
+  bool Loaded(SpriteKind kind) const {
+    return Index(kind) < loaded_.size() && loaded_[Index(kind)];
+  }
   void SetBoardBuilt() { loaded_[Index(SpriteKind::Board)] = true; }
 
   const SourceSet& Set(SpriteSet s) const { return sets_[static_cast<std::size_t>(s)]; }
@@ -68,7 +70,7 @@ class SpriteStore : public Sprites {
   QImage scratch_;  // the last picture decoded: what a missing picture turns into
   QSize spriteSize_;
   std::string spriteExt_ = "bmp";  // so that level sets load before the first game too
-  std::array<bool, 4> loaded_{};  // by SpriteKind; index 0 unused
+  std::array<bool, 4> loaded_{};   // by SpriteKind; index 0 unused
   BoardCells board_;
 };
 

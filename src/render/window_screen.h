@@ -61,10 +61,10 @@ class WindowScreen : public Screen {
   void PaintExposed(QPainter& painter, const QRect& logicalRect) const;
 
   // Hooks for the window that shows this screen; each may be left empty.
-  std::function<void()> onPresent;            // the image changed: schedule a repaint
-  std::function<void()> onRepaintNow;         // repaint the window at once
-  std::function<void(bool)> onBusyLabel;      // show (true) or hide the busy label
-  std::function<void(Opening)> onOpening;     // show the splash or the title, or neither
+  std::function<void()> onPresent;         // the image changed: schedule a repaint
+  std::function<void()> onRepaintNow;      // repaint the window at once
+  std::function<void(bool)> onBusyLabel;   // show (true) or hide the busy label
+  std::function<void(Opening)> onOpening;  // show the splash or the title, or neither
 
   // Screen
   void PaintFrame() override;

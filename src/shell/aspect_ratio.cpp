@@ -52,8 +52,10 @@ WindowRect AspectRatioKeeper::Correct(const WindowRect& proposed, int edge, int 
   }
   const int minW = MinWindowSize_[0], minH = MinWindowSize_[1];
   if (r.Width() < minW) {
-    if (e == SizingEdge::Left || e == SizingEdge::BottomLeft) r.left = r.right - minW;
-    else r.right = r.left + minW;
+    if (e == SizingEdge::Left || e == SizingEdge::BottomLeft)
+      r.left = r.right - minW;
+    else
+      r.right = r.left + minW;
   }
   if (r.Height() < minH) {
     if (e == SizingEdge::Top || e == SizingEdge::TopLeft || e == SizingEdge::TopRight) {
@@ -65,8 +67,8 @@ WindowRect AspectRatioKeeper::Correct(const WindowRect& proposed, int edge, int 
   return r;
 }
 
-InnerSize FirstWindowSize(InnerSize wanted, int availableWidth, int availableHeight,
-                          int frameWidth, int frameHeight) {
+InnerSize FirstWindowSize(InnerSize wanted, int availableWidth, int availableHeight, int frameWidth,
+                          int frameHeight) {
   const int roomW = availableWidth - frameWidth, roomH = availableHeight - frameHeight;
   if (wanted.width <= roomW && wanted.height <= roomH) return wanted;
   // Whole steps of 4 x 3 keep the ratio exact.

@@ -59,7 +59,7 @@ struct InnerSize {
 
 // The inner size a new window gets: `wanted` (4:3), or the largest 4:3 size below it whose
 // window, with its frame, fits the screen's available area. Never below 4 x 3.
-InnerSize FirstWindowSize(InnerSize wanted, int availableWidth, int availableHeight,
-                          int frameWidth, int frameHeight);
+InnerSize FirstWindowSize(InnerSize wanted, int availableWidth, int availableHeight, int frameWidth,
+                          int frameHeight);
 
 }  // namespace tumbrix

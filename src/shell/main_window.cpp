@@ -148,8 +148,7 @@ void frmScreen::SleepUntil(std::int64_t tick) {
   timespec at{};
   at.tv_sec = static_cast<time_t>(ns.count() / 1'000'000'000);
   at.tv_nsec = static_cast<long>(ns.count() % 1'000'000'000);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-  }
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
 }
 
 void frmScreen::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -165,7 +164,9 @@ void frmScreen::SetGameTimer(bool running) {
 // The title picture carries its lettering in the player's language; a language changed in the
 // options window over the title shows on it without waiting for the next title screen.
 void frmScreen::FollowLanguageOnTitle() {
-  if (screen_.OpeningShown() != WindowScreen::Opening::Title || openingLanguage_ == settings_.Language) return;
+  if (screen_.OpeningShown() != WindowScreen::Opening::Title ||
+      openingLanguage_ == settings_.Language)
+    return;
   opening_ = MakeOpeningPicture(true);
   openingLanguage_ = settings_.Language;
   update();
@@ -175,7 +176,8 @@ void frmScreen::paintEvent(QPaintEvent* event) {
   FollowLanguageOnTitle();
   QPainter p(this);
   if (!opening_.isNull()) {
-    p.drawImage(rect(), openingFitted_.To(opening_, (QSizeF(size()) * devicePixelRatioF()).toSize()));
+    p.drawImage(rect(),
+                openingFitted_.To(opening_, (QSizeF(size()) * devicePixelRatioF()).toSize()));
     return;
   }
   screen_.PaintExposed(p, event->rect());
@@ -255,8 +257,10 @@ void frmScreen::mouseDoubleClickEvent(QMouseEvent*) { ToggleMaximised(); }
 
 void frmScreen::ToggleMaximised() {
   if (isMinimized()) return;
-  if (isMaximized()) showNormal();
-  else showMaximized();
+  if (isMaximized())
+    showNormal();
+  else
+    showMaximized();
 }
 
 // Centred on the screen, and no larger than the screen has room for with a frame around it.

@@ -35,7 +35,8 @@ const QImage& FittedPicture::To(const QImage& source, QSize pixels) {
         fitted_ = QImage(pixels, QImage::Format_RGB32);
         fitted_.fill(Qt::black);
         QPainter p(&fitted_);
-        p.drawImage((pixels.width() - scaled.width()) / 2, (pixels.height() - scaled.height()) / 2, scaled);
+        p.drawImage((pixels.width() - scaled.width()) / 2, (pixels.height() - scaled.height()) / 2,
+                    scaled);
       }
     }
   }

@@ -30,8 +30,7 @@ SignalWatch::SignalWatch(std::function<void()> onSignal) : onSignal_(std::move(o
   notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
     char bytes[16];
-    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {}
     if (onSignal_) onSignal_();
   });
   struct sigaction action {};

@@ -2,11 +2,11 @@
 
 #include <xcb/xcb.h>
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -68,11 +68,11 @@ bool SetAspectHints(QWidget* window, QSize minimumInner) {
 
   std::array<std::uint32_t, kFieldCount> hints{};
   std::array<std::uint32_t, kFieldCount> before{};
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0,
-                       kFieldCount),
-      nullptr);
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS,
+                                              XCB_ATOM_WM_SIZE_HINTS, 0, kFieldCount),
+                             nullptr);
   if (reply != nullptr) {
     const auto bytes = std::min<std::size_t>(
         static_cast<std::size_t>(xcb_get_property_value_length(reply)), sizeof hints);

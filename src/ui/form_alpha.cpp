@@ -2,9 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <string>
 
@@ -18,14 +18,15 @@ bool X11HasCompositor() {
   if (connection == nullptr) return false;
   const std::string name = "_NET_WM_CM_S0";
   xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.c_str()),
+      connection,
+      xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.c_str()),
       nullptr);
   if (atom == nullptr) return false;
   const xcb_atom_t selection = atom->atom;
   std::free(atom);
   if (selection == XCB_ATOM_NONE) return false;
-  xcb_get_selection_owner_reply_t* owner =
-      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+  xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+      connection, xcb_get_selection_owner(connection, selection), nullptr);
   if (owner == nullptr) return false;
   const bool owned = owner->owner != XCB_NONE;
   std::free(owner);

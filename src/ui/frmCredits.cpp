@@ -64,8 +64,7 @@ void frmCredits::Form_Load(int language) {
   // Label captions: "&&" shows one ampersand.
   lblCredits->setText(dutch ? "Medewerkers" : "Credits");
   lblProgramma->setText(ShownText(dutch ? "Concept && Programma:" : "Concept && Programming:"));
-  lblTekeningen->setText(
-      ShownText(dutch ? "Tekeningen && Animaties:" : "Graphics && Animations:"));
+  lblTekeningen->setText(ShownText(dutch ? "Tekeningen && Animaties:" : "Graphics && Animations:"));
   lblSound->setText(dutch ? "Geluid:" : "Sound:");
   lblMusic->setText(dutch ? "Muziek uitgevoerd door:" : "Music sequenced by:");
   lblLevels->setText(dutch ? "Ontwerp werelden:" : "Leveldesign:");

@@ -13,10 +13,10 @@ frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view, const st
   lblHighscores = AddLabel("lblHighscores", "", kYellow, 24, 0, 120, 6615, 615, Qt::AlignCenter);
   for (int i = 0; i < 10; ++i) {
     const int top = 720 + 480 * i;
-    lblHighScoreNaam[i] = AddLabel(ElementName("lblHighScoreNaam", i), "", kWhite, 20.25, 120,
-                                   top, 3135, 615);
-    lblHighScore[i] = AddLabel(ElementName("lblHighScore", i), "", kWhite, 20.25, 4080, top,
-                               2175, 615, Qt::AlignRight | Qt::AlignVCenter);
+    lblHighScoreNaam[i] =
+        AddLabel(ElementName("lblHighScoreNaam", i), "", kWhite, 20.25, 120, top, 3135, 615);
+    lblHighScore[i] = AddLabel(ElementName("lblHighScore", i), "", kWhite, 20.25, 4080, top, 2175,
+                               615, Qt::AlignRight | Qt::AlignVCenter);
     lblHighScoreNaam[i]->setFont(Lettering(20.25, false));
     lblHighScore[i]->setFont(Lettering(20.25, false));
   }
@@ -43,7 +43,8 @@ frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view, const st
     SetTextColour(lblScore[1], ColourOf(*view.secondPlayerColour));
   }
   if (view.scoresColour) {
-    for (QLabel* label : {lblScores, lblScoreSpeler[0], lblScoreSpeler[1], lblScore[0], lblScore[1]}) {
+    for (QLabel* label :
+         {lblScores, lblScoreSpeler[0], lblScoreSpeler[1], lblScore[0], lblScore[1]}) {
       SetTextColour(label, ColourOf(*view.scoresColour));
     }
   }

@@ -11,8 +11,8 @@ frmGewonnen::frmGewonnen(QWidget* owner, const GameCompletedView& view) : GameDi
   FitClientSizeTwips(6705, 2775);
   lblProficiat = AddLabel("lblProficiat", "", kYellow, 24, 120, 120, 6375, 615, Qt::AlignCenter);
   // 1305 twips high: two lines of the stand-in lettering are higher than two of Impact.
-  lblUitgespeeld =
-      AddLabel("lblUitgespeeld", "", kWhite, 24, 120, 720, 6495, 1305, Qt::AlignLeft | Qt::AlignTop);
+  lblUitgespeeld = AddLabel("lblUitgespeeld", "", kWhite, 24, 120, 720, 6495, 1305,
+                            Qt::AlignLeft | Qt::AlignTop);
   lblUitgespeeld->setWordWrap(true);
   cmdSluit = AddButton("cmdSluit", "! WOW !", 24, 120, 2040, 6495, 615);
   connect(cmdSluit, &QPushButton::clicked, this, &frmGewonnen::cmdSluit_Click);

@@ -65,7 +65,8 @@ void frmGratis::Form_Load(int language) {
               "website!",
   };
   lblTekst->setText(paragraphs[0] + "\n\n" + paragraphs[1] + "\n\n" + paragraphs[2]);
-  chkNietOpnieuw->setText(dutch ? "Toon dit venster niet meer." : "Don't show this window next time.");
+  chkNietOpnieuw->setText(dutch ? "Toon dit venster niet meer."
+                                : "Don't show this window next time.");
   // The maker's site: a name under the reserved ".example" domain, since Brixel Software lives
   // only in this game's world.
   lblURL->setText(dutch ? "http://www.brixel.example/nl/" : "http://www.brixel.example/en/");

@@ -36,15 +36,16 @@ frmHelp::frmHelp(QWidget* owner, int language) : GameDialog(owner) {
   // higher than Impact's: everything below them, and the window, move down by the difference.
   constexpr int kTaller = 795 - 735;
   FitClientSizeTwips(6450, 4140 + kTaller);
-  lblHelp[0] = AddLabel(Name(0), kHelpTexts[0].dutch, kYellow, 24, 120, 120, 6255, 615,
-                        Qt::AlignCenter);
+  lblHelp[0] =
+      AddLabel(Name(0), kHelpTexts[0].dutch, kYellow, 24, 120, 120, 6255, 615, Qt::AlignCenter);
   lblHelp[1] = AddLabel(Name(1), "", kWhite, 14.25, 120, 720, 6255, 735 + kTaller,
                         Qt::AlignLeft | Qt::AlignTop);
   lblHelp[1]->setWordWrap(true);
   lblHelp[2] = AddLabel(Name(2), "", kWhite, 14.25, 120, 1440 + kTaller, 6255, 375);
   // Six rows of a key in light blue and what it does in white; the options row keeps the
   // indexes the other way round.
-  constexpr std::array<std::array<int, 2>, 6> kRows{{{3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {14, 13}}};
+  constexpr std::array<std::array<int, 2>, 6> kRows{
+      {{3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {14, 13}}};
   for (std::size_t r = 0; r < kRows.size(); ++r) {
     const int top = 1920 + kTaller + 360 * static_cast<int>(r);
     const auto [key, action] = kRows[r];

@@ -21,7 +21,8 @@ constexpr int kChoicePitchTw = 840;
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 void SetTexts(std::span<QLabel*> labels, std::span<const std::string> captions) {
-  for (std::size_t i = 0; i < captions.size(); ++i) labels[i + 1]->setText(ShownText(Q(captions[i])));
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    labels[i + 1]->setText(ShownText(Q(captions[i])));
 }
 
 }  // namespace
@@ -31,8 +32,8 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings, std::string appPath)
   setObjectName("frmKeuzes");
   SetClientSizeTwips(4800, 5070);
   const NewGameCaptions captions = NewGameCaptionsFor(settings.Language);
-  lblTitel = AddLabel("lblTitel", Q(captions.titel), kYellow, 27.75, 120, 120, 4575, 615,
-                      Qt::AlignCenter);
+  lblTitel =
+      AddLabel("lblTitel", Q(captions.titel), kYellow, 27.75, 120, 120, 4575, 615, Qt::AlignCenter);
 
   picAantalSpelers = AddPage("picAantalSpelers");
   AddChoices(picAantalSpelers, "lblAantalSpelers", lblAantalSpelers, lblAantalSpelersCijfer);
@@ -43,18 +44,19 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings, std::string appPath)
   const std::vector<std::string> names = ReadPlayerNames(appPath);
   for (int player = 1; player <= 2; ++player) {
     const int top = 120 + 1560 * (player - 1);
-    lblNaam[player] = AddLabelTo(picNamen, ElementName("lblNaam", player),
-                                 Q(captions.naam[player - 1]), kLightYellow, kChoicePoints, 120,
-                                 top, 4335, 615);
+    lblNaam[player] =
+        AddLabelTo(picNamen, ElementName("lblNaam", player), Q(captions.naam[player - 1]),
+                   kLightYellow, kChoicePoints, 120, top, 4335, 615);
     QPalette dimmed = lblNaam[player]->palette();
     dimmed.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
     lblNaam[player]->setPalette(dimmed);
     cmbSpeler[player] = AddNameBox(player, top + 720);
     for (const std::string& name : names) cmbSpeler[player]->addItem(Q(name));
     cmbSpeler[player]->setEditText(Q(settings.PlayerName[player]));
-    connect(cmbSpeler[player], &QComboBox::editTextChanged, this, [this, player](const QString& text) {
-      wizard_.nameBoxes[player - 1] = text.toStdString();
-    });
+    connect(cmbSpeler[player], &QComboBox::editTextChanged, this,
+            [this, player](const QString& text) {
+              wizard_.nameBoxes[player - 1] = text.toStdString();
+            });
   }
   cmdOk = new QPushButton("Ok", picNamen);
   cmdOk->setObjectName("cmdOk");
@@ -93,8 +95,8 @@ void frmKeuzes::AddChoices(QWidget* page, const QString& array, std::span<QLabel
   for (std::size_t i = 1; i < texts.size(); ++i) {
     const int top = kFirstChoiceTopTw + kChoicePitchTw * static_cast<int>(i - 1);
     const int digit = '0' + static_cast<int>(i);
-    texts[i] = AddLabelTo(page, ElementName(array, static_cast<int>(i)), "", kWhite,
-                          kChoicePoints, 120, top, 3975, 615);
+    texts[i] = AddLabelTo(page, ElementName(array, static_cast<int>(i)), "", kWhite, kChoicePoints,
+                          120, top, 3975, 615);
     digits[i] = AddLabelTo(page, ElementName(array + "Cijfer", static_cast<int>(i)),
                            QString(QChar(digit)), kWhite, kChoicePoints, 4080, top, 375, 615);
     OnClick(texts[i], [this, digit] { Form_KeyPress(digit); });

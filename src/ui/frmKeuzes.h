@@ -39,8 +39,8 @@ class frmKeuzes : public GameDialog {
   std::array<QLabel*, 3> lblNaam{};                 // 1..2
   std::array<QComboBox*, 3> cmbSpeler{};            // 1..2
   QPushButton* cmdOk;
-  std::array<QLabel*, 5> lblSpelmodus{};            // 0 the heading, 1..4 the choices
-  std::array<QLabel*, 5> lblSpelmodusCijfer{};      // 1..4 (0 unused)
+  std::array<QLabel*, 5> lblSpelmodus{};        // 0 the heading, 1..4 the choices
+  std::array<QLabel*, 5> lblSpelmodusCijfer{};  // 1..4 (0 unused)
   std::array<QLabel*, 5> lblMoeilijkheid{};
   std::array<QLabel*, 5> lblMoeilijkheidCijfer{};
 

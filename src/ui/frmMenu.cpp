@@ -12,8 +12,8 @@ frmMenu::frmMenu(QWidget* owner, Settings& settings, std::string appPath)
     : GameDialog(owner), settings_(settings), appPath_(std::move(appPath)) {
   setObjectName("frmMenu");
   SetClientSizeTwips(4440, 4665);
-  lblMenuTitel = AddLabel("lblMenuTitel", "MENU", kYellow, 27.75, 120, 240, 4215, 615,
-                          Qt::AlignCenter);
+  lblMenuTitel =
+      AddLabel("lblMenuTitel", "MENU", kYellow, 27.75, 120, 240, 4215, 615, Qt::AlignCenter);
   const auto texts = MenuEntryTexts(settings.Language);
   for (int i = 0; i < kMenuEntryCount; ++i) {
     const int top = 960 + 600 * i;
@@ -27,8 +27,8 @@ frmMenu::frmMenu(QWidget* owner, Settings& settings, std::string appPath)
 }
 
 void frmMenu::lblCijfer_Click(int index) {
-  menuChoice_ = ChooseMenuEntry(index, settings_.OptionsAtNewGame,
-                                [this] { return ShowNewGameWindow(); });
+  menuChoice_ =
+      ChooseMenuEntry(index, settings_.OptionsAtNewGame, [this] { return ShowNewGameWindow(); });
   accept();
 }
 

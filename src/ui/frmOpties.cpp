@@ -1,8 +1,8 @@
 #include "ui/frmOpties.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QStringList>
-#include <qdrawutil.h>
 
 #include "files/player_names.h"
 #include "game/options_texts.h"
@@ -16,21 +16,21 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 // window was drawn for, a control is widened just enough to show its longest caption, the frames
 // around it with it, and the window by as much as the right-hand frames grew. Twips; the width
 // drawn before in the comment.
-constexpr int kLevelWidth = 1290;           // 1215: "Wereld 75"
-constexpr int kGameTypeWidth = 2010;        // 1575: "Verbeter je record"
-constexpr int kGameTypeFrameWidth = 2160;   // 1935
-constexpr int kMultiPlayerWidth = 4920;     // 4695
-constexpr int kMirrorWidth = 2385;          // 2055: "Gespiegelde werelden"
-constexpr int kPlayerFrameWidth = 2550;     // 2295
-constexpr int kPlayer2Left = 2790;          // 2520
-constexpr int kGameOptionsWidth = 5460;     // 4935
-constexpr int kSoundWidth = 2070;           // 2055: "Environmentsound"
-constexpr int kDeviceFrameWidth = 2955;     // 2295: "Nostalgie (terug naar 1994)"
+constexpr int kLevelWidth = 1290;                      // 1215: "Wereld 75"
+constexpr int kGameTypeWidth = 2010;                   // 1575: "Verbeter je record"
+constexpr int kGameTypeFrameWidth = 2160;              // 1935
+constexpr int kMultiPlayerWidth = 4920;                // 4695
+constexpr int kMirrorWidth = 2385;                     // 2055: "Gespiegelde werelden"
+constexpr int kPlayerFrameWidth = 2550;                // 2295
+constexpr int kPlayer2Left = 2790;                     // 2520
+constexpr int kGameOptionsWidth = 5460;                // 4935
+constexpr int kSoundWidth = 2070;                      // 2055: "Environmentsound"
+constexpr int kDeviceFrameWidth = 2955;                // 2295: "Nostalgie (terug naar 1994)"
 constexpr int kDeviceWidth = kDeviceFrameWidth - 240;  // 2055: "Joystick (12 knoppen)"
 constexpr int kDeviceFrameLeft = 2520;
 constexpr int kOptionsWidth = kDeviceFrameLeft + kDeviceFrameWidth + 120;  // 4935
-constexpr int kOkLeft = 4320 + kOptionsWidth + 105;                         // 9360
-constexpr int kWindowWidth = kOkLeft + 1815 + 120;                          // 11295
+constexpr int kOkLeft = 4320 + kOptionsWidth + 105;                        // 9360
+constexpr int kWindowWidth = kOkLeft + 1815 + 120;                         // 11295
 
 // A frame whose caption sits on its top line, the line passing behind the middle of the
 // caption, so that controls placed just below the top are inside the frame (the system style
@@ -87,7 +87,8 @@ void SetWrappedText(QAbstractButton* button, const QString& caption) {
 }
 
 template <std::size_t N>
-void SetTexts(const std::array<QRadioButton*, N>& buttons, const std::array<std::string, N>& texts) {
+void SetTexts(const std::array<QRadioButton*, N>& buttons,
+              const std::array<std::string, N>& texts) {
   for (std::size_t i = 0; i < N; ++i) buttons[i]->setText(Q(texts[i]));
 }
 
@@ -133,8 +134,8 @@ void frmOpties::BuildControls() {
   fraLanguage = Frame(this, "fraLanguage", PxRect(120, 120, 4095, 975), "Taal / Language");
   const char* languages[] = {"Nederlands / Dutch", "Engels / English"};
   for (int i = 0; i < 2; ++i) {
-    optLanguage[i] = Place(new QRadioButton(languages[i], fraLanguage), ElementName("optLanguage", i),
-                           PxRect(120, 240 + 360 * i, 3855, 255));
+    optLanguage[i] = Place(new QRadioButton(languages[i], fraLanguage),
+                           ElementName("optLanguage", i), PxRect(120, 240 + 360 * i, 3855, 255));
   }
 
   fraStartAtLevel = Frame(this, "fraStartAtLevel", PxRect(120, 1200, 4095, 6735));
@@ -143,9 +144,9 @@ void frmOpties::BuildControls() {
   episodeFont.setPointSizeF(8.25);
   episodeFont.setBold(true);
   for (int column = 0; column < 3; ++column) {
-    lblEpisode[column] = Place(new QLabel(episodes[column], fraStartAtLevel),
-                               ElementName("lblEpisode", column),
-                               PxRect(120 + 1320 * column, 240, 1215, 255));
+    lblEpisode[column] =
+        Place(new QLabel(episodes[column], fraStartAtLevel), ElementName("lblEpisode", column),
+              PxRect(120 + 1320 * column, 240, 1215, 255));
     lblEpisode[column]->setFont(episodeFont);
   }
   for (int i = 0; i < kLevelCount; ++i) {
@@ -155,15 +156,17 @@ void frmOpties::BuildControls() {
   }
 
   fraGameOptions = Frame(this, "fraGameOptions", PxRect(4320, 120, kGameOptionsWidth, 5295));
-  chkSetOptionsInGame = Place(new QCheckBox(fraGameOptions), "chkSetOptionsInGame",
-                              PxRect(120, 240, 4695, 495));
-  fraMultiPlayer = Frame(fraGameOptions, "fraMultiPlayer", PxRect(120, 840, kMultiPlayerWidth, 2055));
+  chkSetOptionsInGame =
+      Place(new QCheckBox(fraGameOptions), "chkSetOptionsInGame", PxRect(120, 240, 4695, 495));
+  fraMultiPlayer =
+      Frame(fraGameOptions, "fraMultiPlayer", PxRect(120, 840, kMultiPlayerWidth, 2055));
   for (int i = 0; i < 2; ++i) {
     optMultiPlayer[i] = Place(new QRadioButton(fraMultiPlayer), ElementName("optMultiPlayer", i),
                               PxRect(120 + 2400 * i, 240, 1935, 255));
   }
   fraGameType1 = Frame(fraMultiPlayer, "fraGameType1", PxRect(240, 600, kGameTypeFrameWidth, 1335));
-  fraGameType2 = Frame(fraMultiPlayer, "fraGameType2", PxRect(2640, 600, kGameTypeFrameWidth, 1335));
+  fraGameType2 =
+      Frame(fraMultiPlayer, "fraGameType2", PxRect(2640, 600, kGameTypeFrameWidth, 1335));
   for (int i = 0; i < 4; ++i) {
     optGameType1[i] = Place(new QRadioButton(fraGameType1), ElementName("optGameType1", i),
                             PxRect(120, 240 + 240 * i, kGameTypeWidth, 255));
@@ -171,12 +174,13 @@ void frmOpties::BuildControls() {
                             PxRect(120, 240 + 240 * i, kGameTypeWidth, 255));
   }
   fraPlayer1 = Frame(fraGameOptions, "fraPlayer1", PxRect(120, 3000, kPlayerFrameWidth, 2175));
-  fraPlayer2 = Frame(fraGameOptions, "fraPlayer2", PxRect(kPlayer2Left, 3000, kPlayerFrameWidth, 2175));
+  fraPlayer2 =
+      Frame(fraGameOptions, "fraPlayer2", PxRect(kPlayer2Left, 3000, kPlayerFrameWidth, 2175));
   for (int player = 1; player <= 2; ++player) {
     QGroupBox* frame = player == 1 ? fraPlayer1 : fraPlayer2;
     auto& difficulties = player == 1 ? optDifficulty1 : optDifficulty2;
-    cmbSpeler[player] = Place(new QComboBox(frame), ElementName("cmbSpeler", player),
-                              PxRect(120, 240, 2055, 315));
+    cmbSpeler[player] =
+        Place(new QComboBox(frame), ElementName("cmbSpeler", player), PxRect(120, 240, 2055, 315));
     cmbSpeler[player]->setEditable(true);
     cmbSpeler[player]->setInsertPolicy(QComboBox::NoInsert);
     cmbSpeler[player]->setEditText(player == 1 ? "Speler 1" : "Speler 2");
@@ -197,8 +201,8 @@ void frmOpties::BuildControls() {
       Place(new QCheckBox(fraAudio), "chkEnvironment", PxRect(120, 840, kSoundWidth, 255));
   chkMusic = Place(new QCheckBox(fraAudio), "chkMusic", PxRect(120, 1440, kSoundWidth, 255));
   for (int i = 0; i < 3; ++i) {
-    scrollVolume[i] = Place(new QScrollBar(Qt::Horizontal, fraAudio), ElementName("scrollVolume", i),
-                            PxRect(360, 480 + 600 * i, 1815, 255));
+    scrollVolume[i] = Place(new QScrollBar(Qt::Horizontal, fraAudio),
+                            ElementName("scrollVolume", i), PxRect(360, 480 + 600 * i, 1815, 255));
     scrollVolume[i]->setRange(kVolumeRange.low, kVolumeRange.high);
   }
   fraInput = Frame(fraOptions, "fraInput", PxRect(kDeviceFrameLeft, 240, kDeviceFrameWidth, 735));
@@ -280,7 +284,8 @@ void frmOpties::LoadValues() {
   chkMusic->setChecked(settings_.MusicOn);
   optGameType1[static_cast<std::size_t>(settings_.GameType1)]->setChecked(true);
   optGameType2[static_cast<std::size_t>(settings_.GameType2)]->setChecked(true);
-  for (int i = 0; i < 3; ++i) scrollVolume[i]->setValue(settings_.Volume[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 3; ++i)
+    scrollVolume[i]->setValue(settings_.Volume[static_cast<std::size_t>(i)]);
   UpdateOptionsEnabled();
   editor_.loading = false;
 }
@@ -333,12 +338,14 @@ void frmOpties::ApplyOptionsLanguage() {
 
 void frmOpties::UpdateOptionsEnabled() {
   const OptionsEnabled e = editor_.Enabled();
-  for (QWidget* w : std::initializer_list<QWidget*>{fraPlayer1, cmbSpeler[1], chkMirror1, fraMultiPlayer}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{fraPlayer1, cmbSpeler[1], chkMirror1, fraMultiPlayer}) {
     w->setEnabled(e.playerOne);
   }
   SetEnabled(optDifficulty1, e.playerOne);
   SetEnabled(optMultiPlayer, e.playerOne);
-  for (QWidget* w : std::initializer_list<QWidget*>{fraPlayer2, cmbSpeler[2], chkMirror2, fraGameType2}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{fraPlayer2, cmbSpeler[2], chkMirror2, fraGameType2}) {
     w->setEnabled(e.playerTwo);
   }
   SetEnabled(optDifficulty2, e.playerTwo);
@@ -351,8 +358,8 @@ void frmOpties::UpdateOptionsEnabled() {
 void frmOpties::done(int result) {
   if (!closed_) {
     closed_ = true;
-    editor_.Close(cmbSpeler[1]->currentText().toStdString(), cmbSpeler[2]->currentText().toStdString(),
-                  cboJoysticks->currentIndex());
+    editor_.Close(cmbSpeler[1]->currentText().toStdString(),
+                  cmbSpeler[2]->currentText().toStdString(), cboJoysticks->currentIndex());
   }
   GameDialog::done(result);
 }

@@ -30,17 +30,12 @@ void frmQuit::Form_Load(int language) {
 
 bool frmQuit::Form_KeyPress(QChar character) {
   switch (character.unicode()) {
-    case ' ':
-      return false;  // presses the button that has the focus
+    case ' ': return false;  // presses the button that has the focus
     case 'J':
     case 'j':
     case 'Y':
-    case 'y':
-      quitAnswer_ = true;
-      break;
-    default:
-      quitAnswer_ = false;
-      break;
+    case 'y': quitAnswer_ = true; break;
+    default: quitAnswer_ = false; break;
   }
   accept();
   return true;

@@ -14,7 +14,8 @@ frmRecordGebroken::frmRecordGebroken(QWidget* owner, const RecordBrokenView& vie
   FitClientSizeTwips(8625, 3495);
   lblProficiat =
       AddLabel("lblProficiat", "Proficiat!", kYellow, 24, 120, 120, 8415, 615, Qt::AlignCenter);
-  lblTekst = AddLabel("lblTekst", "-", kWhite, 24, 120, 720, 8415, 1935, Qt::AlignLeft | Qt::AlignTop);
+  lblTekst =
+      AddLabel("lblTekst", "-", kWhite, 24, 120, 720, 8415, 1935, Qt::AlignLeft | Qt::AlignTop);
   lblTekst->setWordWrap(true);
   cmdSluit = AddButton("cmdSluit", "!WOW!", 24, 120, 2760, 8415, 615);
   SetDefaultButton(cmdSluit);

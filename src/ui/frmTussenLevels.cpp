@@ -30,8 +30,8 @@ frmTussenLevels::frmTussenLevels(QWidget* owner, const LevelIntroView& view) : G
   lblOpmerking->setWordWrap(true);
   for (int i = 0; i < 2; ++i) {
     const int top = 6120 + 600 * i;
-    lblScoreSpeler[i] = AddLabel(ElementName("lblScoreSpeler", i), "-", kLightYellow, 24, 120,
-                                 top, 3135, 615);
+    lblScoreSpeler[i] =
+        AddLabel(ElementName("lblScoreSpeler", i), "-", kLightYellow, 24, 120, top, 3135, 615);
     lblScore[i] = AddLabel(ElementName("lblScore", i), "-", kLightYellow, 24, 3960, top, 2175, 615);
   }
   cmdNee = AddButton("cmdNee", "", 24, 120, 7440, 2175, 615);

@@ -56,7 +56,8 @@ QString ElementName(const QString& array, int index) {
 
 GameDialog::GameDialog(QWidget* owner, bool translucent) : QDialog(owner) {
   setWindowTitle("Tumbrix 2004");
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setModal(true);
   if (translucent) SetFormAlpha(this, kWindowAlpha);
   QPalette p = palette();
@@ -77,10 +78,9 @@ QLabel* GameDialog::AddLabel(const QString& objectName, const QString& caption,
   return label;
 }
 
-QLabel* GameDialog::AddLabelTo(QWidget* parent, const QString& objectName,
-                               const QString& caption, const QColor& colour, double points,
-                               int leftTw, int topTw, int widthTw, int heightTw,
-                               Qt::Alignment alignment) {
+QLabel* GameDialog::AddLabelTo(QWidget* parent, const QString& objectName, const QString& caption,
+                               const QColor& colour, double points, int leftTw, int topTw,
+                               int widthTw, int heightTw, Qt::Alignment alignment) {
   auto* label = new QLabel(ShownText(caption), parent);
   label->setObjectName(objectName);
   label->setTextFormat(Qt::PlainText);
@@ -91,9 +91,8 @@ QLabel* GameDialog::AddLabelTo(QWidget* parent, const QString& objectName,
   return label;
 }
 
-QPushButton* GameDialog::AddButton(const QString& objectName, const QString& caption,
-                                   double points, int leftTw, int topTw, int widthTw,
-                                   int heightTw) {
+QPushButton* GameDialog::AddButton(const QString& objectName, const QString& caption, double points,
+                                   int leftTw, int topTw, int widthTw, int heightTw) {
   auto* button = new QPushButton(caption, this);
   button->setObjectName(objectName);
   // The window decides what Enter presses, not the focus.
@@ -173,8 +172,7 @@ bool GameDialog::PreviewKey(QKeyEvent* event) {
       // Often still held from the game: it must not walk the focus to another button.
       return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
+    case Qt::Key_Backtab: return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (defaultButton_ != nullptr) {
@@ -188,8 +186,7 @@ bool GameDialog::PreviewKey(QKeyEvent* event) {
         return true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   const QString text = event->text();
   if (!text.isEmpty() && Form_KeyPress(text.at(0))) return true;

@@ -70,8 +70,8 @@ class GameDialog : public QDialog {
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
   // The same on a part of the window (a page or a frame), placed relative to it.
   static QLabel* AddLabelTo(QWidget* parent, const QString& objectName, const QString& caption,
-                            const QColor& colour, double points, int leftTw, int topTw,
-                            int widthTw, int heightTw,
+                            const QColor& colour, double points, int leftTw, int topTw, int widthTw,
+                            int heightTw,
                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
   // A push button in the lettering, bold, placed in twips (and shrunk with the window).
   QPushButton* AddButton(const QString& objectName, const QString& caption, double points,

@@ -21,7 +21,8 @@ class ClickFilter : public QObject {
     if (event->type() == QEvent::MouseButtonRelease && pressed_) {
       pressed_ = false;
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton && widget_->rect().contains(mouse->position().toPoint())) {
+      if (mouse->button() == Qt::LeftButton &&
+          widget_->rect().contains(mouse->position().toPoint())) {
         onClick_();
       }
       return true;

@@ -29,7 +29,8 @@ DiskAudio::DiskAudio() {
   static std::atomic<int> counter{0};
   dir_ = (fs::temp_directory_path() /
           ("tumbrix_audio_" + std::to_string(getpid()) + "_" + std::to_string(counter++)))
-             .string() + "/";
+             .string() +
+         "/";
   fs::remove_all(dir_);
   fs::create_directories(dir_);
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -109,7 +110,8 @@ std::size_t SoundEnd(const std::vector<float>& played, double level) {
   return end;
 }
 
-double ToneAmplitude(const std::vector<float>& played, std::size_t from, std::size_t to, double hz) {
+double ToneAmplitude(const std::vector<float>& played, std::size_t from, std::size_t to,
+                     double hz) {
   to = std::min(to, played.size());
   if (from >= to) return 0.0;
   const double coefficient = 2 * std::cos(2 * M_PI * hz / kRate);

@@ -88,7 +88,8 @@ TEST(LevelSoundscape, ALevelHoldsItsEffectsItsLoopAndItsMusic) {
   ASSERT_GT(levelStart, start + Frames(600)) << "the level began after the jingle and the title";
   const std::size_t end = played.size();
   RecordProperty("jingle", std::to_string(Loudest(played, start, start + Frames(300), kJingleHz)));
-  RecordProperty("title", std::to_string(Loudest(played, start + Frames(400), levelStart, kTitleHz)));
+  RecordProperty("title",
+                 std::to_string(Loudest(played, start + Frames(400), levelStart, kTitleHz)));
   RecordProperty("level", std::to_string(Loudest(played, levelStart, end, kLevelHz)));
   RecordProperty("loop", std::to_string(Loudest(played, levelStart, end, kLoopHz)));
   RecordProperty("effect", std::to_string(Loudest(played, levelStart, end, kEffectHz)));

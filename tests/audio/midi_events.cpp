@@ -35,7 +35,8 @@ std::string MidiEvents::Text(const std::string& key) const {
 }
 
 std::optional<MidiEvents> ReadMidiEvents(const std::vector<std::uint8_t>& file) {
-  if (file.size() < 14 || std::string(file.begin(), file.begin() + 4) != "MThd") return std::nullopt;
+  if (file.size() < 14 || std::string(file.begin(), file.begin() + 4) != "MThd")
+    return std::nullopt;
   Reader header{file, 8, file.size()};
   header.Big(2);
   const std::uint32_t tracks = header.Big(2);
@@ -60,7 +61,8 @@ std::optional<MidiEvents> ReadMidiEvents(const std::vector<std::uint8_t>& file) 
         const int type = file[r.at++];
         const std::uint32_t size = r.VarLen();
         if (!r.Left(size)) return std::nullopt;
-        const std::string data(file.begin() + std::ptrdiff_t(r.at), file.begin() + std::ptrdiff_t(r.at + size));
+        const std::string data(file.begin() + std::ptrdiff_t(r.at),
+                               file.begin() + std::ptrdiff_t(r.at + size));
         r.at += size;
         if (type == 0x51 && size == 3 && !tempoSeen) {
           const auto* p = reinterpret_cast<const unsigned char*>(data.data());
@@ -85,8 +87,10 @@ std::optional<MidiEvents> ReadMidiEvents(const std::vector<std::uint8_t>& file) 
       r.at += std::size_t(size);
     }
   }
-  std::stable_sort(out.notes.begin(), out.notes.end(), [](const MidiNote& a, const MidiNote& b) { return a.tick < b.tick; });
-  std::stable_sort(out.texts.begin(), out.texts.end(), [](const MidiText& a, const MidiText& b) { return a.tick < b.tick; });
+  std::stable_sort(out.notes.begin(), out.notes.end(),
+                   [](const MidiNote& a, const MidiNote& b) { return a.tick < b.tick; });
+  std::stable_sort(out.texts.begin(), out.texts.end(),
+                   [](const MidiText& a, const MidiText& b) { return a.tick < b.tick; });
   return out;
 }
 

@@ -31,34 +31,40 @@ const LengthCase kReadable[] = {
      [] { return MidiFile(0, 480, {MidiTrack().Tempo(0, 250000).Note(0, 60, 480).End()}); }, 0.25},
     {"TempoChangeHalfway",
      [] {
-       return MidiFile(0, 480, {MidiTrack().Note(0, 60, 480).Tempo(0, 1000000).Note(0, 62, 480).End()});
+       return MidiFile(0, 480,
+                       {MidiTrack().Note(0, 60, 480).Tempo(0, 1000000).Note(0, 62, 480).End()});
      },
      1.5},
     // Format 1: the tempo track is short; the longest track decides the end, and the tempo
     // changes of track 0 apply to it.
     {"Format1TempoTrackAppliesToEveryTrack",
      [] {
-       return MidiFile(1, 480, {MidiTrack().Tempo(0, 250000).Tempo(960, 1000000).End(),
-                                MidiTrack().Note(0, 60, 1920).End()});
+       return MidiFile(1, 480,
+                       {MidiTrack().Tempo(0, 250000).Tempo(960, 1000000).End(),
+                        MidiTrack().Note(0, 60, 1920).End()});
      },
      2.5},
     {"TempoInALaterTrackStillCounts",
      [] {
-       return MidiFile(1, 96, {MidiTrack().Note(0, 60, 192).End(), MidiTrack().Tempo(0, 2000000).End()});
+       return MidiFile(1, 96,
+                       {MidiTrack().Note(0, 60, 192).End(), MidiTrack().Tempo(0, 2000000).End()});
      },
      4.0},
     {"RunningStatus",
-     [] { return MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 60, 100}).Event(480, {60, 0}).End()}); },
+     [] {
+       return MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 60, 100}).Event(480, {60, 0}).End()});
+     },
      0.5},
     // The bytes of an end-of-track event inside a sysex or a text must not end the track.
     {"SysexAndMetaAreSkippedWhole",
      [] {
-       return MidiFile(0, 480, {MidiTrack()
-                                    .Event(0, {0xF0, 0x04, 0xFF, 0x2F, 0x00, 0xF7})
-                                    .Event(0, {0xFF, 0x01, 0x03, 0xFF, 0x2F, 0x00})
-                                    .Event(0, {0xF7, 0x01, 0x00})
-                                    .Note(0, 60, 1440)
-                                    .End()});
+       return MidiFile(0, 480,
+                       {MidiTrack()
+                            .Event(0, {0xF0, 0x04, 0xFF, 0x2F, 0x00, 0xF7})
+                            .Event(0, {0xFF, 0x01, 0x03, 0xFF, 0x2F, 0x00})
+                            .Event(0, {0xF7, 0x01, 0x00})
+                            .Note(0, 60, 1440)
+                            .End()});
      },
      1.5},
     {"TrailingDeltaOfEndOfTrackCounts",
@@ -75,12 +81,12 @@ const LengthCase kReadable[] = {
      0.5},
     // SMPTE time: 25 frames of 40 ticks a second; tempo events do not apply.
     {"SmpteDivisionIgnoresTempo",
-     [] {
-       return MidiFile(0, 0xE728, {MidiTrack().Tempo(0, 250000).Note(0, 60, 2000).End()});
-     },
+     [] { return MidiFile(0, 0xE728, {MidiTrack().Tempo(0, 250000).Note(0, 60, 2000).End()}); },
      2.0},
     {"LargestDeltaTime",
-     [] { return MidiFile(0, 480, {MidiTrack().Event(0x0FFFFFFF, {0x90, 60, 100}).End()}); },
+     [] {
+       return MidiFile(0, 480, {MidiTrack().Event(0x0FFFFFFF, {0x90, 60, 100}).End()});
+     },
      268435455.0 / 480 * 0.5},
 };
 
@@ -89,9 +95,11 @@ const LengthCase kUnreadable[] = {
     {"Empty", [] { return Bytes{}; }, std::nullopt},
     {"NotAMidiFile", [] { return Bytes{'O', 'g', 'g', 'S', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224}; },
      std::nullopt},
-    {"Format2", [] { return MidiFile(2, 480, {MidiTrack().Note(0, 60, 480).End()}); }, std::nullopt},
+    {"Format2", [] { return MidiFile(2, 480, {MidiTrack().Note(0, 60, 480).End()}); },
+     std::nullopt},
     {"NoTracks", [] { return MidiFile(0, 480, {}); }, std::nullopt},
-    {"DivisionZero", [] { return MidiFile(0, 0, {MidiTrack().Note(0, 60, 480).End()}); }, std::nullopt},
+    {"DivisionZero", [] { return MidiFile(0, 0, {MidiTrack().Note(0, 60, 480).End()}); },
+     std::nullopt},
     {"FewerTracksThanDeclared",
      [] {
        Bytes file = MidiFile(1, 480, {MidiTrack().Note(0, 60, 480).End()});
@@ -99,14 +107,24 @@ const LengthCase kUnreadable[] = {
        return file;
      },
      std::nullopt},
-    {"EventCutAtChunkEnd", [] { return MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 60})}); },
+    {"EventCutAtChunkEnd",
+     [] {
+       return MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 60})});
+     },
      std::nullopt},
-    {"DataByteWithoutRunningStatus", [] { return MidiFile(0, 480, {MidiTrack().Event(0, {60, 100})}); },
+    {"DataByteWithoutRunningStatus",
+     [] {
+       return MidiFile(0, 480, {MidiTrack().Event(0, {60, 100})});
+     },
      std::nullopt},
     {"RunningStatusAfterMetaIsGone",
      [] {
-       return MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 60, 100}).Event(0, {0xFF, 0x01, 0x00})
-                                    .Event(480, {60, 0}).End()});
+       return MidiFile(0, 480,
+                       {MidiTrack()
+                            .Event(0, {0x90, 60, 100})
+                            .Event(0, {0xFF, 0x01, 0x00})
+                            .Event(480, {60, 0})
+                            .End()});
      },
      std::nullopt},
     {"VarLenOfFiveBytes",
@@ -115,10 +133,13 @@ const LengthCase kUnreadable[] = {
        return file;
      },
      std::nullopt},
-    {"MetaLengthPastChunk", [] { return MidiFile(0, 480, {MidiTrack().Event(0, {0xFF, 0x01, 0x7F, 'a'})}); },
+    {"MetaLengthPastChunk",
+     [] {
+       return MidiFile(0, 480, {MidiTrack().Event(0, {0xFF, 0x01, 0x7F, 'a'})});
+     },
      std::nullopt},
-    {"SystemRealTimeByteInTrack", [] { return MidiFile(0, 480, {MidiTrack().Event(0, {0xF8}).End()}); },
-     std::nullopt},
+    {"SystemRealTimeByteInTrack",
+     [] { return MidiFile(0, 480, {MidiTrack().Event(0, {0xF8}).End()}); }, std::nullopt},
 };
 
 void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.name; }
@@ -134,15 +155,19 @@ TEST_P(MidiLength, FromTheTempoMap) {
   }
 }
 
-auto CaseName = [](const testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); };
+auto CaseName = [](const testing::TestParamInfo<LengthCase>& info) {
+  return std::string(info.param.name);
+};
 INSTANTIATE_TEST_SUITE_P(Readable, MidiLength, testing::ValuesIn(kReadable), CaseName);
 INSTANTIATE_TEST_SUITE_P(Unreadable, MidiLength, testing::ValuesIn(kUnreadable), CaseName);
 
 // A file cut anywhere, or with any byte changed, is read without stepping outside the data
 // and without a length longer than any event in it could make.
 TEST(MidiLengthDamage, TruncatedOrCorruptedFilesNeverReadPastTheirEnd) {
-  const Bytes whole = MidiFile(1, 480, {MidiTrack().Tempo(0, 400000).End(),
-                                        MidiTrack().Program(0, 19).Note(0, 60, 480).Note(0, 64, 480).End()});
+  const Bytes whole =
+      MidiFile(1, 480,
+               {MidiTrack().Tempo(0, 400000).End(),
+                MidiTrack().Program(0, 19).Note(0, 60, 480).Note(0, 64, 480).End()});
   ASSERT_TRUE(MidiLengthSeconds(whole).has_value());
   for (std::size_t size = 0; size < whole.size(); ++size) {
     EXPECT_FALSE(MidiLengthSeconds(std::span(whole.data(), size)).has_value()) << "cut at " << size;

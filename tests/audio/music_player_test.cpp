@@ -14,7 +14,7 @@ namespace {
 
 using namespace test;
 
-constexpr double kHeard = 0.01;  // one organ note at full music volume: RMS about 0.07
+constexpr double kHeard = 0.01;          // one organ note at full music volume: RMS about 0.07
 constexpr std::uint32_t kQuarter = 480;  // ticks; at the default tempo a quarter is 0.5 s
 
 double Ms(std::size_t frames) { return double(frames) * 1000 / kRate; }
@@ -29,9 +29,12 @@ class MusicOnDisk : public testing::Test {
     ASSERT_TRUE(sounds.SoundAvailable());
     music.InitMusic();
     ASSERT_TRUE(music.MusicAvailable()) << "needs " << MusicPlayer::kSoundFont;
-    WriteFile(shortTune, MidiFile(0, kQuarter, {MidiTrack().Program(0, 19).Note(0, 60, 288).End()}));
-    WriteFile(twoNotes, MidiFile(1, kQuarter, {MidiTrack().Tempo(0, 500000).End(),
-                                               MidiTrack().Program(0, 19).Note(0, 48, 384).Note(0, 72, 384).End()}));
+    WriteFile(shortTune,
+              MidiFile(0, kQuarter, {MidiTrack().Program(0, 19).Note(0, 60, 288).End()}));
+    WriteFile(twoNotes,
+              MidiFile(1, kQuarter,
+                       {MidiTrack().Tempo(0, 500000).End(),
+                        MidiTrack().Program(0, 19).Note(0, 48, 384).Note(0, 72, 384).End()}));
   }
   std::vector<float> Finish() {
     music.CloseMusic();
@@ -130,7 +133,8 @@ class UnloadableTune : public MusicOnDisk, public testing::WithParamInterface<co
 
 TEST_P(UnloadableTune, PlaysThePreviousTuneAgain) {
   const std::string bad = disk.Dir() + GetParam();
-  WriteFile(disk.Dir() + "broken.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224, 'M', 'T', 'r', 'k', 0, 0, 9});
+  WriteFile(disk.Dir() + "broken.mid",
+            {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224, 'M', 'T', 'r', 'k', 0, 0, 9});
   WriteFile(disk.Dir() + "noise.mid", {'R', 'I', 'F', 'F', 1, 2, 3});
   music.PlayMusic(twoNotes);
   SleepMs(600);
@@ -147,7 +151,8 @@ TEST_P(UnloadableTune, PlaysThePreviousTuneAgain) {
   EXPECT_GT(Rms(played, restart + Frames(100), restart + Frames(300)), kHeard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnloadableTune, testing::Values("missing.mid", "broken.mid", "noise.mid"),
+INSTANTIATE_TEST_SUITE_P(Files, UnloadableTune,
+                         testing::Values("missing.mid", "broken.mid", "noise.mid"),
                          [](const auto& info) {
                            const std::string file = info.param;
                            return file.substr(0, file.find('.'));
@@ -168,8 +173,10 @@ TEST_F(MusicOnDisk, MusicVolumeKeepsItsDecibelSteps) {
   // the sound itself, as a busy machine may start it a buffer early or late).
   std::size_t quiet = 0;
   double rise = 0;
-  for (std::size_t at = loud + Frames(400); at + Frames(20) < std::min(played.size(), loud + Frames(900)); at += Frames(1)) {
-    const double r = Rms(played, at, at + Frames(20)) / std::max(Rms(played, at - Frames(20), at), 1e-6);
+  for (std::size_t at = loud + Frames(400);
+       at + Frames(20) < std::min(played.size(), loud + Frames(900)); at += Frames(1)) {
+    const double r =
+        Rms(played, at, at + Frames(20)) / std::max(Rms(played, at - Frames(20), at), 1e-6);
     if (r > rise) rise = r, quiet = at;
   }
   ASSERT_GT(rise, 1.5) << "the second start was not heard";

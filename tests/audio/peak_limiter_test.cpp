@@ -43,7 +43,8 @@ TEST(PeakLimiter, HoldsPeaksUnderTheCeilingAndLeavesQuietSoundAlone) {
     EXPECT_LE(highest, int(kCeiling * 32768) + 1) << loud;
     EXPECT_EQ(equalNeighbours, 0) << loud;
     for (int i : {1000, 10000, kRate - 2000}) {  // before the loud part, and long after it
-      EXPECT_NEAR(out[2 * std::size_t(i + delay)], in[2 * std::size_t(i)], 2) << loud << " at " << i;
+      EXPECT_NEAR(out[2 * std::size_t(i + delay)], in[2 * std::size_t(i)], 2)
+          << loud << " at " << i;
     }
   }
 }

@@ -10,7 +10,7 @@ namespace {
 
 using namespace test;
 
-constexpr double kHeard = 0.05;   // RMS of an effect at full volume is about 0.26
+constexpr double kHeard = 0.05;  // RMS of an effect at full volume is about 0.26
 constexpr double kSilent = 1e-4;
 
 // A program folder with both sample sets, the device on the disk driver, the samples loaded.
@@ -214,7 +214,8 @@ TEST_F(SoundEffectsOnDisk, CountdownSpeaksTheLanguageOfTheSettings) {
   for (const Request& r : requests) {
     const std::size_t start = SoundStart(played, kHeard, at);
     ASSERT_LT(start, played.size()) << "id " << r.id << " language " << r.language;
-    EXPECT_NEAR(CrossingsPerSecond(played, start + Frames(20), start + Frames(250)), r.crossings, r.crossings * 0.05)
+    EXPECT_NEAR(CrossingsPerSecond(played, start + Frames(20), start + Frames(250)), r.crossings,
+                r.crossings * 0.05)
         << "id " << r.id << " language " << r.language;
     at = start + Frames(330);
   }

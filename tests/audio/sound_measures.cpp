@@ -23,7 +23,8 @@ struct Biquad {
 };
 
 Biquad Filter(bool high, double hz, int rate) {
-  const double w = 2 * M_PI * hz / rate, alpha = std::sin(w) / (2 * 0.70710678), c = std::cos(w), a0 = 1 + alpha;
+  const double w = 2 * M_PI * hz / rate, alpha = std::sin(w) / (2 * 0.70710678), c = std::cos(w),
+               a0 = 1 + alpha;
   const double k = high ? (1 + c) / 2 : (1 - c) / 2;
   return {k / a0, (high ? -(1 + c) : 1 - c) / a0, k / a0, -2 * c / a0, (1 - alpha) / a0};
 }
@@ -65,8 +66,12 @@ double RmsOf(const std::vector<float>& s) {
 
 double Db(double ratio) { return 20 * std::log10(std::max(ratio, 1e-9)); }
 
-std::vector<float> HighPassed(const std::vector<float>& s, double hz, int rate) { return Filter(true, hz, rate).Apply(s); }
-std::vector<float> LowPassed(const std::vector<float>& s, double hz, int rate) { return Filter(false, hz, rate).Apply(s); }
+std::vector<float> HighPassed(const std::vector<float>& s, double hz, int rate) {
+  return Filter(true, hz, rate).Apply(s);
+}
+std::vector<float> LowPassed(const std::vector<float>& s, double hz, int rate) {
+  return Filter(false, hz, rate).Apply(s);
+}
 
 double StepPercentile99(const std::vector<float>& s) {
   if (s.size() < 2) return 0;
@@ -77,7 +82,9 @@ double StepPercentile99(const std::vector<float>& s) {
   return *at;
 }
 
-double SeamStep(const std::vector<float>& s) { return s.empty() ? 0.0 : std::fabs(s.front() - s.back()); }
+double SeamStep(const std::vector<float>& s) {
+  return s.empty() ? 0.0 : std::fabs(s.front() - s.back());
+}
 
 std::size_t LongestFlatTop(const std::vector<float>& s) {
   std::size_t longest = 0, run = 0;
@@ -99,7 +106,8 @@ int SpectralPeaks(const std::vector<float>& s, int rate) {
     if (e > bestEnergy) best = at, bestEnergy = e;
   }
   std::vector<std::complex<double>> a(n);
-  for (std::size_t i = 0; i < n; ++i) a[i] = s[best + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n)));
+  for (std::size_t i = 0; i < n; ++i)
+    a[i] = s[best + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n)));
   Fft(a);
   std::vector<double> magnitude(n / 2);
   for (std::size_t i = 0; i < n / 2; ++i) magnitude[i] = std::abs(a[i]);
@@ -109,7 +117,8 @@ int SpectralPeaks(const std::vector<float>& s, int rate) {
   for (std::size_t i = std::max<std::size_t>(from, 4); i + 4 < n / 2; ++i) {
     if (magnitude[i] < top * 0.0316) continue;  // -30 dB
     bool local = true;
-    for (std::size_t k = i - 4; k <= i + 4 && local; ++k) local = k == i || magnitude[k] < magnitude[i];
+    for (std::size_t k = i - 4; k <= i + 4 && local; ++k)
+      local = k == i || magnitude[k] < magnitude[i];
     peaks += local ? 1 : 0;
   }
   return peaks;
@@ -119,7 +128,8 @@ double EnvelopeSteadiness(const std::vector<float>& s, int rate) {
   const std::size_t window = std::size_t(rate / 50);
   double low = 1e9, high = 0;
   for (std::size_t at = 0; at + window <= s.size(); at += window) {
-    const double rms = RmsOf(std::vector<float>(s.begin() + std::ptrdiff_t(at), s.begin() + std::ptrdiff_t(at + window)));
+    const double rms = RmsOf(std::vector<float>(s.begin() + std::ptrdiff_t(at),
+                                                s.begin() + std::ptrdiff_t(at + window)));
     low = std::min(low, rms), high = std::max(high, rms);
   }
   return high > 0 ? low / high : 0.0;

@@ -7,7 +7,9 @@
 namespace tumbrix {
 namespace {
 
-double DbBelowFull(int mixerVolume) { return 20 * std::log10(double(mixerVolume) / kMixerFullVolume); }
+double DbBelowFull(int mixerVolume) {
+  return 20 * std::log10(double(mixerVolume) / kMixerFullVolume);
+}
 
 // Effects and loop: 0 is silent, every other setting is heard, louder settings are never
 // quieter, and the top leaves headroom for a few sounds at once.

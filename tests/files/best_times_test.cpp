@@ -11,7 +11,9 @@
 namespace tumbrix {
 
 void PrintTo(const RecordOutcome& o, std::ostream* os) {
-  *os << (o.kind == RecordKind::None ? "none" : o.kind == RecordKind::Own ? "own" : "absolute")
+  *os << (o.kind == RecordKind::None  ? "none"
+          : o.kind == RecordKind::Own ? "own"
+                                      : "absolute")
       << " " << o.oldTime;
 }
 
@@ -52,16 +54,36 @@ TEST(BestTimes, RecordsBrokenAndStoredTimes) {
     int stored;  // the player's entry afterwards
   };
   const Case cases[] = {
-      {"B beats A's time on a first completion", {{"A", {{7, 40}}}}, "B", 7, 35,
-       {RecordKind::Absolute, 40}, 35},
+      {"B beats A's time on a first completion",
+       {{"A", {{7, 40}}}},
+       "B",
+       7,
+       35,
+       {RecordKind::Absolute, 40},
+       35},
       {"equal time", {{"A", {{7, 40}}}}, "A", 7, 40, kNoRecord, 40},
       {"slower time", {{"A", {{7, 40}}}}, "A", 7, 45, kNoRecord, 40},
       {"own best that is also the absolute best counts as the absolute record",
-       {{"A", {{7, 40}}}}, "A", 7, 35, {RecordKind::Absolute, 40}, 35},
+       {{"A", {{7, 40}}}},
+       "A",
+       7,
+       35,
+       {RecordKind::Absolute, 40},
+       35},
       {"own record below someone else's absolute best",
-       {{"A", {{7, 30}}}, {"B", {{7, 50}}}}, "B", 7, 45, {RecordKind::Own, 50}, 45},
-      {"a byte of 0 is no absolute time", {{"A", {{7, 0}}}, {"B", {{7, 50}}}}, "C", 7, 49,
-       {RecordKind::Absolute, 50}, 49},
+       {{"A", {{7, 30}}}, {"B", {{7, 50}}}},
+       "B",
+       7,
+       45,
+       {RecordKind::Own, 50},
+       45},
+      {"a byte of 0 is no absolute time",
+       {{"A", {{7, 0}}}, {"B", {{7, 50}}}},
+       "C",
+       7,
+       49,
+       {RecordKind::Absolute, 50},
+       49},
       {"255 seconds is never a time", {{"A", {{7, 254}}}}, "B", 7, 255, kNoRecord, 255},
       {"more than 255 seconds", {{"B", {{7, 250}}}}, "B", 7, 300, kNoRecord, 250},
       {"no time under one second", {{"B", {{7, 50}}}}, "B", 7, 0, kNoRecord, 50},
@@ -85,7 +107,8 @@ TEST(BestTimes, NamesDifferingInCaseShareOneFile) {
   TempFolder folder;
   EXPECT_EQ(RecordLevelTime(folder.AppPath(), "Anna", 2, 80), kNoRecord);
   EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), "anna", 2), 80);
-  EXPECT_EQ(RecordLevelTime(folder.AppPath(), "anna", 2, 70), (RecordOutcome{RecordKind::Absolute, 80}));
+  EXPECT_EQ(RecordLevelTime(folder.AppPath(), "anna", 2, 70),
+            (RecordOutcome{RecordKind::Absolute, 80}));
   EXPECT_EQ(RecordLevelTime(folder.AppPath(), "ANNA", 3, 20), kNoRecord);
   EXPECT_EQ(folder.AllEntries(), (std::vector<std::string>{"game", "game/Anna.rec"}));
   EXPECT_EQ(ByteAt(folder.Read("Anna.rec"), 2), 70);
@@ -121,10 +144,9 @@ TEST(BestTimes, UnsafeNamesNeverWriteAndReadNoTime) {
   const std::vector<std::string> before = folder.AllEntries();
   for (const std::string& name :
        {std::string(""), std::string("."), std::string(".."), std::string("../evil"),
-        std::string("../../evil"), std::string("sub/evil"), std::string("a\\b"),
-        std::string("c:x"), std::string("a*"), std::string("?"), std::string("\""),
-        std::string("<"), std::string(">"), std::string("|"), std::string("bell\a"),
-        std::string(300, 'z')}) {
+        std::string("../../evil"), std::string("sub/evil"), std::string("a\\b"), std::string("c:x"),
+        std::string("a*"), std::string("?"), std::string("\""), std::string("<"), std::string(">"),
+        std::string("|"), std::string("bell\a"), std::string(300, 'z')}) {
     RecordLevelTime(folder.AppPath(), name, 1, 3);
     EXPECT_EQ(ReadOwnBestTime(folder.AppPath(), name, 1), 255) << name;
   }

@@ -71,7 +71,8 @@ std::string Read(const std::filesystem::path& path) {
 }
 
 // The bytes of file after save ran in an empty folder.
-std::string SavedBytes(const std::string& file, const std::function<void(const std::string&)>& save) {
+std::string SavedBytes(const std::string& file,
+                       const std::function<void(const std::string&)>& save) {
   TempFolder scratch;
   save(scratch.AppPath());
   return scratch.Read(file);

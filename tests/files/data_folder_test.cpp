@@ -15,7 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DataFolder, TheUsersFolderFollowsTheXdgRules) {
-  struct Case { const char* xdg; const char* home; std::string folder; };
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::string folder;
+  };
   const Case cases[] = {
       {"/x/data", "/home/ann", "/x/data/tumbrix/"},
       {nullptr, "/home/ann", "/home/ann/.local/share/tumbrix/"},

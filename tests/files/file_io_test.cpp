@@ -30,13 +30,14 @@ TEST(FileWrites, EachWriteLeavesItsBytes) {
   };
   using std::string_literals::operator""s;
   const Case cases[] = {
-      {"in place keeps a longer file's tail", "abcdef", [](auto& p) { return WriteInPlace(p, "XY"); },
-       true, "XYcdef"},
-      {"in place creates a missing file", std::nullopt, [](auto& p) { return WriteInPlace(p, "XY"); },
-       true, "XY"},
+      {"in place keeps a longer file's tail", "abcdef",
+       [](auto& p) { return WriteInPlace(p, "XY"); }, true, "XYcdef"},
+      {"in place creates a missing file", std::nullopt,
+       [](auto& p) { return WriteInPlace(p, "XY"); }, true, "XY"},
       {"in place grows a shorter file", "a", [](auto& p) { return WriteInPlace(p, "XYZ"); }, true,
        "XYZ"},
-      {"one byte in the middle", "abc", [](auto& p) { return WriteByteAt(p, 1, 'Z'); }, true, "aZc"},
+      {"one byte in the middle", "abc", [](auto& p) { return WriteByteAt(p, 1, 'Z'); }, true,
+       "aZc"},
       {"one byte past the end leaves zeros before it", "ab",
        [](auto& p) { return WriteByteAt(p, 4, 'Z'); }, true, "ab\0\0Z"s},
       {"one byte needs the file", std::nullopt, [](auto& p) { return WriteByteAt(p, 0, 'Z'); },
@@ -76,8 +77,8 @@ TEST(FileWrites, KeepLinksPermissionsAndWhatCannotBeWritten) {
   EXPECT_EQ(folder.Read("real/settings.bin"), "XYcdef");
 
   folder.Write("scores.dat", "old");
-  fs::permissions(folder.path() / "scores.dat", fs::perms::owner_read | fs::perms::owner_write |
-                                                    fs::perms::group_read);
+  fs::permissions(folder.path() / "scores.dat",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(ReplaceFile(folder.AppPath() + "scores.dat", "new"));
   EXPECT_EQ(fs::status(folder.path() / "scores.dat").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

@@ -43,30 +43,41 @@ TEST(HighScores, EntersBelowEveryEntryThatIsNotLower) {
     std::vector<int> values;
   };
   const Case cases[] = {
-      {"equal to the third goes fourth", ListOf({900, 800, 700, 600, 500, 400, 300, 200, 100, 50}),
+      {"equal to the third goes fourth",
+       ListOf({900, 800, 700, 600, 500, 400, 300, 200, 100, 50}),
        {{"New", 700}},
        {"P0", "P1", "P2", "New", "P3", "P4", "P5", "P6", "P7", "P8"},
        {900, 800, 700, 700, 600, 500, 400, 300, 200, 100}},
-      {"zero never enters a list of zeros", ListOf({}), {{"New", 0}},
-       {"", "", "", "", "", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"zero never enters a list of zeros",
+       ListOf({}),
+       {{"New", 0}},
+       {"", "", "", "", "", "", "", "", "", ""},
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"below the tenth does not enter",
        ListOf({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}),
        {{"One", 800}, {"Two", 900}},
        {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9"},
        {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},
-      {"equal final scores keep player one above", ListOf({500}),
+      {"equal final scores keep player one above",
+       ListOf({500}),
        {{"One", 300}, {"Two", 300}},
-       {"P0", "One", "Two", "", "", "", "", "", "", ""}, {500, 300, 300, 0, 0, 0, 0, 0, 0, 0}},
+       {"P0", "One", "Two", "", "", "", "", "", "", ""},
+       {500, 300, 300, 0, 0, 0, 0, 0, 0, 0}},
       {"a new best pushes the tenth out",
-       ListOf({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}), {{"Top", 11}},
+       ListOf({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}),
+       {{"Top", 11}},
        {"Top", "P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"},
        {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}},
-      {"just above the tenth replaces it", ListOf({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}),
+      {"just above the tenth replaces it",
+       ListOf({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}),
        {{"Low", 2}},
        {"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "Low"},
        {10, 9, 8, 7, 6, 5, 4, 3, 2, 2}},
-      {"a negative score enters below zeros only if above the tenth", ListOf({}),
-       {{"Neg", -5}}, {"", "", "", "", "", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a negative score enters below zeros only if above the tenth",
+       ListOf({}),
+       {{"Neg", -5}},
+       {"", "", "", "", "", "", "", "", "", ""},
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -81,10 +92,19 @@ TEST(HighScores, EntersBelowEveryEntryThatIsNotLower) {
 TEST(HighScores, SavedListsReadBackExactly) {
   TempFolder folder;
   HighScoreList list;
-  list.names = {"Tom & Jerry", "\xE2\x82\xAC" "uro", "", "caf\xC3\xA9", "Min", "Max", " spaced ",
-                "z", "y", "x"};
-  list.values = {std::numeric_limits<int>::max(), 1500, 0, -1, std::numeric_limits<int>::min(),
-                 7, 3, 2, 1, 0};
+  list.names = {"Tom & Jerry",
+                "\xE2\x82\xAC"
+                "uro",
+                "",
+                "caf\xC3\xA9",
+                "Min",
+                "Max",
+                " spaced ",
+                "z",
+                "y",
+                "x"};
+  list.values = {
+      std::numeric_limits<int>::max(), 1500, 0, -1, std::numeric_limits<int>::min(), 7, 3, 2, 1, 0};
   ASSERT_TRUE(SaveHighScores(folder.AppPath(), list));
   const std::string file = folder.Read("scores.dat");
   const std::string head = "Tom & Jerry\r\n 2147483647 \r\n\x80uro\r\n 1500 \r\n";
@@ -102,16 +122,40 @@ TEST(HighScores, SavedListsReadBackExactly) {
 
 // A score line is read by its leading number, rounded half to even.
 TEST(HighScores, ScoreLinesAreReadByTheirLeadingNumber) {
-  struct Case { std::string line; int value; };
+  struct Case {
+    std::string line;
+    int value;
+  };
   const Case cases[] = {
-      {" 1500 ", 1500}, {"1500", 1500}, {"   -7 ", -7}, {"+8", 8}, {"12abc", 12},
-      {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"0.5", 0}, {"2.51", 3}, {".5", 0}, {"5.", 5},
-      {"1e3", 1000}, {"1.5E1", 15}, {"1e", 1}, {"2e+", 2}, {"1e-1", 0},
-      {"abc", 0}, {"", 0}, {"- 5", 0}, {"-", 0}, {".", 0}, {"1 000", 1},
+      {" 1500 ", 1500},
+      {"1500", 1500},
+      {"   -7 ", -7},
+      {"+8", 8},
+      {"12abc", 12},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"-2.5", -2},
+      {"0.5", 0},
+      {"2.51", 3},
+      {".5", 0},
+      {"5.", 5},
+      {"1e3", 1000},
+      {"1.5E1", 15},
+      {"1e", 1},
+      {"2e+", 2},
+      {"1e-1", 0},
+      {"abc", 0},
+      {"", 0},
+      {"- 5", 0},
+      {"-", 0},
+      {".", 0},
+      {"1 000", 1},
       {"99999999999", std::numeric_limits<int>::max()},
       {"-99999999999", std::numeric_limits<int>::min()},
-      {"1e400", std::numeric_limits<int>::max()}, {"-1e400", std::numeric_limits<int>::min()},
-      {"1e-400", 0}, {std::string(400, '9'), std::numeric_limits<int>::max()},
+      {"1e400", std::numeric_limits<int>::max()},
+      {"-1e400", std::numeric_limits<int>::min()},
+      {"1e-400", 0},
+      {std::string(400, '9'), std::numeric_limits<int>::max()},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -177,7 +221,8 @@ TEST(HighScores, OverSizedFilesAreReadOnlyAsFarAsTheListGoes) {
   EXPECT_EQ(list.names[1], "");
 
   std::string full;
-  for (int i = 0; i < 10; ++i) full += "P" + std::to_string(i) + "\r\n " + std::to_string(90 - i) + " \r\n";
+  for (int i = 0; i < 10; ++i)
+    full += "P" + std::to_string(i) + "\r\n " + std::to_string(90 - i) + " \r\n";
   folder.Write("scores.dat", full + std::string(10 << 20, '9'));
   list = LoadHighScores(folder.AppPath());
   EXPECT_EQ(list.names[9], "P9");

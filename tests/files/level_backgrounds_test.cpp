@@ -9,10 +9,9 @@ TEST(LevelBackgrounds, FillsLevelsOneToSeventyFiveOnly) {
   std::array<std::string, 101> table;
   table.fill("stale");
   InitLevelBackgrounds(table);
-  const std::pair<int, const char*> known[] = {{1, "object2900.bmp"},  {2, "object6100.bmp"},
-                                               {5, "object0400.bmp"},  {31, "object5900.bmp"},
-                                               {46, "object1100.bmp"}, {70, "object5200.bmp"},
-                                               {75, "object0400.bmp"}};
+  const std::pair<int, const char*> known[] = {
+      {1, "object2900.bmp"},  {2, "object6100.bmp"},  {5, "object0400.bmp"}, {31, "object5900.bmp"},
+      {46, "object1100.bmp"}, {70, "object5200.bmp"}, {75, "object0400.bmp"}};
   for (const auto& [level, name] : known) EXPECT_EQ(table[level], name) << level;
   for (int level = 1; level <= 75; ++level) {
     const std::string& name = table[level];

@@ -27,7 +27,8 @@ TEST(NoticeMarker, WritesTheTwoLinesAndRemovesThemAgain) {
   TempFolder folder;
   ASSERT_TRUE(WriteNoticeMarker(folder.AppPath()));
   EXPECT_EQ(folder.Read("Bugging.no"),
-            "Tumbrix 2004 is gratis! Kopi\xEB" "er het spel voor al je vrienden!\r\n"
+            "Tumbrix 2004 is gratis! Kopi\xEB"
+            "er het spel voor al je vrienden!\r\n"
             "Tumbrix 2004 is free! Copy this game for all your friends!\r\n");
   EXPECT_TRUE(NoticeMarkerExists(folder.AppPath()));
   EXPECT_TRUE(RemoveNoticeMarker(folder.AppPath()));

@@ -29,26 +29,38 @@ TEST(PlayerNames, AppendsEachNewNameOnce) {
     std::vector<std::string> trimmed;
   };
   const Case cases[] = {
-      {"default names are never stored", "", {"Player 1", "Speler 2"}, "",
+      {"default names are never stored",
+       "",
+       {"Player 1", "Speler 2"},
+       "",
        {"Player 1", "Speler 2"}},
       {"the default test is exact", "", {"player 1"}, "player 1\r\n", {"player 1"}},
-      {"the default test comes before trimming", "", {" Player 1"}, "Player 1\r\n",
-       {"Player 1"}},
-      {"letter case and surrounding spaces do not make a new name", "Anna\r\n",
-       {"ANNA ", "  anna"}, "Anna\r\n", {"ANNA", "anna"}},
+      {"the default test comes before trimming", "", {" Player 1"}, "Player 1\r\n", {"Player 1"}},
+      {"letter case and surrounding spaces do not make a new name",
+       "Anna\r\n",
+       {"ANNA ", "  anna"},
+       "Anna\r\n",
+       {"ANNA", "anna"}},
       {"an empty name is stored once", "", {"", "   "}, "\r\n", {"", ""}},
       {"two players with the same new name", "", {"Bob", "Bob"}, "Bob\r\n", {"Bob", "Bob"}},
-      {"Latin-1 letters compare without case", "",
-       {"Zo\xC3\xAB", "ZO\xC3\x8B"}, "Zo\xEB\r\n", {"Zo\xC3\xAB", "ZO\xC3\x8B"}},
-      {"a name of another code page is stored with question marks", "",
-       {"Jan \xE2\x98\x83"}, "Jan ?\r\n", {"Jan \xE2\x98\x83"}},
+      {"Latin-1 letters compare without case",
+       "",
+       {"Zo\xC3\xAB", "ZO\xC3\x8B"},
+       "Zo\xEB\r\n",
+       {"Zo\xC3\xAB", "ZO\xC3\x8B"}},
+      {"a name of another code page is stored with question marks",
+       "",
+       {"Jan \xE2\x98\x83"},
+       "Jan ?\r\n",
+       {"Jan \xE2\x98\x83"}},
       {"a hand-edited file without a last line end", "Bob", {"Ann"}, "Bob\r\nAnn\r\n", {"Ann"}},
-      {"lines ending in LF only", "Bob\nAnn\n", {"ann", "Cy"}, "Bob\nAnn\nCy\r\n",
-       {"ann", "Cy"}},
-      {"a name with a line break is not stored", "", {"Eve\r\nMallory"}, "",
-       {"Eve\r\nMallory"}},
-      {"a name read from a line with a byte the code page leaves undefined", "A\x81\r\n",
-       {"A\xEF\xBF\xBD", "a?"}, "A\x81\r\n", {"A\xEF\xBF\xBD", "a?"}},
+      {"lines ending in LF only", "Bob\nAnn\n", {"ann", "Cy"}, "Bob\nAnn\nCy\r\n", {"ann", "Cy"}},
+      {"a name with a line break is not stored", "", {"Eve\r\nMallory"}, "", {"Eve\r\nMallory"}},
+      {"a name read from a line with a byte the code page leaves undefined",
+       "A\x81\r\n",
+       {"A\xEF\xBF\xBD", "a?"},
+       "A\x81\r\n",
+       {"A\xEF\xBF\xBD", "a?"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,9 +75,11 @@ TEST(PlayerNames, AppendsEachNewNameOnce) {
 
 TEST(PlayerNames, ReadsTrimmedNamesWithoutBlankLines) {
   TempFolder folder;
-  folder.Write("Namen.dat", "\r\n  Anna  \r\n   \r\nTom & Jerry\r\n\r\nZo\xEB\nCarriage\rreturn\nlast");
-  EXPECT_EQ(ReadPlayerNames(folder.AppPath()),
-            (std::vector<std::string>{"Anna", "Tom & Jerry", "Zo\xC3\xAB", "Carriage return", "last"}));
+  folder.Write("Namen.dat",
+               "\r\n  Anna  \r\n   \r\nTom & Jerry\r\n\r\nZo\xEB\nCarriage\rreturn\nlast");
+  EXPECT_EQ(
+      ReadPlayerNames(folder.AppPath()),
+      (std::vector<std::string>{"Anna", "Tom & Jerry", "Zo\xC3\xAB", "Carriage return", "last"}));
 }
 
 // A name is never longer than in the settings file, and the list never longer than a name box

@@ -19,9 +19,9 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 // The settings file of the Dutch defaults, byte for byte.
-const std::string kDutchDefaults = "\x08Speler 1\x08Speler 2" +
-                                   Bytes({0x01, 0x00, 0x00, 0x02, 0x02, 0x00, 0x01, 0x01, 0x01,
-                                          0x01, 0x00, 0x01, 0x01, 0x64, 0x64, 0x4B});
+const std::string kDutchDefaults =
+    "\x08Speler 1\x08Speler 2" + Bytes({0x01, 0x00, 0x00, 0x02, 0x02, 0x00, 0x01, 0x01, 0x01, 0x01,
+                                        0x00, 0x01, 0x01, 0x64, 0x64, 0x4B});
 
 // Every value a window may use as an index stays in its range.
 void ExpectInRange(const Settings& s) {
@@ -71,9 +71,9 @@ TEST(Settings, FirstRunDefaultsAndTheDefaultDutchFile) {
 
 TEST(Settings, RoundTripKeepsEveryFieldAndStoresNamesInWindows1252) {
   struct Case {
-    std::string name;     // UTF-8 as typed
-    std::string stored;   // bytes in the file
-    std::string loaded;   // UTF-8 after loading
+    std::string name;    // UTF-8 as typed
+    std::string stored;  // bytes in the file
+    std::string loaded;  // UTF-8 after loading
   };
   const std::string longName(300, 'x');
   std::string longAccented;
@@ -136,8 +136,8 @@ TEST(Settings, RoundTripKeepsEveryFieldAndStoresNamesInWindows1252) {
 TEST(Settings, NonzeroFlagBytesReadTrueAndWriteOne) {
   TempFolder folder;
   std::string file = kDutchDefaults;
-  file[20] = 2;    // TwoPlayers
-  file[23] = -1;   // PlayerMirror(1), byte 255
+  file[20] = 2;   // TwoPlayers
+  file[23] = -1;  // PlayerMirror(1), byte 255
   folder.Write("Instel.dat", file);
   std::string levels(75, '\0');
   levels[4] = 2;
@@ -174,7 +174,9 @@ TEST(Settings, ShorterSaveKeepsTheOldTailAndLoadIgnoresIt) {
   ASSERT_EQ(shortFile.size(), longFile.size());
   const std::size_t written = 18 + 2 + 8;
   EXPECT_EQ(shortFile.substr(written), longFile.substr(written));
-  EXPECT_EQ(shortFile.substr(0, 3), "\x02" "Bo");
+  EXPECT_EQ(shortFile.substr(0, 3),
+            "\x02"
+            "Bo");
   EXPECT_EQ(folder.Read("levels.dat").substr(75), std::string(5, '\x07'));
 
   Settings back;
@@ -186,15 +188,20 @@ TEST(Settings, ShorterSaveKeepsTheOldTailAndLoadIgnoresIt) {
 
 // Fields past the end of a short file and values out of their range keep their defaults.
 TEST(Settings, ShortFilesAndOutOfRangeValuesKeepDefaults) {
-  std::string namesOnly = std::string("\x03" "Ann") + '\0';
+  std::string namesOnly = std::string(
+                              "\x03"
+                              "Ann") +
+                          '\0';
   struct Case {
     const char* what;
     std::string file;
     void (*check)(const Settings&);
   };
   const auto withField = [](std::size_t offset, int value) {
-    std::string f = "\x03" "Ann" + std::string(1, '\0') +
-                    Bytes({5, 0, 1, 3, 4, 1, 0, 0, 0, 0, 2, 3, 0, 10, 20, 30});
+    std::string f =
+        "\x03"
+        "Ann" +
+        std::string(1, '\0') + Bytes({5, 0, 1, 3, 4, 1, 0, 0, 0, 0, 2, 3, 0, 10, 20, 30});
     f[5 + offset] = static_cast<char>(value);
     return f;
   };
@@ -269,7 +276,10 @@ TEST(Settings, ShortLevelsFileReadsMissingLevelsAsNotReached) {
 TEST(Settings, AnyFileLoadsIntoValidSettings) {
   TempFolder folder;
   const std::string valid =
-      "\x05" "Ann &" "\x01\x80" + Bytes({75, 1, 1, 4, 1, 0, 1, 0, 1, 0, 3, 3, 1, 0, 50, 100});
+      "\x05"
+      "Ann &"
+      "\x01\x80" +
+      Bytes({75, 1, 1, 4, 1, 0, 1, 0, 1, 0, 3, 3, 1, 0, 50, 100});
   for (std::size_t length = 0; length <= valid.size(); ++length) {
     folder.Write("Instel.dat", valid.substr(0, length));
     Settings s;

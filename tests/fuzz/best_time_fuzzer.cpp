@@ -77,8 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     head.resize(75, '\xFF');
     head[static_cast<std::size_t>(level - 1)] = static_cast<char>(seconds);
     const std::string tail = before.size() > 75 ? before.substr(75) : "";
-    Check(after == head + tail, "the record file was not written as its old bytes with the new time");
-    Check(ReadOwnBestTime(folder.AppPath(), name, level) == seconds, "a stored time does not read back");
+    Check(after == head + tail,
+          "the record file was not written as its old bytes with the new time");
+    Check(ReadOwnBestTime(folder.AppPath(), name, level) == seconds,
+          "a stored time does not read back");
   } else if (portable && folder.Exists(path)) {
     Check(folder.Read(path) == before, "a record file changed without a better time");
   }

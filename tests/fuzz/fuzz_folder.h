@@ -28,9 +28,9 @@ class FuzzFolder {
  public:
   FuzzFolder() {
     std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                     : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     std::string pattern = (base / "tumbrix-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) Broken("cannot make a temporary folder");
     parent_ = pattern;

@@ -38,14 +38,16 @@ void CheckRanges(const LevelData& level) {
     Check(!InRange(code, 'A', 'Z'), "an upper-case cell code");
   }
   const bool lift = level.liftVY != 0;
-  Check(!lift || level.liftVY == -10 || InRange(level.liftVY, 2, 255), "a lift speed no byte gives");
+  Check(!lift || level.liftVY == -10 || InRange(level.liftVY, 2, 255),
+        "a lift speed no byte gives");
   if (lift) {
     Check(InRange(level.liftX, kLowX, kHighX) && InRange(level.liftY, kLowY, kHighY),
           "a lift position outside what the bytes can give");
   } else {
     Check(level.liftX == 0 && level.liftY == 0, "a lift position without a lift");
   }
-  Check(InRange(level.ballX, kLowX + 50, kHighX + 50) && InRange(level.ballY, kLowY + 70, kHighY + 70),
+  Check(InRange(level.ballX, kLowX + 50, kHighX + 50) &&
+            InRange(level.ballY, kLowY + 70, kHighY + 70),
         "a ball position outside what the bytes can give");
   Check(InRange(level.timeLimit, 0, 255), "a time limit outside a byte");
 }

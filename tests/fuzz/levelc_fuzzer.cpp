@@ -18,8 +18,8 @@ namespace {
 // empty cells.
 int TileOf(char ch) {
   constexpr std::pair<char, int> kTiles[] = {
-      {'#', tumbrix::kTileWall}, {'+', tumbrix::kTileBrick}, {'.', tumbrix::kTileSpace},
-      {'@', tumbrix::kTileSpace}, {'=', tumbrix::kTileSpace}, {'l', tumbrix::kTileFlag},
+      {'#', tumbrix::kTileWall},  {'+', tumbrix::kTileBrick},  {'.', tumbrix::kTileSpace},
+      {'@', tumbrix::kTileSpace}, {'=', tumbrix::kTileSpace},  {'l', tumbrix::kTileFlag},
       {'o', tumbrix::kTileBomb},  {'v', tumbrix::kTileHazard}, {'*', tumbrix::kTileExit}};
   for (const auto& [c, tile] : kTiles) {
     if (c == ch) return tile;
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LevelData level = ReadLevel(bytes, false);
   Check(level.title == Cp1252ToUtf8(title), "the title differs");
   Check(level.colour.has_value(), "the colour is not a palette colour");
-  Check(level.pictureSets == std::array<int, 4>{source.hazard, source.flag, source.brick, source.wall},
+  Check(level.pictureSets ==
+            std::array<int, 4>{source.hazard, source.flag, source.brick, source.wall},
         "the picture sets differ");
   Check(level.timeLimit == source.time, "the time differs");
   bool lift = false;

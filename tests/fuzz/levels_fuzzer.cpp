@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // The Dutch default file: "levels.dat" is read only beside a settings file.
   folder.Write("Instel.dat", std::string("\x08Speler 1\x08Speler 2\x01\x00\x00\x02\x02\x00\x01"
-                                         "\x01\x01\x01\x00\x01\x01\x64\x64\x4b", 34));
+                                         "\x01\x01\x01\x00\x01\x01\x64\x64\x4b",
+                                         34));
   folder.Write("levels.dat", bytes);
 
   Settings settings;

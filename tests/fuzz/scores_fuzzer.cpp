@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(SaveHighScores(folder.AppPath(), list), "the list could not be saved");
   const std::string first = folder.Read("scores.dat");
   std::size_t lines = 0;
-  for (std::size_t i = 0; i + 1 < first.size(); ++i) lines += first[i] == '\r' && first[i + 1] == '\n';
+  for (std::size_t i = 0; i + 1 < first.size(); ++i)
+    lines += first[i] == '\r' && first[i + 1] == '\n';
   Check(lines == 20 && first.size() >= 2 && first.compare(first.size() - 2, 2, "\r\n") == 0,
         "the saved file is not twenty whole lines");
   const HighScoreList back = LoadHighScores(folder.AppPath());
@@ -40,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A score entered goes below every entry that is not lower than it; a list in order stays so.
   bool ordered = true;
-  for (std::size_t i = 1; i < list.values.size(); ++i) ordered = ordered && list.values[i - 1] >= list.values[i];
-  const long long near = static_cast<long long>(list.values[size % 10]) + static_cast<long long>(size % 3) - 1;
+  for (std::size_t i = 1; i < list.values.size(); ++i)
+    ordered = ordered && list.values[i - 1] >= list.values[i];
+  const long long near =
+      static_cast<long long>(list.values[size % 10]) + static_cast<long long>(size % 3) - 1;
   const int score = static_cast<int>(std::clamp<long long>(near, INT_MIN, INT_MAX));
   AddHighScore(list, "Fuzz", score);
   if (ordered) {

@@ -53,10 +53,12 @@ void CheckSaveRoundTrip(const FuzzFolder& folder, const Settings& settings) {
   const std::size_t l2 = Utf8ToCp1252(settings.PlayerName[2]).size();
   const std::size_t written = 18 + l1 + l2;
   Check(instel.size() == std::max(written, oldInstel.size()), "Instel.dat has the wrong length");
-  Check(instel.compare(written, std::string::npos, oldInstel, std::min(written, oldInstel.size())) == 0,
+  Check(instel.compare(written, std::string::npos, oldInstel,
+                       std::min(written, oldInstel.size())) == 0,
         "Instel.dat lost its old tail");
   const std::string levels = folder.Read("levels.dat");
-  Check(levels.size() == std::max<std::size_t>(75, oldLevels.size()), "levels.dat has the wrong length");
+  Check(levels.size() == std::max<std::size_t>(75, oldLevels.size()),
+        "levels.dat has the wrong length");
   for (std::size_t k = 0; k < 75; ++k) {
     Check(levels[k] == (settings.LevelReached[k + 1] ? 1 : 0), "a level flag byte is not 0 or 1");
   }

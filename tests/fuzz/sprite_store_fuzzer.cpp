@@ -43,10 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.Clear();
   if (size < 5) return 0;
   const bool twoFrames = (data[0] & 1) != 0;
-  const std::size_t maskLength = std::min<std::size_t>(
-      size - 5, data[1] | std::size_t{data[2]} << 8 | std::size_t{data[3]} << 16 | std::size_t{data[4]} << 24);
+  const std::size_t maskLength =
+      std::min<std::size_t>(size - 5, data[1] | std::size_t{data[2]} << 8 |
+                                          std::size_t{data[3]} << 16 | std::size_t{data[4]} << 24);
   const std::string mask(reinterpret_cast<const char*>(data) + 5, maskLength);
-  const std::string picture(reinterpret_cast<const char*>(data) + 5 + maskLength, size - 5 - maskLength);
+  const std::string picture(reinterpret_cast<const char*>(data) + 5 + maskLength,
+                            size - 5 - maskLength);
   // Frame 00 of the ball is the reference picture too; a second frame without a mask.
   folder.Write("2004/object0100.bmp", picture);
   folder.Write("2004/object0700.bmp", picture);
@@ -57,15 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.AppPath = folder.AppPath();
   SpriteStore store(state);
   const FrameCounts fixed = store.LoadFixedSprites("2004/", "bmp");
-  Check(fixed[static_cast<std::size_t>(SpriteSet::Ball)] == (twoFrames ? 2 : 1), "the ball set has the wrong frames");
+  Check(fixed[static_cast<std::size_t>(SpriteSet::Ball)] == (twoFrames ? 2 : 1),
+        "the ball set has the wrong frames");
   for (SpriteSet s : kFixedSets) {
     CheckSet(store.Set(s), s == SpriteSet::Ball && twoFrames ? 2 : 1);
   }
-  Check(store.SpriteSize().width() <= kMaxPictureSide && store.SpriteSize().height() <= kMaxPictureSide,
+  Check(store.SpriteSize().width() <= kMaxPictureSide &&
+            store.SpriteSize().height() <= kMaxPictureSide,
         "a reference size larger than the store decodes");
 
-  const FrameCounts level = store.LoadLevelSprites({"2004/object0700.msk", "2004/object07", "2004/object01",
-                                                    "2004/object99", "2004/object07"});
+  const FrameCounts level = store.LoadLevelSprites(
+      {"2004/object0700.msk", "2004/object07", "2004/object01", "2004/object99", "2004/object07"});
   CheckPicture(store.Background());
   for (SpriteSet s : kLevelSets) {
     const int frames = level[static_cast<std::size_t>(s)];
@@ -76,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   store.FreeSprites(SpriteKind::Fixed);
   Check(store.Background().isNull(), "the background was not freed");
 
-  std::set<std::string> allowed{"2004", "2004/object0100.bmp", "2004/object0700.bmp", "2004/object0700.msk"};
+  std::set<std::string> allowed{"2004", "2004/object0100.bmp", "2004/object0700.bmp",
+                                "2004/object0700.msk"};
   if (twoFrames) allowed.insert("2004/object0701.bmp");
   folder.CheckOnly(allowed);
   return 0;

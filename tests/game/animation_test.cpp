@@ -56,14 +56,14 @@ TEST(FrameCounters, AdvanceAgainstTheirOwnSets) {
   s.FrameCount = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   // Order of the sets: Empty, Lift, Explosion, Ball, Bomb, Exit, Hazard, Flag, Brick, Wall.
   for (int i = 0; i < 7; ++i) DrawFrame(s, nullptr);
-  EXPECT_EQ(s.EmptyFrame, 2);   // of 2: 2 1 2 1 2 1 2
-  EXPECT_EQ(s.LiftFrame, 2);    // of 3: 2 3 1 2 3 1 2
-  EXPECT_EQ(s.BombFrame, 2);    // of 6: 2 3 4 5 6 1 2
-  EXPECT_EQ(s.ExitFrame, 1);    // of 7
-  EXPECT_EQ(s.HazardFrame, 8);  // of 8
-  EXPECT_EQ(s.FlagFrame, 8);    // of 9
-  EXPECT_EQ(s.BrickFrame, 8);   // of 10
-  EXPECT_EQ(s.WallFrame, 8);    // of 11
+  EXPECT_EQ(s.EmptyFrame, 2);      // of 2: 2 1 2 1 2 1 2
+  EXPECT_EQ(s.LiftFrame, 2);       // of 3: 2 3 1 2 3 1 2
+  EXPECT_EQ(s.BombFrame, 2);       // of 6: 2 3 4 5 6 1 2
+  EXPECT_EQ(s.ExitFrame, 1);       // of 7
+  EXPECT_EQ(s.HazardFrame, 8);     // of 8
+  EXPECT_EQ(s.FlagFrame, 8);       // of 9
+  EXPECT_EQ(s.BrickFrame, 8);      // of 10
+  EXPECT_EQ(s.WallFrame, 8);       // of 11
   EXPECT_EQ(s.ExplosionFrame, 0);  // not dying
   EXPECT_EQ(s.ExitTicks, 0);       // not leaving
   s.Dying = true;
@@ -92,8 +92,8 @@ TEST(Roll, FollowsTheHorizontalSpeed) {
   };
   for (const Case& c : {Case{3.0f, 0, 3.0f, 3}, Case{2.5f, 0, 2.5f, 2}, Case{3.5f, 0, 3.5f, 4},
                         Case{3.0f, 25, 3.0f + 16.0f / 314.0f * 25.0f, 4},
-                        Case{15.5f, 25, 1.0f, 1},     // passes 16: back to 1
-                        Case{1.5f, -25, 16.0f, 16},   // passes below 1: to 16
+                        Case{15.5f, 25, 1.0f, 1},    // passes 16: back to 1
+                        Case{1.5f, -25, 16.0f, 16},  // passes below 1: to 16
                         Case{16.0f, -1, 16.0f - 16.0f / 314.0f, 16}}) {
     GameState s;
     SetFrames(s, SpriteSet::Ball, 16);

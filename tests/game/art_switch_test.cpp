@@ -14,7 +14,7 @@ namespace {
 struct Case {
   std::string startFolder;
   int nostalgia;
-  std::string folder;                 // in force afterwards
+  std::string folder;                  // in force afterwards
   std::vector<std::string> loopCalls;  // what the environment loop is told
 };
 
@@ -46,12 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"1994/", 0, "2004/", {"loop on"}},
                       Case{"2004/", 0, "2004/", {"loop on"}},    // already in force
                       Case{"1994/", -1, "1994/", {"loop off"}},  // already in force
-                      Case{"1994/", 1, "1994/", {}},              // neither value: folder kept
+                      Case{"1994/", 1, "1994/", {}},             // neither value: folder kept
                       Case{"2004/", 7, "2004/", {}}),
     [](const auto& info) {
       const Case& c = info.param;
       return "In" + c.startFolder.substr(0, 4) + "Choose" +
-             (c.nostalgia == -1 ? "1994" : c.nostalgia == 0 ? "2004" : "Other" + std::to_string(c.nostalgia));
+             (c.nostalgia == -1  ? "1994"
+              : c.nostalgia == 0 ? "2004"
+                                 : "Other" + std::to_string(c.nostalgia));
     });
 
 // The counters start over with the new sets, except the dying explosion's, which the play
@@ -66,9 +68,9 @@ TEST(SwitchArtSet, ResetsTheAnimationCountersButNotTheExplosion) {
 
   SwitchArtSet(state, game.sprites, game.sounds, game.screen, -1);
 
-  for (int counter : {state.BallFrame, state.BombFrame, state.LiftFrame, state.BrickFrame,
-                      state.WallFrame, state.ExitFrame, state.HazardFrame, state.FlagFrame,
-                      state.EmptyFrame})
+  for (int counter :
+       {state.BallFrame, state.BombFrame, state.LiftFrame, state.BrickFrame, state.WallFrame,
+        state.ExitFrame, state.HazardFrame, state.FlagFrame, state.EmptyFrame})
     EXPECT_EQ(counter, 1);
   EXPECT_EQ(state.ExplosionFrame, 6);
   EXPECT_FLOAT_EQ(state.BallRoll, 5.5f);

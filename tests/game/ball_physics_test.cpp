@@ -35,8 +35,8 @@ int CountOf(const std::vector<int>& v, int x) {
 
 // Holding right speeds the ball up by 2 a tick to 25; letting go slows it by 1 a tick to rest.
 TEST(BallPhysics, HoldingRightAcceleratesToTheLimitAndLettingGoSlowsToRest) {
-  PlayResult r = PlayMap({.map = kFloorRow10},
-                         {Press(1, Key::Right), Release(16, Key::Right), Quit(60)});
+  PlayResult r =
+      PlayMap({.map = kFloorRow10}, {Press(1, Key::Right), Release(16, Key::Right), Quit(60)});
   EXPECT_EQ(Column(r.trace, &TickTrace::vx, 0, 16),
             (std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 25, 25}));
   std::vector<int> slowing = Column(r.trace, &TickTrace::vx, 16, 42);
@@ -60,9 +60,9 @@ TEST(BallPhysics, LeftWinsOverRight) {
 TEST(BallPhysics, FallBounceAndRestSequence) {
   PlayResult r = PlayMap({.map = {"B"}}, {Quit(120)});
   EXPECT_EQ(Column(r.trace, &TickTrace::vy, 0, 6), (std::vector<int>{5, 10, 15, 20, 25, 25}));
-  EXPECT_EQ(CollapseRuns(Column(r.trace, &TickTrace::vy, 0, 120)),
-            (std::vector<int>{5, 10, 15, 20, 25, -12, -7, 0, 5, 10, 15, -8, 0, 5, 10, -5, 0, 5,
-                              0}));
+  EXPECT_EQ(
+      CollapseRuns(Column(r.trace, &TickTrace::vy, 0, 120)),
+      (std::vector<int>{5, 10, 15, 20, 25, -12, -7, 0, 5, 10, 15, -8, 0, 5, 10, -5, 0, 5, 0}));
   EXPECT_EQ(r.sounds, (std::vector<int>{6, 6, 6, 6}));
   EXPECT_EQ(r.state.BallY, 1270) << "resting with its bottom on the border row";
 }
@@ -83,17 +83,16 @@ TEST(BallPhysics, SideWallBounceHalvesAndReverses) {
   struct Case {
     int speed, after;
   };
-  for (Case c : {Case{25, -12}, {23, -12}, {3, -2}, {1, 0}, {-25, 12}, {-23, 12}, {-3, 2},
-                 {-1, 0}}) {
+  for (Case c :
+       {Case{25, -12}, {23, -12}, {3, -2}, {1, 0}, {-25, 12}, {-23, 12}, {-3, 2}, {-1, 0}}) {
     const bool right = c.speed > 0;
     std::vector<std::string> map(10);
     map[9] = right ? "               B" : "B";
     // No key held: the ball slows by 1 in the tick, so it hits the wall at c.speed.
-    PlayResult r = PlayMap({.map = map},
-                           {At(1, [c](GameContext& ctx) {
-                              ctx.state.BallVX = c.speed + (c.speed > 0 ? 1 : -1);
-                            }),
-                            Quit(2)});
+    PlayResult r = PlayMap(
+        {.map = map},
+        {At(1, [c](GameContext& ctx) { ctx.state.BallVX = c.speed + (c.speed > 0 ? 1 : -1); }),
+         Quit(2)});
     ASSERT_GE(r.trace.size(), 2u);
     EXPECT_EQ(r.trace[1].vx, c.after) << "speed " << c.speed;
     EXPECT_EQ(r.trace[1].x, right ? 1650 : 150) << "speed " << c.speed;
@@ -154,8 +153,7 @@ TEST(Lift, BallRidingDownFallsWhenMovedOffTheSide) {
   std::vector<std::string> map(10);
   map[1] = "    B";
   map[2] = "    D";
-  PlayResult r =
-      PlayMap({.map = map}, {Press(30, Key::Right), Release(37, Key::Right), Quit(150)});
+  PlayResult r = PlayMap({.map = map}, {Press(30, Key::Right), Release(37, Key::Right), Quit(150)});
   EXPECT_EQ(r.trace[2].soundsSoFar, 0u);
   EXPECT_EQ(r.trace[3].soundsSoFar, 1u) << "landing on the lift sounds";
   for (int i = 3; i < 30; ++i) {

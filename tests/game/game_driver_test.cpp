@@ -9,8 +9,8 @@
 
 #include "game/level_preparation.h"
 #include "game/play_loop.h"
-#include "support/scripted_play.h"
 #include "support/level_file.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
 namespace tumbrix::testing {
@@ -149,8 +149,8 @@ TEST_F(GameDriverTest, LevelByLevelGameForTwoPlayers) {
   WriteLevel(75, FallInto('*'));
   GiveUpAtIntros({4});
   RunLevelByLevelGame(game.ctx, 2);
-  EXPECT_EQ(IntroOrder(), (std::vector<std::string>{"Ann:73", "Bob:73", "Ann:74", "Bob:74",
-                                                    "Ann:75", "Bob:75"}));
+  EXPECT_EQ(IntroOrder(),
+            (std::vector<std::string>{"Ann:73", "Bob:73", "Ann:74", "Bob:74", "Ann:75", "Bob:75"}));
   EXPECT_EQ(game.state.PlayerScore[1], 2 * 255);
   EXPECT_EQ(game.state.PlayerScore[2], 255);
   EXPECT_EQ(game.dialogs.completed.size(), 2u);

@@ -10,15 +10,31 @@ namespace {
 // The direction at the ends of the middle half, for the ranges devices report, including an
 // odd-width range where x lands exactly on a half, a range of no width and x outside the range.
 TEST(JoystickDirection, SteersBeyondTheMiddleHalfOfTheRange) {
-  struct Case { int xMin, xMax, x, direction; };
+  struct Case {
+    int xMin, xMax, x, direction;
+  };
   const Case cases[] = {
-      {0, 65535, 0, -1},      {0, 65535, 16383, -1},  {0, 65535, 16384, 0},
-      {0, 65535, 32768, 0},   {0, 65535, 49151, 0},   {0, 65535, 49152, 1},
-      {0, 65535, 65535, 1},   {0, 4, 0, -1},          {0, 4, 1, 0},  // -0.5 goes to 0
-      {0, 4, 3, 0},           {0, 4, 4, 1},           {-32768, 32767, -16385, -1},
-      {-32768, 32767, -16384, 0}, {-32768, 32767, 16383, 0}, {-32768, 32767, 16384, 1},
-      {7, 7, 7, 0},           {7, 7, 0, 0},           {7, 7, 100, 0},
-      {0, 255, -40, -1},      {0, 255, 900, 1},        {255, 0, 0, 1},  // a range given reversed
+      {0, 65535, 0, -1},
+      {0, 65535, 16383, -1},
+      {0, 65535, 16384, 0},
+      {0, 65535, 32768, 0},
+      {0, 65535, 49151, 0},
+      {0, 65535, 49152, 1},
+      {0, 65535, 65535, 1},
+      {0, 4, 0, -1},
+      {0, 4, 1, 0},  // -0.5 goes to 0
+      {0, 4, 3, 0},
+      {0, 4, 4, 1},
+      {-32768, 32767, -16385, -1},
+      {-32768, 32767, -16384, 0},
+      {-32768, 32767, 16383, 0},
+      {-32768, 32767, 16384, 1},
+      {7, 7, 7, 0},
+      {7, 7, 0, 0},
+      {7, 7, 100, 0},
+      {0, 255, -40, -1},
+      {0, 255, 900, 1},
+      {255, 0, 0, 1},  // a range given reversed
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JoystickDirection(c.x, c.xMin, c.xMax), c.direction)

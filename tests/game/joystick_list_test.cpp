@@ -11,15 +11,17 @@ namespace {
 
 TEST(JoystickList, KeyboardThenEachJoystickWithItsButtons) {
   EXPECT_EQ(JoystickListEntries(0, {}), std::vector<std::string>{"Toetsenbord"});
-  EXPECT_EQ(JoystickListEntries(0, {4, 1}),
-            (std::vector<std::string>{"Toetsenbord", "Joystick (4 knoppen)", "Joystick (1 knoppen)"}));
+  EXPECT_EQ(
+      JoystickListEntries(0, {4, 1}),
+      (std::vector<std::string>{"Toetsenbord", "Joystick (4 knoppen)", "Joystick (1 knoppen)"}));
   EXPECT_EQ(JoystickListEntries(1, {12}),
             (std::vector<std::string>{"Keyboard", "Joystick (12 buttons)"}));
 }
 
 TEST(JoystickList, AnEntryChoosesItsDeviceAndTheKeyboardNone) {
   FakeJoysticks joysticks;
-  for (const auto& [entry, device] : {std::pair{2, 1}, std::pair{1, 0}, std::pair{0, -1}, std::pair{-1, -1}}) {
+  for (const auto& [entry, device] :
+       {std::pair{2, 1}, std::pair{1, 0}, std::pair{0, -1}, std::pair{-1, -1}}) {
     joysticks.chosen = 99;
     ApplyJoystickChoice(joysticks, entry);
     EXPECT_EQ(joysticks.chosen, device) << "entry " << entry;

@@ -35,8 +35,11 @@ class LevelLoaderTest : public ::testing::Test {
     folder.WriteBytes(name + ".rec", bytes);
   }
 
-  int LevelLoads() const { return static_cast<int>(std::count_if(events.begin(), events.end(),
-      [](const std::string& e) { return e.starts_with("level sprites"); })); }
+  int LevelLoads() const {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [](const std::string& e) {
+      return e.starts_with("level sprites");
+    }));
+  }
 
   TempFolder folder;
   GameState state;
@@ -125,7 +128,9 @@ TEST_F(LevelLoaderTest, MirroringMapsColumnCToSeventeenMinusC) {
 }
 
 TEST_F(LevelLoaderTest, LiftDirectionAndMarkers) {
-  struct Case { int marker, direction, vy, liftX; };
+  struct Case {
+    int marker, direction, vy, liftX;
+  };
   for (const Case& c : {Case{1, 0, -10, 300}, Case{1, 1, 10, 300}, Case{1, 5, 5, 300},
                         Case{0, 1, 0, 0}, Case{2, 1, 0, 0}}) {
     LevelFile level;
@@ -170,11 +175,13 @@ TEST_F(LevelLoaderTest, TimeLimitFollowsDifficultyAndGameType) {
   settings.PlayerName = {"", "Ann", "Bob"};
   WriteRecord("Ann", 7, 40);
   WriteRecord("Bob", 7, 120);
-  struct Case { int difficulty, gameType, player, fileTime, limit; };
+  struct Case {
+    int difficulty, gameType, player, fileTime, limit;
+  };
   const Case cases[] = {
-      {2, 0, 1, 90, 90},   {1, 0, 1, 90, 255}, {1, 1, 1, 90, 255},
-      {2, 2, 1, 90, 40},   {2, 2, 2, 90, 90},  {1, 2, 1, 90, 40},
-      {2, 3, 2, 90, 40},   {1, 3, 1, 90, 40},  {2, 3, 1, 30, 30},
+      {2, 0, 1, 90, 90}, {1, 0, 1, 90, 255}, {1, 1, 1, 90, 255},
+      {2, 2, 1, 90, 40}, {2, 2, 2, 90, 90},  {1, 2, 1, 90, 40},
+      {2, 3, 2, 90, 40}, {1, 3, 1, 90, 40},  {2, 3, 1, 30, 30},
   };
   for (const Case& c : cases) {
     settings.PlayerDifficulty = {0, c.difficulty, c.difficulty};
@@ -183,8 +190,8 @@ TEST_F(LevelLoaderTest, TimeLimitFollowsDifficultyAndGameType) {
     LevelFile level;
     level.time = c.fileTime;
     ASSERT_TRUE(Load(level));
-    EXPECT_EQ(state.TimeLimit, c.limit) << "difficulty " << c.difficulty << " game type " << c.gameType
-                                        << " player " << c.player;
+    EXPECT_EQ(state.TimeLimit, c.limit)
+        << "difficulty " << c.difficulty << " game type " << c.gameType << " player " << c.player;
   }
   // Two-player games take their own game type.
   settings.PlayerDifficulty = {0, 2, 2};
@@ -197,18 +204,24 @@ TEST_F(LevelLoaderTest, TimeLimitFollowsDifficultyAndGameType) {
 }
 
 TEST(SpriteNumber, Table) {
-  struct Case { int a, b, number; };
-  const Case cases[] = {{1, 1, 1},     {1, 169, 9},  {22, 64, 10},  {22, 85, 5},  {43, 64, 11},
-                        {64, 1, 12},   {85, 106, 21}, {106, 106, 22}, {127, 169, 31}, {148, 169, 31},
-                        {169, 127, 37}, {190, 106, 43}, {253, 106, 61}, {2, 1, 0},   {1, 2, 0},
-                        {1, 190, 0},   {22, 1, 0},   {0, 0, 0},     {253, 127, 0}, {255, 255, 0}};
+  struct Case {
+    int a, b, number;
+  };
+  const Case cases[] = {{1, 1, 1},      {1, 169, 9},    {22, 64, 10},   {22, 85, 5},
+                        {43, 64, 11},   {64, 1, 12},    {85, 106, 21},  {106, 106, 22},
+                        {127, 169, 31}, {148, 169, 31}, {169, 127, 37}, {190, 106, 43},
+                        {253, 106, 61}, {2, 1, 0},      {1, 2, 0},      {1, 190, 0},
+                        {22, 1, 0},     {0, 0, 0},      {253, 127, 0},  {255, 255, 0}};
   for (const Case& c : cases) EXPECT_EQ(SpriteNumber(c.a, c.b), c.number) << c.a << "," << c.b;
 }
 
 // Any of the four picks that is a hazard set chooses the death sound; the last one wins, and
 // a level without one keeps the sound the state had.
 TEST(ApplyLevel, TheLastHazardPickChoosesTheDeathSound) {
-  struct Case { std::array<int, 4> sets; int before, sound; };
+  struct Case {
+    std::array<int, 4> sets;
+    int before, sound;
+  };
   const Case cases[] = {{{6, 3, 16, 61}, 0, kSoundDeathFire},
                         {{1, 3, 30, 61}, 0, kSoundDeathLaser},
                         {{8, 3, 16, 1}, 0, kSoundDeathWater},
@@ -264,7 +277,8 @@ TEST_F(LevelLoaderTest, TruncatedAndRandomFilesLoadSafely) {
   level.liftMarker = 1;
   const std::vector<unsigned char> valid = level.Bytes();
   std::vector<std::vector<unsigned char>> inputs;
-  for (std::size_t n = 0; n <= valid.size(); ++n) inputs.emplace_back(valid.begin(), valid.begin() + static_cast<long>(n));
+  for (std::size_t n = 0; n <= valid.size(); ++n)
+    inputs.emplace_back(valid.begin(), valid.begin() + static_cast<long>(n));
   std::mt19937 random(2004);
   for (int i = 0; i < 3000; ++i) {
     std::vector<unsigned char> bytes(random() % 600);

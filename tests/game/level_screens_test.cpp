@@ -176,16 +176,32 @@ TEST(RecordBrokenTexts, AbsoluteOrOwnInBothLanguages) {
     std::string proficiat, tekst;
   };
   const Case cases[] = {
-      {1, "B", {RecordKind::Absolute, 40}, 35, "Congratulations, B!",
+      {1,
+       "B",
+       {RecordKind::Absolute, 40},
+       35,
+       "Congratulations, B!",
        "You have improved the absolute best time for this level (40 sec.)! The new absolute "
        "best time is 35 sec."},
-      {0, "A", {RecordKind::Absolute, 40}, 35, "Proficiat, A!",
+      {0,
+       "A",
+       {RecordKind::Absolute, 40},
+       35,
+       "Proficiat, A!",
        "Je hebt de absolute beste tijd voor deze wereld (40 sec.) verbeterd! De nieuwe "
        "absolute beste tijd is 35 sec."},
-      {1, "B", {RecordKind::Own, 50}, 45, "Congratulations, B!",
+      {1,
+       "B",
+       {RecordKind::Own, 50},
+       45,
+       "Congratulations, B!",
        "You have improved your best time for this level (50 sec.)! Your new best time is 45 "
        "sec."},
-      {0, "Tom & Jerry", {RecordKind::Own, 50}, 45, "Proficiat, Tom && Jerry!",
+      {0,
+       "Tom & Jerry",
+       {RecordKind::Own, 50},
+       45,
+       "Proficiat, Tom && Jerry!",
        "Je hebt je eigen beste tijd voor deze wereld (50 sec.) verbeterd! Je nieuwe beste "
        "tijd is 45 sec."},
   };

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/physics.h"
 #include "game/level_screens.h"
+#include "game/physics.h"
 #include "game/play_loop.h"
 #include "support/scripted_play.h"
 
@@ -21,9 +21,9 @@ std::size_t FirstTick(const std::vector<TickTrace>& trace, bool (*pred)(const Ti
 // next tick, blowing away the breakable wall above and the empty cells beside, not the solid
 // wall below. Four blast sounds start together.
 TEST(Bombs, FireHeldWithoutABombSetsOffTheNextBombPickedUp) {
-  PlayResult r = PlayMap({.map = {"", "", "", "   %", " B o", "################"}},
-                         {Press(1, Key::Fire), Press(1, Key::Right), Release(14, Key::Right),
-                          Quit(60)});
+  PlayResult r =
+      PlayMap({.map = {"", "", "", "   %", " B o", "################"}},
+              {Press(1, Key::Fire), Press(1, Key::Right), Release(14, Key::Right), Quit(60)});
   const std::size_t pickUp =
       FirstTick(r.trace, [](const TickTrace& t) { return t.bombsCarried == 1; });
   ASSERT_LT(pickUp + 1, r.trace.size());
@@ -37,8 +37,8 @@ TEST(Bombs, FireHeldWithoutABombSetsOffTheNextBombPickedUp) {
 
 // A fire press with no bomb and none picked up does nothing, however long it is held.
 TEST(Bombs, FireWithoutABombDoesNothing) {
-  PlayResult r = PlayMap({.map = {"", "", "", "", "   %", "   B", "   %"}},
-                         {Press(1, Key::Fire), Quit(30)});
+  PlayResult r =
+      PlayMap({.map = {"", "", "", "", "   %", "   B", "   %"}}, {Press(1, Key::Fire), Quit(30)});
   EXPECT_TRUE(r.state.KeyFire);
   EXPECT_EQ(r.state.Board(4, 5), kTileBrick);
   EXPECT_EQ(r.state.Board(4, 7), kTileBrick);
@@ -51,9 +51,17 @@ TEST(Bombs, BlastCellKeepsEverythingButEmptyCellsAndBreakableWalls) {
   struct Case {
     int code, after;
   };
-  for (Case c : {Case{0, 1}, {32, 1}, {7, 1}, {31, 1}, {kTileBrick, 1}, {33, 33},
-                 {kTileWall, kTileWall}, {kTileFlag, kTileFlag}, {kTileBomb, kTileBomb},
-                 {kTileExit, kTileExit}, {kTileHazard, kTileHazard}}) {
+  for (Case c : {Case{0, 1},
+                 {32, 1},
+                 {7, 1},
+                 {31, 1},
+                 {kTileBrick, 1},
+                 {33, 33},
+                 {kTileWall, kTileWall},
+                 {kTileFlag, kTileFlag},
+                 {kTileBomb, kTileBomb},
+                 {kTileExit, kTileExit},
+                 {kTileHazard, kTileHazard}}) {
     GameState s;
     RecordingSounds sounds;
     s.SetBoard(3, 3, c.code);
@@ -77,18 +85,16 @@ TEST(Bombs, BlastAtTheBorderLeavesTheBorder) {
 // The exit does nothing before every flag is taken: the ball rolls through it, takes the
 // flag, comes back and leaves; the level ends 10 frames after entering.
 TEST(Exit, OpensOnlyWithEveryFlagTaken) {
-  PlayResult r = PlayMap({.map = {"", "", "", "", " B*   l", "################"}},
-                         {Press(1, Key::Right), Release(20, Key::Right), Press(30, Key::Left),
-                          Quit(400)});
+  PlayResult r =
+      PlayMap({.map = {"", "", "", "", " B*   l", "################"}},
+              {Press(1, Key::Right), Release(20, Key::Right), Press(30, Key::Left), Quit(400)});
   EXPECT_TRUE(r.won);
   const std::size_t entered = FirstTick(r.trace, [](const TickTrace& t) { return t.exiting; });
-  const std::size_t flag =
-      FirstTick(r.trace, [](const TickTrace& t) { return t.flagsTaken == 1; });
+  const std::size_t flag = FirstTick(r.trace, [](const TickTrace& t) { return t.flagsTaken == 1; });
   ASSERT_LT(entered, r.trace.size());
   EXPECT_LT(flag, entered);
-  const std::size_t throughClosedExit = FirstTick(r.trace, [](const TickTrace& t) {
-    return ColumnOf(t.x) == 3 && t.flagsTaken == 0;
-  });
+  const std::size_t throughClosedExit = FirstTick(
+      r.trace, [](const TickTrace& t) { return ColumnOf(t.x) == 3 && t.flagsTaken == 0; });
   EXPECT_LT(throughClosedExit, flag) << "rolled through the closed exit first";
   EXPECT_FALSE(r.trace[throughClosedExit].exiting);
   ASSERT_GE(r.sounds.size(), 2u);
@@ -101,10 +107,9 @@ TEST(Exit, OpensOnlyWithEveryFlagTaken) {
 
 // A level without flags is won by entering the exit; a death cannot start during the exit.
 TEST(Exit, NoDeathWhileLeaving) {
-  PlayResult r = PlayMap({.map = {"B*v", "###"}},
-                         {Press(1, Key::Right), At(8, [](GameContext& ctx) {
-                            GiveUp(ctx.state, &ctx.sounds);
-                          })});
+  PlayResult r = PlayMap(
+      {.map = {"B*v", "###"}},
+      {Press(1, Key::Right), At(8, [](GameContext& ctx) { GiveUp(ctx.state, &ctx.sounds); })});
   EXPECT_TRUE(r.won);
   EXPECT_EQ(r.sounds, std::vector<int>{2});
 }
@@ -114,10 +119,9 @@ TEST(Exit, NoDeathWhileLeaving) {
 // still ends the death.
 TEST(Hazard, KillsOnceAndEndsAfterTheExplosion) {
   for (auto [frames, framesShown] : {std::pair{10, 10}, {3, 3}, {1, 1}, {0, 1}}) {
-    PlayResult r = PlayMap({.map = {"", "", "", "", "Bv", "########"},
-                            .explosionFrames = frames,
-                            .deathSound = 29},
-                           {Press(1, Key::Right), Release(6, Key::Right)});
+    PlayResult r = PlayMap(
+        {.map = {"", "", "", "", "Bv", "########"}, .explosionFrames = frames, .deathSound = 29},
+        {Press(1, Key::Right), Release(6, Key::Right)});
     EXPECT_FALSE(r.won);
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(r.sounds, (std::vector<int>{3, 4, 29})) << frames;
@@ -130,9 +134,8 @@ TEST(Hazard, KillsOnceAndEndsAfterTheExplosion) {
 
 // Flags and bombs are still taken while the ball dies.
 TEST(Hazard, FlagsAreTakenWhileDying) {
-  PlayResult r = PlayMap({.map = {"B", "l", "o"}}, {At(1, [](GameContext& ctx) {
-                                                    GiveUp(ctx.state, &ctx.sounds);
-                                                  })});
+  PlayResult r = PlayMap({.map = {"B", "l", "o"}},
+                         {At(1, [](GameContext& ctx) { GiveUp(ctx.state, &ctx.sounds); })});
   EXPECT_EQ(r.sounds, (std::vector<int>{3, 4, 5, 1}));
   EXPECT_EQ(r.state.FlagsTaken, 1);
   EXPECT_EQ(r.state.BombsCarried, 1);
@@ -166,8 +169,9 @@ struct PacedRun {
   int sleeps = 0;
   int timeLeft = 0;
 };
-PacedRun PlayPaced(int ticks, const std::function<int(int)>& pumpMs,
-                   const std::function<int(int)>& paintMs = [](int) { return 0; }) {
+PacedRun PlayPaced(
+    int ticks, const std::function<int(int)>& pumpMs,
+    const std::function<int(int)>& paintMs = [](int) { return 0; }) {
   FakeGame game;
   BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "B"});
   game.state.TimeLimit = 100;
@@ -203,7 +207,8 @@ TEST(Clock, FortyTicksASecond) {
 
 // What the frame and the message pump take is part of the tick, not added to it.
 TEST(Clock, DrawingAndPumpingCountInsideTheTick) {
-  const PacedRun run = PlayPaced(40, [](int) { return 9; }, [](int) { return 7; });
+  const PacedRun run = PlayPaced(
+      40, [](int) { return 9; }, [](int) { return 7; });
   // Each pump follows a deadline and the next frame follows the pump.
   std::vector<std::int64_t> expected = Every25ms(39, 25 + 9);
   expected.insert(expected.begin(), 0);
@@ -213,8 +218,8 @@ TEST(Clock, DrawingAndPumpingCountInsideTheTick) {
 // A tick that runs past its deadline is not made up: the next one gets a whole tick from the
 // moment the slow one ended, and the pace holds from there.
 TEST(Clock, ASlowTickIsNotMadeUp) {
-  const PacedRun run =
-      PlayPaced(7, [](int) { return 0; }, [](int frame) { return frame == 3 ? 40 : 0; });
+  const PacedRun run = PlayPaced(
+      7, [](int) { return 0; }, [](int frame) { return frame == 3 ? 40 : 0; });
   // Frame 3 starts at 50 and ends at 90; its pump runs at once, the next tick waits to 115.
   EXPECT_EQ(run.frames, (std::vector<std::int64_t>{0, 25, 50, 90, 115, 140, 165}));
 }
@@ -232,8 +237,8 @@ TEST(Clock, CountDownVoicesOnlyTheLastSixteenSeconds) {
     int before;
     std::vector<int> sounds;
   };
-  for (const Case& c : {Case{17, {}}, Case{16, {22}}, Case{8, {14}}, Case{1, {7}}, Case{0, {}},
-                        Case{-3, {}}}) {
+  for (const Case& c :
+       {Case{17, {}}, Case{16, {22}}, Case{8, {14}}, Case{1, {7}}, Case{0, {}}, Case{-3, {}}}) {
     GameState s;
     RecordingSounds sounds;
     s.TimeLeft = c.before;

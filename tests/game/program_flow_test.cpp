@@ -104,10 +104,14 @@ TEST_F(ProgramFlowTest, HighScoresFromTheMenuOnlyShowTheList) {
 // again afterwards.
 TEST_F(ProgramFlowTest, TheGameTypeChoosesTheDriver) {
   folder.WriteBytes("1994/s1.bal", LevelFile{}.Bytes());
-  struct Case { bool twoPlayers; int type1, type2; int slots; };  // slots 0: no game
-  for (const Case& c : {Case{false, 1, 0, 3}, Case{false, 0, 1, 2}, Case{false, 3, 1, 2},
-                        Case{true, 0, 1, 3}, Case{true, 1, 2, 3}, Case{false, 4, 1, 0},
-                        Case{true, 0, 7, 0}}) {
+  struct Case {
+    bool twoPlayers;
+    int type1, type2;
+    int slots;
+  };  // slots 0: no game
+  for (const Case& c :
+       {Case{false, 1, 0, 3}, Case{false, 0, 1, 2}, Case{false, 3, 1, 2}, Case{true, 0, 1, 3},
+        Case{true, 1, 2, 3}, Case{false, 4, 1, 0}, Case{true, 0, 7, 0}}) {
     FakeGame fresh;
     fresh.state.AppPath = folder.AppPath();
     fresh.settings.TwoPlayers = c.twoPlayers;
@@ -150,14 +154,22 @@ TEST_F(ProgramFlowTest, CharacterKeys) {
     std::string first;  // the first window or action, "" for nothing
   };
   const Case cases[] = {
-      {kCharEnter, true, "info"},      {kCharEnter, false, "menu"},
-      {kCharEscape, true, "give up"},  {kCharEscape, false, "menu"},
-      {'p', true, "pause"},            {'P', false, "menu"},
-      {'h', true, "help"},             {'H', false, "help"},
-      {'c', true, "credits"},          {'M', false, "credits"},
-      {'o', true, "options"},          {'O', false, "options"},
-      {'x', true, ""},                 {'x', false, "menu"},
-      {' ', false, "menu"},            {'7', true, ""},
+      {kCharEnter, true, "info"},
+      {kCharEnter, false, "menu"},
+      {kCharEscape, true, "give up"},
+      {kCharEscape, false, "menu"},
+      {'p', true, "pause"},
+      {'P', false, "menu"},
+      {'h', true, "help"},
+      {'H', false, "help"},
+      {'c', true, "credits"},
+      {'M', false, "credits"},
+      {'o', true, "options"},
+      {'O', false, "options"},
+      {'x', true, ""},
+      {'x', false, "menu"},
+      {' ', false, "menu"},
+      {'7', true, ""},
   };
   for (const Case& c : cases) {
     FakeGame fresh;
@@ -172,7 +184,8 @@ TEST_F(ProgramFlowTest, CharacterKeys) {
       }
     }
     if (fresh.state.Dying) first = "give up";
-    EXPECT_EQ(first, c.first) << "key " << c.character << (c.inGame ? " in a game" : " on the title");
+    EXPECT_EQ(first, c.first) << "key " << c.character
+                              << (c.inGame ? " in a game" : " on the title");
   }
 }
 

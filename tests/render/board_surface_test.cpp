@@ -180,8 +180,8 @@ TEST(ScaleSpriteSet, ReadsOnlyTheReferenceRectangle) {
   wide.setPixel(2, 0, qRgb(255, 0, 0));
   wide.setPixel(3, 1, qRgb(255, 0, 0));
   SpriteFrames cells;
-  ScaleSpriteSet(OneFrame(wide), OneFrame(SolidMask(4, 2, 255)), cells, 10, 10, QSize(2, 2),
-                 false, 2);
+  ScaleSpriteSet(OneFrame(wide), OneFrame(SolidMask(4, 2, 255)), cells, 10, 10, QSize(2, 2), false,
+                 2);
   const QImage& cell = *cells.Frame(1);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) ASSERT_EQ(cell.pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;

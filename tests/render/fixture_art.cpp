@@ -28,8 +28,8 @@ void ProgramFolder::Write(const std::string& relative, const QImage& image) cons
   image.save(path, "BMP");
 }
 
-void ProgramFolder::WriteFrame(const std::string& folder, int set, int frame,
-                               const QImage& picture, const QImage* mask) const {
+void ProgramFolder::WriteFrame(const std::string& folder, int set, int frame, const QImage& picture,
+                               const QImage* mask) const {
   const std::string stem = folder + "object" + PadNumber(set, 2) + PadNumber(frame, 2);
   Write(stem + ".bmp", picture);
   if (mask) Write(stem + ".msk", *mask);
@@ -66,9 +66,8 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size) 
   f.Write(folder + "object0100.bmp", Solid(size.width(), size.height(), qRgb(0, 0, 0)));
 
   // 00 empty cell: nothing over the background.
-  WriteSet(f, folder, 0, 1, size, magenta, [](int) {
-    return [](QPainter&, bool, double, double) {};
-  });
+  WriteSet(f, folder, 0, 1, size, magenta,
+           [](int) { return [](QPainter&, bool, double, double) {}; });
   // 02 lift: a striped platform across the top quarter.
   WriteSet(f, folder, 2, 1, size, magenta, [](int) {
     return [](QPainter& p, bool m, double w, double h) {
@@ -76,7 +75,8 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size) 
       p.drawRect(QRectF(0, 0, w, h * 0.25));
       if (!m) {
         p.setBrush(QColor(90, 60, 10));
-        for (int i = 0; i < 4; ++i) p.drawRect(QRectF(w * (i * 0.25 + 0.05), h * 0.05, w * 0.12, h * 0.15));
+        for (int i = 0; i < 4; ++i)
+          p.drawRect(QRectF(w * (i * 0.25 + 0.05), h * 0.05, w * 0.12, h * 0.15));
       }
     };
   });
@@ -99,7 +99,8 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size) 
       if (!m) {
         const double a = k * 2 * M_PI / 16;
         p.setBrush(QColor(255, 220, 220));
-        p.drawEllipse(centre + QPointF(std::cos(a) * w * 0.22, std::sin(a) * h * 0.18), w * 0.1, h * 0.08);
+        p.drawEllipse(centre + QPointF(std::cos(a) * w * 0.22, std::sin(a) * h * 0.18), w * 0.1,
+                      h * 0.08);
       }
     };
   });
@@ -141,7 +142,8 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size) 
       p.setBrush(Pick(m, QColor(220, 220, 220)));
       p.drawRect(QRectF(w * 0.25, h * 0.1, w * 0.08, h * 0.85));
       QPolygonF flag;
-      flag << QPointF(w * 0.33, h * 0.1) << QPointF(w * (0.8 + 0.04 * (k % 2)), h * (0.22 + 0.03 * k))
+      flag << QPointF(w * 0.33, h * 0.1)
+           << QPointF(w * (0.8 + 0.04 * (k % 2)), h * (0.22 + 0.03 * k))
            << QPointF(w * 0.33, h * 0.4);
       p.setBrush(Pick(m, QColor(40, 200, 60)));
       p.drawPolygon(flag);
@@ -154,7 +156,8 @@ void WriteArtSet(const ProgramFolder& f, const std::string& folder, QSize size) 
       for (int row = 0; row < 3; ++row) {
         const double off = row % 2 ? w * 0.25 : 0;
         for (int i = -1; i < 2; ++i)
-          p.drawRect(QRectF(off + i * w * 0.5 + w * 0.03, row * h / 3 + h * 0.03, w * 0.44, h / 3 - h * 0.06));
+          p.drawRect(QRectF(off + i * w * 0.5 + w * 0.03, row * h / 3 + h * 0.03, w * 0.44,
+                            h / 3 - h * 0.06));
       }
     };
   });
@@ -188,10 +191,10 @@ void WriteGameArt(const ProgramFolder& folder) {
 
 void SetUpLevel(GameState& state) {
   // W wall, B brick, F flag, O bomb, H hazard, E exit, 3 a cell being blown away.
-  static const char* const kRows[10] = {
-      "................", "..F.......B..F..", "WWWW......BWWWW.", "..........B.....",
-      ".....O....B..E..", "...BBBB3..WWWWWW", ".F..............", "WWWW.......F..O.",
-      "....HHH.........", "WWWWWWWWWWWWWWWW"};
+  static const char* const kRows[10] = {"................", "..F.......B..F..", "WWWW......BWWWW.",
+                                        "..........B.....", ".....O....B..E..", "...BBBB3..WWWWWW",
+                                        ".F..............", "WWWW.......F..O.", "....HHH.........",
+                                        "WWWWWWWWWWWWWWWW"};
   state.cells.fill(kTileWall);
   for (int r = 1; r <= 10; ++r) {
     for (int c = 1; c <= 16; ++c) {

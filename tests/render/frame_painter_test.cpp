@@ -27,7 +27,8 @@ void FillTiles(SpriteFrames& s, int set, int frames) {
 void FillSprites(SpriteFrames& s, int frames, QRgb colour, int maskGrey) {
   s.frames.assign(1, QImage());
   for (int k = 1; k <= frames; ++k)
-    s.frames.push_back(MaskedSprite(Solid(kW, kH, colour), SolidMask(kW, kH, maskGrey), kMagentaKey, 2));
+    s.frames.push_back(
+        MaskedSprite(Solid(kW, kH, colour), SolidMask(kW, kH, maskGrey), kMagentaKey, 2));
 }
 
 // A board built by hand: two frames per tile set, eight explosion frames, opaque sprites.
@@ -64,13 +65,13 @@ QRgb CellPixel(const QImage& image, int c, int r) {
 
 TEST(PixelPosition, RoundsHalvesToEven) {
   EXPECT_EQ(PixelX(150, 40), 20);
-  EXPECT_EQ(PixelX(150, 5), 2);    // 2.5
-  EXPECT_EQ(PixelX(350, 3), 8);    // 7.5
-  EXPECT_EQ(PixelX(125, 2), 0);    // 0.5
-  EXPECT_EQ(PixelX(0, 40), -40);   // the lift of a level without one
+  EXPECT_EQ(PixelX(150, 5), 2);   // 2.5
+  EXPECT_EQ(PixelX(350, 3), 8);   // 7.5
+  EXPECT_EQ(PixelX(125, 2), 0);   // 0.5
+  EXPECT_EQ(PixelX(0, 40), -40);  // the lift of a level without one
   EXPECT_EQ(PixelY(180, 48), 24);
-  EXPECT_EQ(PixelY(180, 5), 2);    // 2.5
-  EXPECT_EQ(PixelY(300, 1), 2);    // 1.5
+  EXPECT_EQ(PixelY(180, 5), 2);  // 2.5
+  EXPECT_EQ(PixelY(300, 1), 2);  // 1.5
   EXPECT_EQ(PixelY(0, 48), -48);
 }
 
@@ -90,19 +91,21 @@ TEST(FramePainter, EachTileCodeFromItsSetAndCounter) {
     int code;
     QRgb expected;
   };
-  const std::vector<Case> cases = {
-      {kTileEmpty, TileColour(1, 2)}, {kTileSpace, TileColour(1, 2)}, {kTileExit, TileColour(2, 1)},
-      {kTileFlag, TileColour(3, 2)},  {kTileBomb, TileColour(4, 1)},  {kTileHazard, TileColour(5, 2)},
-      {kTileBrick, TileColour(6, 1)}, {kTileWall, TileColour(7, 2)},  {1, TileColour(8, 1)},
-      {5, TileColour(8, 5)},          {8, TileColour(8, 8)},          {200, TileColour(1, 2)},
-      {33, TileColour(1, 2)}};
+  const std::vector<Case> cases = {{kTileEmpty, TileColour(1, 2)}, {kTileSpace, TileColour(1, 2)},
+                                   {kTileExit, TileColour(2, 1)},  {kTileFlag, TileColour(3, 2)},
+                                   {kTileBomb, TileColour(4, 1)},  {kTileHazard, TileColour(5, 2)},
+                                   {kTileBrick, TileColour(6, 1)}, {kTileWall, TileColour(7, 2)},
+                                   {1, TileColour(8, 1)},          {5, TileColour(8, 5)},
+                                   {8, TileColour(8, 8)},          {200, TileColour(1, 2)},
+                                   {33, TileColour(1, 2)}};
   for (std::size_t i = 0; i < cases.size(); ++i)
     s.SetBoard(1 + static_cast<int>(i), 3, cases[i].code);
   QImage window = Solid(640, 480, 0);
   FramePainter painter;
   painter.Paint(s, cells, window);
   for (std::size_t i = 0; i < cases.size(); ++i)
-    EXPECT_EQ(CellPixel(window, 1 + static_cast<int>(i), 3), cases[i].expected) << "code " << cases[i].code;
+    EXPECT_EQ(CellPixel(window, 1 + static_cast<int>(i), 3), cases[i].expected)
+        << "code " << cases[i].code;
   EXPECT_EQ(window.pixel(0, 0), TileColour(1, 2));
   EXPECT_EQ(window.pixel(639, 479), TileColour(1, 2));
 }
@@ -168,9 +171,9 @@ TEST(FramePainter, ExplosionDrawnFiveTimesWhileDying) {
   struct Probe {
     int dx, dy, layers;
   };
-  for (const Probe& p : {Probe{-5, -5, 1}, Probe{20, 20, 5}, Probe{45, -5, 1}, Probe{45, 20, 2},
-                         Probe{-5, 20, 2}, Probe{5, 5, 2}, Probe{45, 50, 1}, Probe{-11, 20, 0},
-                         Probe{20, 60, 0}}) {
+  for (const Probe& p :
+       {Probe{-5, -5, 1}, Probe{20, 20, 5}, Probe{45, -5, 1}, Probe{45, 20, 2}, Probe{-5, 20, 2},
+        Probe{5, 5, 2}, Probe{45, 50, 1}, Probe{-11, 20, 0}, Probe{20, 60, 0}}) {
     int expected = 0;
     for (int i = 0; i < p.layers; ++i) expected = 128 + expected * 127 / 255;
     const QRgb got = window.pixel(x0 + p.dx, y0 + p.dy);
@@ -211,7 +214,8 @@ TEST(FramePainter, LiftAtTheOriginLeavesNoTrace) {
   FramePainter painter;
   painter.Paint(s, cells, window);
   for (int y = 0; y < 480; y += 7)
-    for (int x = 0; x < 640; x += 7) ASSERT_EQ(window.pixel(x, y), TileColour(1, 1)) << x << "," << y;
+    for (int x = 0; x < 640; x += 7)
+      ASSERT_EQ(window.pixel(x, y), TileColour(1, 1)) << x << "," << y;
   s.LiftX = 1200;
   s.LiftY = 7 * 120;
   painter.Paint(s, cells, window);

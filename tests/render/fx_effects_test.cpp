@@ -29,10 +29,11 @@ TEST(FxAlphaMask, MaskLuminanceIsOpacity) {
   for (const Case& c : {Case{255, qRgb(200, 100, 0)}, Case{0, qRgb(0, 0, 200)},
                         Case{128, qRgb(100, 50, 100)}, Case{64, qRgb(50, 25, 150)}}) {
     QImage dst = Solid(2, 2, qRgb(0, 0, 200));
-    FxAlphaMask(dst, 0, 0, 2, 2, Solid(2, 2, qRgb(200, 100, 0)), 0, 0, SolidMask(2, 2, c.grey),
-                0, 0, 0, 0);
+    FxAlphaMask(dst, 0, 0, 2, 2, Solid(2, 2, qRgb(200, 100, 0)), 0, 0, SolidMask(2, 2, c.grey), 0,
+                0, 0, 0);
     for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 2; ++x) ExpectNear(dst.pixel(x, y), c.expected, "grey " + std::to_string(c.grey));
+      for (int x = 0; x < 2; ++x)
+        ExpectNear(dst.pixel(x, y), c.expected, "grey " + std::to_string(c.grey));
   }
 }
 
@@ -76,7 +77,8 @@ TEST(FxAlphaMask, ClipsAtEveryEdge) {
   EXPECT_EQ(dst.pixel(1, 2), qRgb(0, 0, 0));
   // A mask smaller than the rectangle limits the draw to the mask.
   QImage small = Solid(3, 3, qRgb(0, 0, 0));
-  FxAlphaMask(small, 0, 0, 3, 3, Solid(3, 3, qRgb(9, 9, 9)), 0, 0, SolidMask(1, 1, 255), 0, 0, 0, 0);
+  FxAlphaMask(small, 0, 0, 3, 3, Solid(3, 3, qRgb(9, 9, 9)), 0, 0, SolidMask(1, 1, 255), 0, 0, 0,
+              0);
   EXPECT_EQ(small.pixel(0, 0), qRgb(9, 9, 9));
   EXPECT_EQ(small.pixel(1, 1), qRgb(0, 0, 0));
 }
@@ -86,8 +88,8 @@ TEST(FxAlphaBlend, ConstantOpacityOutOf255) {
     int opacity;
     QRgb expected;  // (255, 0, 100) over (0, 255, 100)
   };
-  for (const Case& c : {Case{96, qRgb(96, 159, 100)}, Case{255, qRgb(255, 0, 100)},
-                        Case{0, qRgb(0, 255, 100)}}) {
+  for (const Case& c :
+       {Case{96, qRgb(96, 159, 100)}, Case{255, qRgb(255, 0, 100)}, Case{0, qRgb(0, 255, 100)}}) {
     QImage dst = Solid(2, 2, qRgb(0, 255, 100));
     FxAlphaBlend(dst, 0, 0, 2, 2, Solid(2, 2, qRgb(255, 0, 100)), 0, 0, c.opacity);
     ExpectNear(dst.pixel(1, 1), c.expected, "opacity " + std::to_string(c.opacity));

@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "game/sprite_sets.h"
 #include "fixture_art.h"
+#include "game/sprite_sets.h"
 #include "render/window_screen.h"
 
 namespace tumbrix {
@@ -61,7 +61,10 @@ TEST_P(RenderLevel, DrawsTheBoardTheBallAndTheLift) {
 INSTANTIATE_TEST_SUITE_P(ArtSets, RenderLevel,
                          ::testing::Values(LevelCase{"2004/", "render_level_2004.png"},
                                            LevelCase{"1994/", "render_level_1994.png"}),
-                         [](const auto& info) { return std::string(info.param.folder).substr(0, 4) == "2004" ? "Art2004" : "Art1994"; });
+                         [](const auto& info) {
+                           return std::string(info.param.folder).substr(0, 4) == "2004" ? "Art2004"
+                                                                                        : "Art1994";
+                         });
 
 }  // namespace
 }  // namespace tumbrix

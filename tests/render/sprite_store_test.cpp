@@ -35,12 +35,10 @@ struct CountCase {
 // A set runs over consecutive picture files from 00: a gap ends it, a missing mask does not,
 // a set without even frame 00 still has one frame, and frame 00 is attempted even when missing.
 TEST(LoadSpriteSet, FrameCountsFollowThePictureFiles) {
-  for (const CountCase& c : {CountCase{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 5},
-                             CountCase{{0, 1, 3}, {0, 1, 3}, 2},
-                             CountCase{{0, 1, 2}, {0, 2}, 3},
-                             CountCase{{0, 1, 2}, {}, 3},
-                             CountCase{{2}, {2}, 1},
-                             CountCase{{1, 2}, {1, 2}, 3}}) {
+  for (const CountCase& c :
+       {CountCase{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 5}, CountCase{{0, 1, 3}, {0, 1, 3}, 2},
+        CountCase{{0, 1, 2}, {0, 2}, 3}, CountCase{{0, 1, 2}, {}, 3}, CountCase{{2}, {2}, 1},
+        CountCase{{1, 2}, {1, 2}, 3}}) {
     ProgramFolder f;
     for (int k : c.pictures) {
       const QImage mask = SolidMask(2, 2, 255);

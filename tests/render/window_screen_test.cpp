@@ -21,7 +21,9 @@ struct Scene {
     LoadLevelSets(state, store);
     screen.SetWindowSize(logical, dpr);
     screen.BuildBoardSurface();
-    screen.onBusyLabel = [this](bool visible) { calls.push_back(visible ? "label on" : "label off"); };
+    screen.onBusyLabel = [this](bool visible) {
+      calls.push_back(visible ? "label on" : "label off");
+    };
     screen.onPresent = [this] { calls.push_back("present"); };
   }
   fixture::ProgramFolder folder;
@@ -125,12 +127,19 @@ TEST(WindowScreen, ResizeKeepsTheShownFrame) {
 // The board is the largest 4:3 rectangle of the window, centred; a window of another shape
 // gets black bars at the sides or above and below.
 TEST(WindowScreen, TheBoardIsTheCentredFourToThreePartOfTheWindow) {
-  struct Case { QSize area; QRect board; };
+  struct Case {
+    QSize area;
+    QRect board;
+  };
   const Case cases[] = {
-      {QSize(640, 480), QRect(0, 0, 640, 480)},    {QSize(1000, 480), QRect(180, 0, 640, 480)},
-      {QSize(640, 600), QRect(0, 60, 640, 480)},   {QSize(1366, 768), QRect(171, 0, 1024, 768)},
-      {QSize(801, 600), QRect(0, 0, 800, 600)},    {QSize(3, 1), QRect(1, 0, 1, 1)},
-      {QSize(0, 480), QRect()},                     {QSize(640, -1), QRect()},
+      {QSize(640, 480), QRect(0, 0, 640, 480)},
+      {QSize(1000, 480), QRect(180, 0, 640, 480)},
+      {QSize(640, 600), QRect(0, 60, 640, 480)},
+      {QSize(1366, 768), QRect(171, 0, 1024, 768)},
+      {QSize(801, 600), QRect(0, 0, 800, 600)},
+      {QSize(3, 1), QRect(1, 0, 1, 1)},
+      {QSize(0, 480), QRect()},
+      {QSize(640, -1), QRect()},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LetterboxedBoard(c.area), c.board) << c.area.width() << "x" << c.area.height();

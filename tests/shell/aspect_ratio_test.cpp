@@ -48,7 +48,8 @@ TEST(AspectRatioKeeper, EachEdgeAndCornerKeepsTheInnerAreaFourToThree) {
     AspectRatioKeeper keeper = KeeperFromStart();
     const WindowRect got = keeper.Correct(c.proposed, static_cast<int>(c.edge), kBW, kBH);
     EXPECT_EQ(got, c.corrected) << "edge " << static_cast<int>(c.edge);
-    EXPECT_EQ((got.Width() - kBW) * 3, (got.Height() - kBH) * 4) << "edge " << static_cast<int>(c.edge);
+    EXPECT_EQ((got.Width() - kBW) * 3, (got.Height() - kBH) * 4)
+        << "edge " << static_cast<int>(c.edge);
   }
 }
 
@@ -57,17 +58,23 @@ TEST(AspectRatioKeeper, EachEdgeAndCornerKeepsTheInnerAreaFourToThree) {
 // taller inside), and 6 wider at 611.5, which goes to 612 (5 taller); 1 wider 0.75 taller goes
 // to 1, 5 wider 3.75 to 4; 2 taller make 2.67 wider, to 3.
 TEST(AspectRatioKeeper, UnevenSizesRoundHalvesToEven) {
-  struct Case { SizingEdge edge; int grow; int width, height; };
+  struct Case {
+    SizingEdge edge;
+    int grow;
+    int width, height;
+  };
   const Case cases[] = {
-      {SizingEdge::Right, 2, 642, 481},   {SizingEdge::Right, 1, 641, 481},
-      {SizingEdge::Right, 5, 645, 484},   {SizingEdge::Right, 6, 646, 485},
-      {SizingEdge::Bottom, 2, 643, 482},  {SizingEdge::Bottom, 3, 644, 483},
+      {SizingEdge::Right, 2, 642, 481},  {SizingEdge::Right, 1, 641, 481},
+      {SizingEdge::Right, 5, 645, 484},  {SizingEdge::Right, 6, 646, 485},
+      {SizingEdge::Bottom, 2, 643, 482}, {SizingEdge::Bottom, 3, 644, 483},
   };
   for (const Case& c : cases) {
     AspectRatioKeeper keeper = KeeperFromStart();
     WindowRect proposed = kStart;
-    if (c.edge == SizingEdge::Right) proposed.right += c.grow;
-    else proposed.bottom += c.grow;
+    if (c.edge == SizingEdge::Right)
+      proposed.right += c.grow;
+    else
+      proposed.bottom += c.grow;
     const WindowRect got = keeper.Correct(proposed, static_cast<int>(c.edge), kBW, kBH);
     EXPECT_EQ(got.Width() - kBW, c.width) << static_cast<int>(c.edge) << " +" << c.grow;
     EXPECT_EQ(got.Height() - kBH, c.height) << static_cast<int>(c.edge) << " +" << c.grow;
@@ -85,7 +92,10 @@ TEST(AspectRatioKeeper, TheFirstDragFixesTheMinimum) {
   keeper.Correct({100, 100, 1000, 800}, static_cast<int>(SizingEdge::BottomRight), kBW, kBH);
   EXPECT_EQ(keeper.MinWindowSize(), (std::array<int, 2>{700, 500})) << "fixed for the run";
 
-  struct Case { SizingEdge edge; WindowRect proposed, corrected; };
+  struct Case {
+    SizingEdge edge;
+    WindowRect proposed, corrected;
+  };
   const Case cases[] = {
       // Too narrow and, with it, too short: the dragged side gives way.
       {SizingEdge::Right, {100, 100, 300, 600}, {100, 100, 800, 600}},
@@ -115,12 +125,15 @@ TEST(AspectRatioKeeper, AnEdgeOutsideOneToEightChangesNothing) {
 // The edge a window manager's resize moved, read from the rectangles before and after.
 TEST(AspectRatioKeeper, TheDraggedEdgeIsTheSideThatMoved) {
   const WindowRect from{10, 10, 110, 90};
-  struct Case { WindowRect to; SizingEdge edge; };
+  struct Case {
+    WindowRect to;
+    SizingEdge edge;
+  };
   const Case cases[] = {
-      {{0, 10, 110, 90}, SizingEdge::Left},       {{10, 10, 120, 90}, SizingEdge::Right},
-      {{10, 0, 110, 90}, SizingEdge::Top},        {{0, 0, 110, 90}, SizingEdge::TopLeft},
-      {{10, 0, 120, 90}, SizingEdge::TopRight},   {{10, 10, 110, 99}, SizingEdge::Bottom},
-      {{0, 10, 110, 99}, SizingEdge::BottomLeft}, {{10, 10, 120, 99}, SizingEdge::BottomRight},
+      {{0, 10, 110, 90}, SizingEdge::Left},         {{10, 10, 120, 90}, SizingEdge::Right},
+      {{10, 0, 110, 90}, SizingEdge::Top},          {{0, 0, 110, 90}, SizingEdge::TopLeft},
+      {{10, 0, 120, 90}, SizingEdge::TopRight},     {{10, 10, 110, 99}, SizingEdge::Bottom},
+      {{0, 10, 110, 99}, SizingEdge::BottomLeft},   {{10, 10, 120, 99}, SizingEdge::BottomRight},
       {{10, 10, 110, 90}, SizingEdge::BottomRight},
   };
   for (const Case& c : cases) EXPECT_EQ(DraggedEdge(from, c.to), c.edge) << c.to;
@@ -129,7 +142,10 @@ TEST(AspectRatioKeeper, TheDraggedEdgeIsTheSideThatMoved) {
 // A new window asks for 640 x 480 inside, or less where the screen has no room for that with
 // its frame: at a scale factor of 2 a 1024 x 768 screen has 512 x 384 to offer.
 TEST(FirstWindowSize, FitsTheScreenAndStaysFourToThree) {
-  struct Case { int availableW, availableH, frameW, frameH; InnerSize size; };
+  struct Case {
+    int availableW, availableH, frameW, frameH;
+    InnerSize size;
+  };
   const Case cases[] = {
       {1920, 1080, 16, 40, {640, 480}}, {656, 520, 16, 40, {640, 480}},
       {640, 480, 0, 0, {640, 480}},     {640, 480, 16, 40, {584, 438}},

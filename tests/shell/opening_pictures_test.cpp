@@ -43,11 +43,14 @@ TEST(OpeningPictures, SplashAndTitleInThePlayersLanguage) {
     bool title;
     int language;
     QRgb colour;
-  } cases[] = {{false, 0, qRgb(255, 0, 0)}, {false, 1, qRgb(255, 0, 0)}, {true, 0, qRgb(0, 255, 0)},
+  } cases[] = {{false, 0, qRgb(255, 0, 0)},
+               {false, 1, qRgb(255, 0, 0)},
+               {true, 0, qRgb(0, 255, 0)},
                {true, 1, qRgb(0, 0, 255)}};
   for (const auto& c : cases) {
     const QImage picture = LoadOpeningPicture(folder.AppPath(), c.title, c.language);
-    EXPECT_EQ(picture.pixel(5, 5) | 0xFF000000u, c.colour) << "title " << c.title << ", language " << c.language;
+    EXPECT_EQ(picture.pixel(5, 5) | 0xFF000000u, c.colour)
+        << "title " << c.title << ", language " << c.language;
   }
 }
 
@@ -58,7 +61,8 @@ TEST(OpeningPictures, MissingOrBrokenPictureShowsBlack) {
   folder.Write("title_en.png", whole.substr(0, whole.size() / 2));  // cut off half way
   folder.Write("title_nl.png", "not a picture");
   ASSERT_EQ(mkfifo((folder.AppPath() + "splash.png").c_str(), 0600), 0);
-  for (const auto& [title, language] : {std::pair{false, 0}, std::pair{true, 1}, std::pair{true, 0}}) {
+  for (const auto& [title, language] :
+       {std::pair{false, 0}, std::pair{true, 1}, std::pair{true, 0}}) {
     const QImage picture = LoadOpeningPicture(folder.AppPath(), title, language);
     EXPECT_EQ(picture.size(), QSize(640, 480));
     EXPECT_TRUE(IsBlack(picture));
@@ -70,7 +74,8 @@ TEST(FittedPicture, AveragesFineDetailInsteadOfDroppingIt) {
   // dropping pixels would give lines of pure black or white.
   QImage lines(1920, 1440, QImage::Format_RGB32);
   for (int y = 0; y < lines.height(); ++y)
-    for (int x = 0; x < lines.width(); ++x) lines.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    for (int x = 0; x < lines.width(); ++x)
+      lines.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
   FittedPicture fit;
   const QImage& shown = fit.To(lines, QSize(640, 480));
   ASSERT_EQ(shown.size(), QSize(640, 480));
@@ -85,7 +90,8 @@ TEST(FittedPicture, FollowsTheWindowSizeAndThePicture) {
   FittedPicture fit;
   EXPECT_EQ(fit.To(splash, QSize(640, 480)).size(), QSize(640, 480));
   EXPECT_EQ(fit.To(splash, QSize(1440, 1080)).size(), QSize(1440, 1080));
-  EXPECT_EQ(qBlue(fit.To(title, QSize(1440, 1080)).pixel(10, 10)), 255) << "a new picture is scaled anew";
+  EXPECT_EQ(qBlue(fit.To(title, QSize(1440, 1080)).pixel(10, 10)), 255)
+      << "a new picture is scaled anew";
   EXPECT_TRUE(fit.To(title, QSize(0, 0)).isNull()) << "a window without area shows nothing";
   // A wide maximised window: the picture keeps its shape, with black bars at the sides.
   const QImage& wide = fit.To(title, QSize(1920, 1061));
@@ -115,7 +121,8 @@ TEST(WindowIcon, TakesEverySizeThatIsThere) {
 }  // namespace tumbrix
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::testing::InitGoogleTest(&argc, argv);
   QGuiApplication app(argc, argv);
   return RUN_ALL_TESTS();

@@ -87,7 +87,12 @@ TEST_P(SdlJoysticksTest, TheChosenDeviceSteersAndFires) {
   joysticks.UseDevice(pad.Index());
   EXPECT_TRUE(polling);
 
-  struct Step { int x; std::uint32_t buttons; Uint8 hat; bool left, right, fire; };
+  struct Step {
+    int x;
+    std::uint32_t buttons;
+    Uint8 hat;
+    bool left, right, fire;
+  };
   const Step steps[] = {
       {-32768, 0, SDL_HAT_CENTERED, true, false, false},
       {-16385, 0, SDL_HAT_CENTERED, true, false, false},
@@ -176,8 +181,8 @@ TEST(SdlJoysticks, AVirtualJoystickPlaysALevel) {
       joysticks->PollJoystick();
     }));
   }
-  const PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "Bo%  l *"}},
-                               std::move(script));
+  const PlayResult r =
+      PlayMap({.map = {"", "", "", "", "", "", "", "", "", "Bo%  l *"}}, std::move(script));
   EXPECT_TRUE(r.won);
   EXPECT_TRUE(fired);
   EXPECT_EQ(r.state.FlagsTaken, 1);

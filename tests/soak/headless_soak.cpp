@@ -83,7 +83,9 @@ struct ArtFrames {
 
 int CountFrames(const fs::path& folder, const std::string& set) {
   int n = 0;
-  while (n < 100 && fs::exists(folder / ("object" + set + (n < 10 ? "0" : "") + std::to_string(n) + ".bmp"))) ++n;
+  while (n < 100 &&
+         fs::exists(folder / ("object" + set + (n < 10 ? "0" : "") + std::to_string(n) + ".bmp")))
+    ++n;
   return n > 0 ? n : 1;
 }
 
@@ -161,8 +163,10 @@ int main(int argc, char** argv) {
         ++tapesPlayed;
         for (const KeyChange& c : tape->changes) {
           script.emplace(c.tick, [c](GameContext& ctx) {
-            if (c.down) SteeringKeyDown(ctx.state, c.key);
-            else SteeringKeyUp(ctx.state, c.key);
+            if (c.down)
+              SteeringKeyDown(ctx.state, c.key);
+            else
+              SteeringKeyUp(ctx.state, c.key);
           });
         }
       } else if (choice == 2) {
@@ -175,8 +179,10 @@ int main(int argc, char** argv) {
       g.host.StartLevelScript(std::move(script));
       return true;
     };
-    if (levelByLevel) RunLevelByLevelGame(g.ctx, g.settings.TwoPlayers ? 2 : 1);
-    else RunGame(g.ctx, g.settings.TwoPlayers ? 2 : 1);
+    if (levelByLevel)
+      RunLevelByLevelGame(g.ctx, g.settings.TwoPlayers ? 2 : 1);
+    else
+      RunGame(g.ctx, g.settings.TwoPlayers ? 2 : 1);
     if (g.host.hitPumpLimit) {
       std::printf("game %d ran away\n", games);
       return 1;
@@ -184,7 +190,8 @@ int main(int argc, char** argv) {
     virtualMs += g.host.now - start;
     rss.push_back(VmRssKb());
     if (games % 20 == 0) {
-      std::printf("game %4d  virtual %6.2f h  VmRSS %ld kB\n", games, virtualMs / 3.6e6, rss.back());
+      std::printf("game %4d  virtual %6.2f h  VmRSS %ld kB\n", games, virtualMs / 3.6e6,
+                  rss.back());
       std::fflush(stdout);
     }
   }
@@ -198,10 +205,12 @@ int main(int argc, char** argv) {
     low = std::min(low, rss[i]);
     high = std::max(high, rss[i]);
   }
-  std::printf("%d games, %.2f virtual hours, %d levels introduced: %d by tape, %d idle, %d given up\n",
-              games, virtualMs / 3.6e6, intros, tapesPlayed, idled, givenUp);
-  std::printf("VmRSS: first %ld kB, after a tenth %ld kB, last %ld kB, range after a tenth %ld..%ld kB\n",
-              rss.front(), rss[settled], rss.back(), low, high);
+  std::printf(
+      "%d games, %.2f virtual hours, %d levels introduced: %d by tape, %d idle, %d given up\n",
+      games, virtualMs / 3.6e6, intros, tapesPlayed, idled, givenUp);
+  std::printf(
+      "VmRSS: first %ld kB, after a tenth %ld kB, last %ld kB, range after a tenth %ld..%ld kB\n",
+      rss.front(), rss[settled], rss.back(), low, high);
   const bool flat = rss.back() - rss[settled] <= 1024;
   std::printf(flat ? "memory flat\n" : "memory GREW\n");
   return flat ? 0 : 1;

@@ -49,7 +49,7 @@ class VirtualHost : public Host {
   int timerMs = 0;
   int levelPumps = 0;
   int totalPumps = 0;
-  int sleeps = 0;  // calls that waited
+  int sleeps = 0;             // calls that waited
   int pumpLimit = 1'000'000;  // a runaway game is stopped here and flagged
   bool hitPumpLimit = false;
   bool windowClosed = false;
@@ -72,7 +72,9 @@ class RecordingScreen : public Screen {
   void SetWorkingCaption(int language) override { Log("caption " + std::to_string(language)); }
   void ShowTitle(bool visible) override { Log(visible ? "title shown" : "title hidden"); }
   void ClearWindow() override { Log("clear"); }
-  void Log(const std::string& e) { if (events) events->push_back(e); }
+  void Log(const std::string& e) {
+    if (events) events->push_back(e);
+  }
 
   int paints = 0;
   bool frozen = false;
@@ -114,7 +116,9 @@ class RecordingSounds : public Sounds {
   std::vector<std::string>* events = nullptr;
 
  private:
-  void Log(const std::string& e) { if (events) events->push_back(e); }
+  void Log(const std::string& e) {
+    if (events) events->push_back(e);
+  }
 };
 
 class RecordingMusic : public Music {
@@ -133,7 +137,9 @@ class RecordingMusic : public Music {
   std::vector<std::string>* events = nullptr;
 
  private:
-  void Log(const std::string& e) { if (events) events->push_back(e); }
+  void Log(const std::string& e) {
+    if (events) events->push_back(e);
+  }
 };
 
 // Devices as given; remembers the choice.

@@ -34,7 +34,10 @@ struct LevelFile {
     for (const std::string& row : rows) {
       for (std::size_t i = 0; i < 16; ++i) {
         const char ch = i < row.size() ? row[i] : '.';
-        b.push_back(ch == '#' ? 178 : ch == '+' ? 176 : ch == '.' ? ' ' : static_cast<unsigned char>(ch));
+        b.push_back(ch == '#'   ? 178
+                    : ch == '+' ? 176
+                    : ch == '.' ? ' '
+                                : static_cast<unsigned char>(ch));
       }
     }
     b.push_back(static_cast<unsigned char>(liftMarker));

@@ -18,8 +18,14 @@ void BuildLevel(GameState& s, const std::vector<std::string>& rows) {
       switch (row[static_cast<std::size_t>(c - 1)]) {
         case '#': code = kTileWall; break;
         case '%': code = kTileBrick; break;
-        case 'l': code = kTileFlag; ++s.FlagsTotal; break;
-        case 'o': code = kTileBomb; ++s.BombsTotal; break;
+        case 'l':
+          code = kTileFlag;
+          ++s.FlagsTotal;
+          break;
+        case 'o':
+          code = kTileBomb;
+          ++s.BombsTotal;
+          break;
         case 'v': code = kTileHazard; break;
         case '*': code = kTileExit; break;
         case 'B':

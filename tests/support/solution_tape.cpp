@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "game/level_loader.h"
 #include "files/best_times.h"
+#include "game/level_loader.h"
 #include "game/level_preparation.h"
 #include "game/play_loop.h"
 #include "support/fake_ports.h"
@@ -35,7 +35,8 @@ std::optional<std::vector<SolutionTape>> ParseTapes(const std::string& text, std
   std::string line;
   bool open = false;
   for (int number = 1; std::getline(in, line); ++number) {
-    if (const auto semicolon = line.find(';'); semicolon != std::string::npos) line.erase(semicolon);
+    if (const auto semicolon = line.find(';'); semicolon != std::string::npos)
+      line.erase(semicolon);
     std::istringstream words(line);
     std::string first;
     if (!(words >> first)) continue;
@@ -91,7 +92,8 @@ std::string FormatTapes(const std::vector<SolutionTape>& tapes, const std::strin
   std::ostringstream out;
   if (!comment.empty()) out << "; " << comment << "\n";
   for (const SolutionTape& tape : tapes) {
-    out << "tape difficulty " << tape.difficulty << " mirror " << (tape.mirror ? "yes" : "no") << "\n";
+    out << "tape difficulty " << tape.difficulty << " mirror " << (tape.mirror ? "yes" : "no")
+        << "\n";
     for (const KeyChange& c : tape.changes) {
       out << c.tick << " " << (c.down ? '+' : '-') << KeyName(c.key) << "\n";
     }
@@ -101,7 +103,8 @@ std::string FormatTapes(const std::vector<SolutionTape>& tapes, const std::strin
 }
 
 ReplayResult ReplayTape(std::span<const unsigned char> levelFile, const SolutionTape& tape,
-                        int maxTicks, const std::function<void(const GameState&, int tick)>& watcher) {
+                        int maxTicks,
+                        const std::function<void(const GameState&, int tick)>& watcher) {
   FakeGame game;
   GameState& s = game.state;
   const LevelData level = ReadLevel(levelFile, tape.mirror);
@@ -119,8 +122,10 @@ ReplayResult ReplayTape(std::span<const unsigned char> levelFile, const Solution
   std::multimap<int, Action> script;
   for (const KeyChange& c : tape.changes) {
     script.emplace(c.tick, [c](GameContext& ctx) {
-      if (c.down) SteeringKeyDown(ctx.state, c.key);
-      else SteeringKeyUp(ctx.state, c.key);
+      if (c.down)
+        SteeringKeyDown(ctx.state, c.key);
+      else
+        SteeringKeyUp(ctx.state, c.key);
     });
   }
   game.host.StartLevelScript(std::move(script));

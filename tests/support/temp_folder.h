@@ -48,7 +48,9 @@ class TempFolder {
     std::ifstream in(path() / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  bool Exists(const std::string& relative) const { return std::filesystem::exists(path() / relative); }
+  bool Exists(const std::string& relative) const {
+    return std::filesystem::exists(path() / relative);
+  }
   // Every entry below the parent, relative to it, in order.
   std::vector<std::string> AllEntries() const {
     std::vector<std::string> entries;

@@ -33,7 +33,8 @@ std::vector<Source> AllSources() {
     EXPECT_TRUE(ParseLevelSource(s.text, s.level, error)) << s.name << ": " << error;
     sources.push_back(std::move(s));
   }
-  std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.name < b.name; });
+  std::sort(sources.begin(), sources.end(),
+            [](const Source& a, const Source& b) { return a.name < b.name; });
   return sources;
 }
 
@@ -64,7 +65,8 @@ TEST(LevelFolders, NoBoardRepeatsAnotherOrItsMirrorImage) {
 TEST(LevelFolders, EverySourceOpensWithItsIdeaAndHasATitle) {
   for (const Source& s : AllSources()) {
     const std::string first = s.text.substr(0, s.text.find('\n'));
-    EXPECT_TRUE(first.starts_with("; ") && first.size() > 20) << s.name << " opens with '" << first << "'";
+    EXPECT_TRUE(first.starts_with("; ") && first.size() > 20)
+        << s.name << " opens with '" << first << "'";
     EXPECT_FALSE(s.level.title.empty()) << s.name;
   }
 }
@@ -73,7 +75,8 @@ TEST(LevelFolders, EveryLimitKeepsItsFoldersRulesAgainstTheFastestWin) {
   int checked = 0;
   for (const char* folder : {"1994", "2004", "2004/Extreem"}) {
     const FolderRules rules = *RulesOf(folder);
-    for (const LevelFacts& f : FactsOfFolder(std::string(TUMBRIX_LEVEL_SOURCES) + "/" + folder, rules)) {
+    for (const LevelFacts& f :
+         FactsOfFolder(std::string(TUMBRIX_LEVEL_SOURCES) + "/" + folder, rules)) {
       SCOPED_TRACE(std::string(folder) + "/s" + std::to_string(f.number));
       ASSERT_GT(f.fastestWin, 0) << f.problem;
       EXPECT_TRUE(LimitKeepsRules(f.level.time, f.fastestWin, rules))
@@ -91,7 +94,8 @@ TEST(LevelFolders, AFullFolderUsesEveryHazardBombsAndTheLiftAndGrowsHarder) {
   int full = 0;
   for (const char* folder : {"1994", "2004", "2004/Extreem"}) {
     const FolderRules rules = *RulesOf(folder);
-    const std::vector<LevelFacts> levels = FactsOfFolder(std::string(TUMBRIX_LEVEL_SOURCES) + "/" + folder, rules);
+    const std::vector<LevelFacts> levels =
+        FactsOfFolder(std::string(TUMBRIX_LEVEL_SOURCES) + "/" + folder, rules);
     if (std::string(folder) == "1994") {
       EXPECT_EQ(levels.size(), 75u);
     }
@@ -103,10 +107,12 @@ TEST(LevelFolders, AFullFolderUsesEveryHazardBombsAndTheLiftAndGrowsHarder) {
     EXPECT_GE(s.fire, 10);
     EXPECT_GE(s.electricity, 10);
     EXPECT_GE(s.laser, 10);
-    const int bombsAndLifts = std::string(folder) == "1994" ? 15 : 20;  // the hard folders use them more
+    const int bombsAndLifts =
+        std::string(folder) == "1994" ? 15 : 20;  // the hard folders use them more
     EXPECT_GE(s.bombs, bombsAndLifts);
     EXPECT_GE(s.lifts, bombsAndLifts);
-    EXPECT_GE(s.medianLast, 3 * s.medianFirst) << "levels 1..15: " << s.medianFirst << " s, 61..75: " << s.medianLast << " s";
+    EXPECT_GE(s.medianLast, 3 * s.medianFirst)
+        << "levels 1..15: " << s.medianFirst << " s, 61..75: " << s.medianLast << " s";
   }
   EXPECT_GE(full, 1);
 }

@@ -14,11 +14,11 @@ TEST(LevelReport, ProposedLimitsTakeTheFactorKeepTheMarginAndStopAt255) {
     const FolderRules& rules;
     int win, limit;
   } cases[] = {
-      {easy, 4, 16},     // 4x
-      {easy, 3, 13},     // 4x is 12, less than the win plus 10 s
-      {easy, 70, 255},   // 4x would pass the byte
-      {hard, 26, 65},    // 2.5x
-      {hard, 4, 12},     // the margin of 8 s
+      {easy, 4, 16},      // 4x
+      {easy, 3, 13},      // 4x is 12, less than the win plus 10 s
+      {easy, 70, 255},    // 4x would pass the byte
+      {hard, 26, 65},     // 2.5x
+      {hard, 4, 12},      // the margin of 8 s
       {extreme, 15, 27},  // 1.75x rounded up
       {extreme, 7, 13},   // 1.75x is 12.25, rounded up to 13 >= 7 + 5
   };
@@ -55,7 +55,8 @@ TEST(LevelReport, KnowsEachFolderFromASourcePath) {
 TEST(LevelReport, CountsTheElementsOfABoard) {
   LevelSource level;
   level.hazard = 8;
-  level.map = {"@.o.l.+.v.=.....", "################", "", "", "", "", "", "", "", "l.....v.+.o...*."};
+  level.map = {"@.o.l.+.v.=.....", "################", "", "", "", "", "", "", "",
+               "l.....v.+.o...*."};
   const Elements e = ElementsOf(level);
   EXPECT_EQ(e.flags, 2);
   EXPECT_EQ(e.bombs, 2);

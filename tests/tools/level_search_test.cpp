@@ -21,16 +21,9 @@ LevelSource Source(const std::vector<std::string>& map, bool lift = false) {
 
 // A bomb to fetch, a wall to blow, flags below, and the lift back up to the exit.
 const std::vector<std::string> kLiftLevel = {
-    "*.......l.......",
-    "##########.#####",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "..l.............",
-    "@..o..+....l....",
-    "##########=#####"};
+    "*.......l.......", "##########.#####", "................", "................",
+    "................", "................", "................", "..l.............",
+    "@..o..+....l....", "##########=#####"};
 
 struct SearchCase {
   const char* name;
@@ -43,7 +36,8 @@ class LevelSearch : public ::testing::TestWithParam<SearchCase> {};
 TEST_P(LevelSearch, FindsAWinThatReplaysAsAWin) {
   const SearchCase& c = GetParam();
   const std::vector<unsigned char> bytes = CompileLevel(Source(kLiftLevel, true));
-  const SearchResult found = FindWin(ReadLevel(bytes, c.mirror), c.difficulty, c.mirror, SearchLimits{});
+  const SearchResult found =
+      FindWin(ReadLevel(bytes, c.mirror), c.difficulty, c.mirror, SearchLimits{});
   ASSERT_TRUE(found.tape.has_value());
   EXPECT_EQ(found.tape->difficulty, c.difficulty);
   EXPECT_EQ(found.tape->mirror, c.mirror);
@@ -61,11 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, LevelSearch,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelSearch, FindsNothingWhereTheOnlyBombIsNeededTwice) {
-  const std::vector<std::string> map = {
-      "................", "................", "................", "................",
-      "................", "................", "................", "................",
-      "@.o..+..l..+..*.",
-      "################"};
+  const std::vector<std::string> map = {"................", "................", "................",
+                                        "................", "................", "................",
+                                        "................", "................", "@.o..+..l..+..*.",
+                                        "################"};
   const std::vector<unsigned char> bytes = CompileLevel(Source(map));
   SearchLimits quick;
   quick.beamWidth = 300;
@@ -75,13 +68,10 @@ TEST(LevelSearch, FindsNothingWhereTheOnlyBombIsNeededTwice) {
 }
 
 TEST(LevelSearch, NamesTheFlagsAndTheExitThatCannotBeReached) {
-  const std::vector<std::string> map = {
-      "..l.............",
-      "################",
-      "................", "................", "................", "................",
-      "................", "................",
-      "@.........vv..*.",
-      "################"};
+  const std::vector<std::string> map = {"..l.............", "################", "................",
+                                        "................", "................", "................",
+                                        "................", "................", "@.........vv..*.",
+                                        "################"};
   const auto out = OutOfReachAtStart(ReadLevel(CompileLevel(Source(map)), false));
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0], (std::pair<int, int>{3, 1}));   // above the ball, and no lift

@@ -56,11 +56,15 @@ TEST(LevelCompiler, CompiledLevelLoadsAsWritten) {
 }
 
 TEST(LevelCompiler, RejectsBrokenSources) {
-  struct Case { const char* why; std::string text; };
+  struct Case {
+    const char* why;
+    std::string text;
+  };
   const std::string header = "title: x\nmap:\n";
-  const std::string rows = std::string("................\n") + "................\n" + "................\n" +
+  const std::string rows = std::string("................\n") + "................\n" +
                            "................\n" + "................\n" + "................\n" +
-                           "................\n" + "................\n" + "................\n";
+                           "................\n" + "................\n" + "................\n" +
+                           "................\n";
   const Case cases[] = {
       {"no ball", header + rows + "................\n"},
       {"two balls", header + rows + "@..............@\n"},

@@ -18,7 +18,8 @@ Cells Board(const std::vector<std::string>& rows) {
     for (int c = 0; c < kBoardColumns; ++c) {
       const bool border = r == 0 || c == 0 || r == kBoardRows - 1 || c == kBoardColumns - 1;
       char ch = '.';
-      if (!border && r - 1 < static_cast<int>(rows.size())) ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+      if (!border && r - 1 < static_cast<int>(rows.size()))
+        ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
       int code = kTileEmpty;
       switch (ch) {
         case '#': code = kTileWall; break;
@@ -29,7 +30,8 @@ Cells Board(const std::vector<std::string>& rows) {
         case '*': code = kTileExit; break;
         default: break;
       }
-      cells[static_cast<std::size_t>(c + kBoardColumns * r)] = static_cast<std::uint8_t>(border ? kTileWall : code);
+      cells[static_cast<std::size_t>(c + kBoardColumns * r)] =
+          static_cast<std::uint8_t>(border ? kTileWall : code);
     }
   }
   return cells;
@@ -40,17 +42,10 @@ int X(int c) { return 100 * c + 50; }
 int Y(int r) { return 120 * r + 70; }
 
 TEST(RouteEstimate, AFlagAboveTheBallIsOutOfReachWithoutALiftAndWithinReachWithOne) {
-  const std::vector<std::string> rows = {
-      "..l.............",
-      "################",
-      "................",
-      "................",
-      "................",
-      "................",
-      "................",
-      "................",
-      "@.....*.........",
-      "################"};
+  const std::vector<std::string> rows = {"..l.............", "################", "................",
+                                         "................", "................", "................",
+                                         "................", "................", "@.....*.........",
+                                         "################"};
   RouteEstimate noLift(0, 0);
   EXPECT_EQ(noLift.CostToWin(Board(rows), X(1), Y(9), 0, 0), kUnreachable);
   ASSERT_EQ(noLift.OutOfReach(Board(rows), X(1), Y(9), 0).size(), 1u);
@@ -67,8 +62,7 @@ TEST(RouteEstimate, ABreakableWallNeedsABombOnTheBoardOrCarried) {
   const std::vector<std::string> walled = {
       "................", "................", "................", "................",
       "................", "................", "................", "................",
-      "@......+...l..*.",
-      "################"};
+      "@......+...l..*.", "################"};
   RouteEstimate route(0, 0);
   EXPECT_EQ(route.CostToWin(Board(walled), X(1), Y(9), 0, 0), kUnreachable);
   EXPECT_LT(route.CostToWin(Board(walled), X(1), Y(9), 0, 1), kUnreachable);  // one carried
@@ -79,11 +73,10 @@ TEST(RouteEstimate, ABreakableWallNeedsABombOnTheBoardOrCarried) {
 }
 
 TEST(RouteEstimate, TheDeadlyTileBarsTheWayAndNearerToTheWinCostsLess) {
-  const std::vector<std::string> rows = {
-      "................", "................", "................", "................",
-      "................", "................", "................", "................",
-      "@..l....l...v.*.",
-      "################"};
+  const std::vector<std::string> rows = {"................", "................", "................",
+                                         "................", "................", "................",
+                                         "................", "................", "@..l....l...v.*.",
+                                         "################"};
   RouteEstimate route(0, 0);
   const Cells cells = Board(rows);
   EXPECT_EQ(route.CostToWin(cells, X(1), Y(9), 0, 0), kUnreachable);  // the exit is past it
@@ -96,17 +89,10 @@ TEST(RouteEstimate, TheDeadlyTileBarsTheWayAndNearerToTheWinCostsLess) {
 }
 
 TEST(RouteEstimate, ALiftHeldDownByABreakableWallRisesOnceABombCanClearIt) {
-  std::vector<std::string> rows = {
-      "l...............",
-      "##.#############",
-      "................",
-      "................",
-      "..+.............",
-      "................",
-      "................",
-      "................",
-      "@.........*.....",
-      "################"};
+  std::vector<std::string> rows = {"l...............", "##.#############", "................",
+                                   "................", "..+.............", "................",
+                                   "................", "................", "@.........*.....",
+                                   "################"};
   rows[9][2] = '.';  // the lift's foot in column 3
   RouteEstimate route(3, 10);
   EXPECT_EQ(route.CostToWin(Board(rows), X(1), Y(9), 0, 0), kUnreachable);

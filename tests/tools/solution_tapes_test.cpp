@@ -52,7 +52,8 @@ TEST(SolutionTapes, EveryLevelIsWonByItsTapesAtItsDifficultiesBothWays) {
     std::set<std::pair<int, bool>> proven;
     for (const SolutionTape& tape : *tapes) {
       const ReplayResult result = ReplayTape(bytes, tape);
-      EXPECT_TRUE(result.won) << "difficulty " << tape.difficulty << (tape.mirror ? " mirrored" : "");
+      EXPECT_TRUE(result.won) << "difficulty " << tape.difficulty
+                              << (tape.mirror ? " mirrored" : "");
       EXPECT_LE(result.secondsUsed, result.timeLimit);
       if (result.won) proven.insert({tape.difficulty, tape.mirror});
     }
@@ -68,7 +69,11 @@ TEST(SolutionTapes, EveryLevelIsWonByItsTapesAtItsDifficultiesBothWays) {
 
 TEST(SolutionTapes, TheTextFormReadsBackAsWritten) {
   const std::vector<SolutionTape> tapes = {
-      {2, false, {{1, SteeringKey::Right, true}, {40, SteeringKey::Right, false}, {55, SteeringKey::Fire, true}}},
+      {2,
+       false,
+       {{1, SteeringKey::Right, true},
+        {40, SteeringKey::Right, false},
+        {55, SteeringKey::Fire, true}}},
       {4, true, {}},
   };
   std::string error;
@@ -81,14 +86,14 @@ TEST(SolutionTapes, TheTextFormReadsBackAsWritten) {
 }
 
 TEST(SolutionTapes, BrokenTapesAreRejectedWithTheirLine) {
-  for (const char* text : {"12 +right\n",                                   // outside a tape
-                           "tape difficulty 5 mirror no\nend\n",            // no such difficulty
+  for (const char* text : {"12 +right\n",                         // outside a tape
+                           "tape difficulty 5 mirror no\nend\n",  // no such difficulty
                            "tape difficulty 2 mirror maybe\nend\n",
                            "tape difficulty 2 mirror no\n12 +jump\nend\n",  // no such key
                            "tape difficulty 2 mirror no\n12 right\nend\n",
                            "tape difficulty 2 mirror no\n12 +left\n11 -left\nend\n",  // backwards
                            "tape difficulty 2 mirror no\n0 +left\nend\n",
-                           "tape difficulty 2 mirror no\n12 +left\n",        // no end
+                           "tape difficulty 2 mirror no\n12 +left\n",  // no end
                            "end\n"}) {
     std::string error;
     EXPECT_FALSE(ParseTapes(text, error).has_value()) << text;

@@ -43,10 +43,10 @@ TEST_F(ClosingNoticeTest, KeysThatCloseIt) {
     bool closed;
   };
   const Case cases[] = {
-      {{Char('x')}, true},          {{Char('4')}, true},
-      {{Key(Qt::Key_Space)}, true}, {{Key(Qt::Key_Return)}, true},
+      {{Char('x')}, true},           {{Char('4')}, true},
+      {{Key(Qt::Key_Space)}, true},  {{Key(Qt::Key_Return)}, true},
       {{Key(Qt::Key_Escape)}, true}, {{Key(Qt::Key_Down), Key(Qt::Key_Left)}, false},
-      {{CloseBox()}, true},         {{Click("cmdSluit")}, true},
+      {{CloseBox()}, true},          {{Click("cmdSluit")}, true},
   };
   for (const Case& c : cases) {
     const auto typing = TypeIntoNextWindow(c.strokes);
@@ -125,8 +125,10 @@ TEST_F(ClosingNoticeTest, TextsInBothLanguages) {
   EXPECT_TRUE(tekst.contains(QString::fromUtf8("Kopiëer dit spel voor al je vrienden!")));
   frmGratis english(nullptr, 1, folder.AppPath());
   EXPECT_EQ(english.findChild<QLabel*>("lblTitel")->text(), "THIS GAME IS FREE!");
-  EXPECT_TRUE(english.findChild<QLabel*>("lblTekst")->text().endsWith(
-      "For more information about Brixel Software and more free games: visit our website!"));
+  EXPECT_TRUE(english.findChild<QLabel*>("lblTekst")
+                  ->text()
+                  .endsWith("For more information about Brixel Software and more free games: visit "
+                            "our website!"));
   EXPECT_EQ(english.findChild<QCheckBox*>("chkNietOpnieuw")->text(),
             "Don't show this window next time.");
 }

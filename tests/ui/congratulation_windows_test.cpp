@@ -35,8 +35,8 @@ TEST(frmRecordGebroken, OwnAndAbsoluteRecordInBothLanguages) {
        "time is 45 sec."},
   };
   for (const Case& c : cases) {
-    frmRecordGebroken window(nullptr,
-                             RecordBrokenTexts(c.language, "Ann & Bob", RecordOutcome{c.kind, 50}, 45));
+    frmRecordGebroken window(
+        nullptr, RecordBrokenTexts(c.language, "Ann & Bob", RecordOutcome{c.kind, 50}, 45));
     EXPECT_EQ(window.findChild<QLabel*>("lblProficiat")->text(), c.proficiat);
     EXPECT_EQ(window.findChild<QLabel*>("lblTekst")->text(), c.tekst);
     EXPECT_EQ(window.findChild<QPushButton*>("cmdSluit")->text(), "!WOW!");
@@ -51,8 +51,9 @@ TEST(frmGewonnen, CongratulatesThePlayerByName) {
     const char* proficiat;
     const char* uitgespeeld;
   };
-  for (const Case& c : {Case{0, "Proficiat Ann & Bob!", "Je hebt Tumbrix 2004 volledig uitgespeeld!"},
-                        Case{1, "Congratulations Ann & Bob!", "You finished Tumbrix 2004 completely!"}}) {
+  for (const Case& c :
+       {Case{0, "Proficiat Ann & Bob!", "Je hebt Tumbrix 2004 volledig uitgespeeld!"},
+        Case{1, "Congratulations Ann & Bob!", "You finished Tumbrix 2004 completely!"}}) {
     frmGewonnen window(nullptr, GameCompletedView{c.language, "Ann & Bob"});
     EXPECT_EQ(window.findChild<QLabel*>("lblProficiat")->text(), c.proficiat);
     EXPECT_EQ(window.findChild<QLabel*>("lblUitgespeeld")->text(), c.uitgespeeld);

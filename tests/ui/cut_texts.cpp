@@ -52,7 +52,8 @@ std::string CutTexts(const QWidget& window) {
         cut.push_back(Describe(label, label->text(), need));
       }
     } else if (!LabelTextFits(*label)) {
-      cut.push_back(Describe(label, label->text(), QFontMetrics(label->font()).size(0, label->text())));
+      cut.push_back(
+          Describe(label, label->text(), QFontMetrics(label->font()).size(0, label->text())));
     }
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {

@@ -69,9 +69,12 @@ TEST_F(KeuzesTest, EachStepWritesItsSetting) {
     for (const char k : r.keys) {
       // As the application delivers keys: to the control with the focus, else to the window.
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
-      if (k == '\n') QTest::keyClick(target, Qt::Key_Return);
-      else if (k == '\x1b') QTest::keyClick(target, Qt::Key_Escape);
-      else QTest::keyClick(target, k);
+      if (k == '\n')
+        QTest::keyClick(target, Qt::Key_Return);
+      else if (k == '\x1b')
+        QTest::keyClick(target, Qt::Key_Escape);
+      else
+        QTest::keyClick(target, k);
     }
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->QuitAnswer(), r.completed);
@@ -96,8 +99,7 @@ TEST_F(KeuzesTest, PagesFollowTheSteps) {
     EXPECT_EQ(PagesShown(*w), (std::vector<bool>{false, true, false, false}));
     EXPECT_EQ(w->cmbSpeler[2]->isEnabled(), two);
     EXPECT_EQ(w->lblNaam[2]->isEnabled(), two);
-    EXPECT_EQ(QApplication::focusWidget(), w->cmbSpeler[1])
-        << "the first name box takes the keys";
+    EXPECT_EQ(QApplication::focusWidget(), w->cmbSpeler[1]) << "the first name box takes the keys";
     QTest::mouseClick(w->cmdOk, Qt::LeftButton);
     EXPECT_EQ(PagesShown(*w), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(w->lblSpelmodus[2]->text(), two ? "Fastest wins" : "Always move on");

@@ -72,24 +72,24 @@ std::vector<QWidget*> OnePlayerGameTypeControls(const frmOpties& w) {
 }
 // Open whatever the state: language, start level, the new-game question, sound, input, art.
 std::vector<QWidget*> AlwaysOpenControls(const frmOpties& w) {
-  return {w.optLanguage[0], w.optLanguage[1], w.OptLevel[0],  w.chkSetOptionsInGame,
-          w.chkSound,       w.chkEnvironment, w.chkMusic,    w.cboJoysticks,
-          w.chkNostalgie,   w.cmdOk};
+  return {w.optLanguage[0], w.optLanguage[1], w.OptLevel[0],  w.chkSetOptionsInGame, w.chkSound,
+          w.chkEnvironment, w.chkMusic,       w.cboJoysticks, w.chkNostalgie,        w.cmdOk};
 }
 
 void ExpectEnabled(const std::vector<QWidget*>& controls, bool enabled) {
-  for (const QWidget* c : controls) EXPECT_EQ(c->isEnabled(), enabled) << c->objectName().toStdString();
+  for (const QWidget* c : controls)
+    EXPECT_EQ(c->isEnabled(), enabled) << c->objectName().toStdString();
 }
 
 TEST_F(OptiesTest, PlayersAndGameTypesOpenOnlyOutsideAGameWithoutTheNewGameWindow) {
   const EnableCase cases[] = {
-      {false, false, false, true, false, true}, {false, false, true, true, true, false},
+      {false, false, false, true, false, true},  {false, false, true, true, true, false},
       {false, true, false, false, false, false}, {false, true, true, false, false, false},
       {true, false, false, false, false, false}, {true, false, true, false, false, false},
   };
   for (const EnableCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "A=" << c.gameActive << " O=" << c.optionsAtNewGame
-                                      << " T=" << c.twoPlayers);
+    SCOPED_TRACE(::testing::Message()
+                 << "A=" << c.gameActive << " O=" << c.optionsAtNewGame << " T=" << c.twoPlayers);
     game.state.GameActive = c.gameActive;
     game.settings.OptionsAtNewGame = c.optionsAtNewGame;
     game.settings.TwoPlayers = c.twoPlayers;
@@ -241,7 +241,8 @@ TEST_F(OptiesTest, SoundSwitchesActAtOnce) {
   w->chkMusic->click();
   w->chkEnvironment->click();
   w->chkSound->click();
-  EXPECT_EQ(game.events, (std::vector<std::string>{"music stopped", "music restarted", "loop off"}));
+  EXPECT_EQ(game.events,
+            (std::vector<std::string>{"music stopped", "music restarted", "loop off"}));
   EXPECT_FALSE(game.settings.EnvironmentOn);
   EXPECT_FALSE(game.settings.SoundOn);
   EXPECT_FALSE(w->scrollVolume[0]->isEnabled());
@@ -266,7 +267,8 @@ TEST_F(OptiesTest, TheArtSetSwitchesAtOnce) {
   game.events.clear();
   w->chkNostalgie->click();
   EXPECT_EQ(game.state.ArtFolder, "2004/");
-  EXPECT_TRUE(std::find(game.events.begin(), game.events.end(), "board surface") != game.events.end());
+  EXPECT_TRUE(std::find(game.events.begin(), game.events.end(), "board surface") !=
+              game.events.end());
 }
 
 // However it is closed: the names as typed become the players' names and go, trimmed, into

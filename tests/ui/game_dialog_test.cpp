@@ -50,7 +50,10 @@ TEST(SetFormAlpha, RangeAndResult) {
 }
 
 TEST(ShownText, AmpersandsFollowTheAccessKeyRules) {
-  struct Case { const char* caption; const char* shown; };
+  struct Case {
+    const char* caption;
+    const char* shown;
+  };
   for (const Case& c : {Case{"Tom && Jerry", "Tom & Jerry"}, Case{"&Opties", "Opties"},
                         Case{"A&&&B", "A&B"}, Case{"end&", "end&"}, Case{"", ""}}) {
     EXPECT_EQ(ShownText(c.caption), QString(c.shown)) << c.caption;

@@ -36,7 +36,8 @@ TEST_F(GameWindowsTest, TheOptionsWindowStaysOpenOnceAndClosesAtProgramEnd) {
   windows.ShowOptions();
   EXPECT_EQ(windows.OpenOptions(), options);
   int shown = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) shown += dynamic_cast<frmOpties*>(w) && w->isVisible();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    shown += dynamic_cast<frmOpties*>(w) && w->isVisible();
   EXPECT_EQ(shown, 1);
 
   options->cmbSpeler[1]->setEditText("Zoe");

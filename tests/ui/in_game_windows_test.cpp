@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "game_windows_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/frmCredits.h"
 #include "ui/frmEindScores.h"
 #include "ui/frmGewonnen.h"
@@ -16,8 +18,6 @@
 #include "ui/frmPauze.h"
 #include "ui/frmQuit.h"
 #include "ui/frmRecordGebroken.h"
-#include "support/temp_folder.h"
-#include "game_windows_fixture.h"
 #include "ui/frmTussenLevels.h"
 #include "window_keys.h"
 
@@ -96,7 +96,8 @@ TEST(AnyCharacterKey, ClosesTheWaitingWindows) {
          view.endOfGame = false;
          return std::make_unique<frmEindScores>(nullptr, view, folder.AppPath());
        }},
-      {"frmGratis", [&folder] { return std::make_unique<frmGratis>(nullptr, 1, folder.AppPath()); }},
+      {"frmGratis",
+       [&folder] { return std::make_unique<frmGratis>(nullptr, 1, folder.AppPath()); }},
   };
   struct Case {
     std::vector<Stroke> strokes;
@@ -185,7 +186,8 @@ TEST_F(GameWindowsAnswers, ComeBackToTheGame) {
     std::vector<Stroke> strokes;
     bool answer;  // quit, or play the level
   };
-  for (const Case& c : {Case{{Char('j')}, true}, Case{{Char('n')}, false}, Case{{CloseBox()}, false}}) {
+  for (const Case& c :
+       {Case{{Char('j')}, true}, Case{{Char('n')}, false}, Case{{CloseBox()}, false}}) {
     const auto typing = TypeIntoNextWindow(c.strokes);
     EXPECT_EQ(windows.AskQuit(), c.answer) << Describe(c.strokes);
     EXPECT_EQ(typing->window, "frmQuit");
@@ -196,7 +198,8 @@ TEST_F(GameWindowsAnswers, ComeBackToTheGame) {
     EXPECT_EQ(windows.ShowLevelIntro(LevelIntroView{}), c.answer) << Describe(c.strokes);
     EXPECT_EQ(typing->window, "frmTussenLevels");
   }
-  for (const auto show : {&GameWindows::ShowPause, &GameWindows::ShowHelp, &GameWindows::ShowCredits}) {
+  for (const auto show :
+       {&GameWindows::ShowPause, &GameWindows::ShowHelp, &GameWindows::ShowCredits}) {
     const auto typing = TypeIntoNextWindow({Char('z')});
     (windows.*show)();
     EXPECT_TRUE(typing->closedByStrokes) << typing->window.toStdString();

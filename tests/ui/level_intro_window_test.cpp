@@ -81,13 +81,20 @@ TEST(frmTussenLevels, ShowsTheGameFiguresInEnglish) {
   EXPECT_EQ(window.findChild<QLabel*>("lblScore(0)")->palette().color(QPalette::WindowText),
             QColor(255, 255, 192));
   const std::pair<const char*, const char*> texts[] = {
-      {"lblLevel", "Level:"},         {"lblVerdieping", "7"},
-      {"lblVlag", "Flags:"},          {"lblVlaggen", "3"},
-      {"lblBom", "Bombs:"},           {"lblBommen", "2"},
-      {"lblTime", "Time:"},           {"lblTijd", "90 sec."},
-      {"lblJouwRecord", "Your best time:"}, {"lblJouwRecordTijd", "40 sec."},
-      {"lblRecord", "Best time:"},    {"lblRecordTijd", "35 sec."},
-      {"lblOpmerking", "GOOD LUCK!"}, {"cmdNee", "Quit"},
+      {"lblLevel", "Level:"},
+      {"lblVerdieping", "7"},
+      {"lblVlag", "Flags:"},
+      {"lblVlaggen", "3"},
+      {"lblBom", "Bombs:"},
+      {"lblBommen", "2"},
+      {"lblTime", "Time:"},
+      {"lblTijd", "90 sec."},
+      {"lblJouwRecord", "Your best time:"},
+      {"lblJouwRecordTijd", "40 sec."},
+      {"lblRecord", "Best time:"},
+      {"lblRecordTijd", "35 sec."},
+      {"lblOpmerking", "GOOD LUCK!"},
+      {"cmdNee", "Quit"},
       {"cmdJa", "Play!"},
   };
   for (const auto& [name, text] : texts) EXPECT_EQ(TextOf(window, name), text) << name;
@@ -103,11 +110,16 @@ TEST(frmTussenLevels, DutchCaptionsAndBothPlayers) {
   v.opmerking = "Rock && Roll";
   frmTussenLevels window(nullptr, v);
   const std::pair<const char*, const char*> texts[] = {
-      {"lblSpeler", "Maak je klaar, Cy"}, {"lblLevel", "Wereld:"},
-      {"lblVlag", "Vlaggen:"},            {"lblBom", "Bommen:"},
-      {"lblTime", "Tijd:"},               {"lblJouwRecord", "Jouw beste tijd:"},
-      {"lblRecord", "Beste tijd:"},       {"lblOpmerking", "Rock & Roll"},
-      {"lblScore(1)", "345"},             {"cmdNee", "Stoppen"},
+      {"lblSpeler", "Maak je klaar, Cy"},
+      {"lblLevel", "Wereld:"},
+      {"lblVlag", "Vlaggen:"},
+      {"lblBom", "Bommen:"},
+      {"lblTime", "Tijd:"},
+      {"lblJouwRecord", "Jouw beste tijd:"},
+      {"lblRecord", "Beste tijd:"},
+      {"lblOpmerking", "Rock & Roll"},
+      {"lblScore(1)", "345"},
+      {"cmdNee", "Stoppen"},
       {"cmdJa", "Spelen!"},
   };
   for (const auto& [name, text] : texts) EXPECT_EQ(TextOf(window, name), text) << name;

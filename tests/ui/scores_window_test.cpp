@@ -17,7 +17,6 @@ namespace {
 
 class ScoresWindowTest : public GameWindowsFixture {
  protected:
-
   // Shows the window through the game's window interface, reads it, and closes it by Enter.
   std::vector<std::pair<QString, QString>> ShowAndRead(const EndScoresView& view) {
     std::vector<std::pair<QString, QString>> rows;
@@ -25,8 +24,9 @@ class ScoresWindowTest : public GameWindowsFixture {
       auto* window = QApplication::activeModalWidget();
       if (window == nullptr) return;
       for (int i = 0; i < 10; ++i) {
-        rows.emplace_back(window->findChild<QLabel*>(QString("lblHighScoreNaam(%1)").arg(i))->text(),
-                          window->findChild<QLabel*>(QString("lblHighScore(%1)").arg(i))->text());
+        rows.emplace_back(
+            window->findChild<QLabel*>(QString("lblHighScoreNaam(%1)").arg(i))->text(),
+            window->findChild<QLabel*>(QString("lblHighScore(%1)").arg(i))->text());
       }
       for (int i = 0; i < 2; ++i) {
         const QLabel* caption = window->findChild<QLabel*>(QString("lblScoreSpeler(%1)").arg(i));

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "cut_texts.h"
-#include "support/fake_ports.h"
-#include "support/temp_folder.h"
 #include "game/label_text.h"
 #include "game/level_screens.h"
+#include "support/fake_ports.h"
+#include "support/temp_folder.h"
 #include "ui/frmCredits.h"
 #include "ui/frmEindScores.h"
 #include "ui/frmGewonnen.h"
@@ -91,7 +91,8 @@ std::vector<std::string> OutsideTheWindow(QWidget& window) {
   for (QWidget* control : window.findChildren<QWidget*>()) {
     // The scores heading is specified 30 twips wider than the window; it is centred.
     if (control->objectName() == "lblHighscores" || control->objectName() == "lblScores") continue;
-    if (!window.rect().contains(control->geometry())) outside.push_back(control->objectName().toStdString());
+    if (!window.rect().contains(control->geometry()))
+      outside.push_back(control->objectName().toStdString());
   }
   return outside;
 }
@@ -109,7 +110,8 @@ LevelIntroView Intro(int language, const Names& names) {
   v.scoreSpeler = {"Score " + LabelText(names.one) + ":", "Score " + LabelText(names.two) + ":"};
   v.score = {"18765", "18765"};
   v.bommen = "12";
-  v.opmerking = language == 0 ? "Over de brug, door het vuur en weer terug naar huis" : "GOOD LUCK!";
+  v.opmerking =
+      language == 0 ? "Over de brug, door het vuur en weer terug naar huis" : "GOOD LUCK!";
   v.tijd = "255 sec.";
   v.jouwRecordTijd = "255 sec.";
   v.recordTijd = "255 sec.";
@@ -133,16 +135,16 @@ using Make = std::function<std::unique_ptr<QDialog>(int language, const std::str
 
 const std::vector<std::pair<const char*, Make>>& AllWindows() {
   static const std::vector<std::pair<const char*, Make>> windows = {
-      {"frmPauze",
-       [](int l, const std::string&, const Names&) { return std::make_unique<frmPauze>(nullptr, l); }},
-      {"frmQuit",
-       [](int l, const std::string&, const Names&) { return std::make_unique<frmQuit>(nullptr, l); }},
+      {"frmPauze", [](int l, const std::string&,
+                      const Names&) { return std::make_unique<frmPauze>(nullptr, l); }},
+      {"frmQuit", [](int l, const std::string&,
+                     const Names&) { return std::make_unique<frmQuit>(nullptr, l); }},
       {"frmInfo",
        [](int l, const std::string&, const Names&) {
          return std::make_unique<frmInfo>(nullptr, InfoView{l, "75", "12", "255 sec.", "18765"});
        }},
-      {"frmHelp",
-       [](int l, const std::string&, const Names&) { return std::make_unique<frmHelp>(nullptr, l); }},
+      {"frmHelp", [](int l, const std::string&,
+                     const Names&) { return std::make_unique<frmHelp>(nullptr, l); }},
       {"frmTussenLevels",
        [](int l, const std::string&, const Names& n) {
          return std::make_unique<frmTussenLevels>(nullptr, Intro(l, n));
@@ -161,12 +163,10 @@ const std::vector<std::pair<const char*, Make>>& AllWindows() {
          return std::make_unique<frmRecordGebroken>(
              nullptr, RecordBrokenTexts(l, n.two, RecordOutcome{RecordKind::Absolute, 254}, 253));
        }},
-      {"frmCredits",
-       [](int l, const std::string&, const Names&) { return std::make_unique<frmCredits>(nullptr, l); }},
-      {"frmGratis",
-       [](int l, const std::string& appPath, const Names&) {
-         return std::make_unique<frmGratis>(nullptr, l, appPath);
-       }},
+      {"frmCredits", [](int l, const std::string&,
+                        const Names&) { return std::make_unique<frmCredits>(nullptr, l); }},
+      {"frmGratis", [](int l, const std::string& appPath,
+                       const Names&) { return std::make_unique<frmGratis>(nullptr, l, appPath); }},
   };
   return windows;
 }

@@ -1,5 +1,6 @@
 #include "window_keys.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -7,7 +8,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace tumbrix::testing {
 

@@ -21,7 +21,9 @@ struct Stroke {
 };
 inline Stroke Key(Qt::Key key) { return {Stroke::Kind::Key, key, 0, {}}; }
 inline Stroke Char(char c) { return {Stroke::Kind::Character, Qt::Key_unknown, c, {}}; }
-inline Stroke Click(const char* button) { return {Stroke::Kind::Click, Qt::Key_unknown, 0, button}; }
+inline Stroke Click(const char* button) {
+  return {Stroke::Kind::Click, Qt::Key_unknown, 0, button};
+}
 inline Stroke CloseBox() { return {Stroke::Kind::CloseBox, Qt::Key_unknown, 0, {}}; }
 
 // The text of a label or button of the window, found by its name.
@@ -32,7 +34,7 @@ std::string Describe(const std::vector<Stroke>& strokes);
 
 // What became of the modal window that was open when the strokes were typed.
 struct Typing {
-  bool shown = false;         // a modal window was open to type into
+  bool shown = false;  // a modal window was open to type into
   bool closedByStrokes = false;
   QString window;             // its objectName
   QString focusAfterStrokes;  // objectName of the focused control after the last stroke

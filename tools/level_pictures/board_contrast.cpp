@@ -65,7 +65,9 @@ BoardGreys MeasureGreys(const QImage& board, const LevelSource& level) {
       const char ch = level.map[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       const int kind = ch == '.' ? 0 : ch == '+' ? 1 : ch == '#' ? 2 : -1;
       // The ball and the lift stand over the cells of '@' and '=' and the cell above the lift.
-      const bool covered = r + 1 < 10 && level.map[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(c)] == '=';
+      const bool covered =
+          r + 1 < 10 &&
+          level.map[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(c)] == '=';
       if (kind < 0 || covered) continue;
       sums[kind] += CellGrey(board, c, r);
       ++counts[kind];

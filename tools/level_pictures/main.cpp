@@ -1,6 +1,7 @@
 // level_pictures: the pictures of the level verifier (Qt Gui; the verifier itself needs none).
-//   level_pictures curve FOLDER OUT.png              fastest wins and limits over the folder's levels
-//   level_pictures contrast GAMEDIR SOURCE.txt...    grey levels of empty cells, breakable and
+//   level_pictures curve FOLDER OUT.png              fastest wins and limits over the folder's
+//   levels level_pictures contrast GAMEDIR SOURCE.txt...    grey levels of empty cells, breakable
+//   and
 //                                                    solid walls on each composed board, both art
 //                                                    sets; fails when a board is hard to read
 //   level_pictures board GAMEDIR 1994|2004 SOURCE.txt OUT.png   the composed board
@@ -64,15 +65,17 @@ int Contrast(const std::string& gameDir, const std::vector<std::string>& sources
       const pictures::BoardGreys g = pictures::MeasureGreys(*board, level);
       const bool ok = pictures::Readable(g);
       status |= ok ? 0 : 1;
-      std::printf("| %s | %.4s | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %s |\n", source.c_str(), art,
-                  g.empty, g.brick, g.wall, g.EmptyToWall(), g.hasBrick ? g.BrickToWall() : 0.0,
-                  g.hasBrick ? g.BrickToEmpty() : 0.0, ok ? "" : "HARD TO READ");
+      std::printf("| %s | %.4s | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %s |\n", source.c_str(),
+                  art, g.empty, g.brick, g.wall, g.EmptyToWall(),
+                  g.hasBrick ? g.BrickToWall() : 0.0, g.hasBrick ? g.BrickToEmpty() : 0.0,
+                  ok ? "" : "HARD TO READ");
     }
   }
   return status;
 }
 
-int Board(const std::string& gameDir, const std::string& art, const std::string& source, const std::string& out) {
+int Board(const std::string& gameDir, const std::string& art, const std::string& source,
+          const std::string& out) {
   LevelSource level;
   if (!Parse(source, level)) return 1;
   const auto board = pictures::ComposeBoard(gameDir, art + "/", level, LevelNumber(source));
@@ -90,7 +93,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 3 && args[0] == "curve") return Curve(args[1], args[2]);
-  if (args.size() >= 3 && args[0] == "contrast") return Contrast(args[1], {args.begin() + 2, args.end()});
+  if (args.size() >= 3 && args[0] == "contrast")
+    return Contrast(args[1], {args.begin() + 2, args.end()});
   if (args.size() == 5 && args[0] == "board") return Board(args[1], args[2], args[3], args[4]);
   std::fprintf(stderr,
                "usage: level_pictures curve FOLDER OUT.png\n"

@@ -9,6 +9,7 @@
 
 namespace tumbrix::pictures {
 
-QImage DrawWinCurve(const std::vector<verifier::LevelFacts>& levels, const verifier::FolderRules& rules);
+QImage DrawWinCurve(const std::vector<verifier::LevelFacts>& levels,
+                    const verifier::FolderRules& rules);
 
 }  // namespace tumbrix::pictures

@@ -26,7 +26,8 @@ std::optional<FolderRules> RulesOf(const std::string& folder) {
 }
 
 std::string FolderOfSource(const std::string& sourcePath) {
-  const std::string parent = fs::absolute(sourcePath).lexically_normal().parent_path().generic_string();
+  const std::string parent =
+      fs::absolute(sourcePath).lexically_normal().parent_path().generic_string();
   for (const std::string folder : {"2004/Extreem", "2004", "1994"}) {
     if (parent == folder || parent.ends_with("/" + folder)) return folder;
   }
@@ -98,7 +99,8 @@ LevelFacts FactsOf(const std::string& sourcePath, int number, const FolderRules&
       continue;
     }
     proven.insert({tape.difficulty, tape.mirror});
-    if (tape.difficulty == rules.difficulties.back()) facts.fastestWin = std::max(facts.fastestWin, replay.secondsUsed);
+    if (tape.difficulty == rules.difficulties.back())
+      facts.fastestWin = std::max(facts.fastestWin, replay.secondsUsed);
   }
   facts.allTapesWin = !lost;
   for (int difficulty : rules.difficulties) {
@@ -106,7 +108,8 @@ LevelFacts FactsOf(const std::string& sourcePath, int number, const FolderRules&
       if (!proven.contains({difficulty, mirror})) {
         facts.allTapesWin = false;
         if (facts.problem.empty()) {
-          facts.problem = "not proven at difficulty " + std::to_string(difficulty) + (mirror ? " mirrored" : "");
+          facts.problem = "not proven at difficulty " + std::to_string(difficulty) +
+                          (mirror ? " mirrored" : "");
         }
       }
     }
@@ -171,28 +174,34 @@ std::string ReportTable(const std::vector<LevelFacts>& levels, const FolderRules
   std::ostringstream out;
   char line[512];
   out << "Folder " << rules.folder << ": limits " << rules.minRatio << "x to " << rules.maxRatio
-      << "x the fastest win, at least " << rules.margin << " s more (proposal " << rules.factor << "x)\n\n";
-  out << "| level | title | fastest win (s) | limit (s) | ratio | flags | bombs | bricks | deadly tile | lift | |\n";
+      << "x the fastest win, at least " << rules.margin << " s more (proposal " << rules.factor
+      << "x)\n\n";
+  out << "| level | title | fastest win (s) | limit (s) | ratio | flags | bombs | bricks | deadly "
+         "tile | lift | |\n";
   out << "|---:|---|---:|---:|---:|---:|---:|---:|---|---|---|\n";
   for (const LevelFacts& f : levels) {
     const Elements& e = f.elements;
     const double ratio = f.fastestWin > 0 ? static_cast<double>(f.level.time) / f.fastestWin : 0;
     std::string note;
-    if (!f.allTapesWin) note = f.problem;
-    else if (!LimitKeepsRules(f.level.time, f.fastestWin, rules)) note = "limit outside the rules";
-    std::snprintf(line, sizeof line, "| %d | %s | %d | %d | %.1f | %d | %d | %d | %s | %s | %s |\n", f.number,
-                  f.level.title.c_str(), f.fastestWin, f.level.time, ratio, e.flags, e.bombs, e.bricks,
-                  e.hazards > 0 ? (HazardName(e.hazardSet) + " " + std::to_string(e.hazards)).c_str() : "",
-                  e.lift ? "yes" : "", note.c_str());
+    if (!f.allTapesWin)
+      note = f.problem;
+    else if (!LimitKeepsRules(f.level.time, f.fastestWin, rules))
+      note = "limit outside the rules";
+    std::snprintf(
+        line, sizeof line, "| %d | %s | %d | %d | %.1f | %d | %d | %d | %s | %s | %s |\n", f.number,
+        f.level.title.c_str(), f.fastestWin, f.level.time, ratio, e.flags, e.bombs, e.bricks,
+        e.hazards > 0 ? (HazardName(e.hazardSet) + " " + std::to_string(e.hazards)).c_str() : "",
+        e.lift ? "yes" : "", note.c_str());
     out << line;
   }
   const FolderSummary s = Summarise(levels);
-  std::snprintf(line, sizeof line,
-                "\n%d levels. Levels with water %d, fire %d, electricity %d, laser %d; with bombs %d; "
-                "with a lift %d.\nMedian fastest win of levels 1..15: %.1f s, of levels 61..75: %.1f s "
-                "(%.1fx).\n",
-                s.levels, s.water, s.fire, s.electricity, s.laser, s.bombs, s.lifts, s.medianFirst,
-                s.medianLast, s.medianFirst > 0 ? s.medianLast / s.medianFirst : 0.0);
+  std::snprintf(
+      line, sizeof line,
+      "\n%d levels. Levels with water %d, fire %d, electricity %d, laser %d; with bombs %d; "
+      "with a lift %d.\nMedian fastest win of levels 1..15: %.1f s, of levels 61..75: %.1f s "
+      "(%.1fx).\n",
+      s.levels, s.water, s.fire, s.electricity, s.laser, s.bombs, s.lifts, s.medianFirst,
+      s.medianLast, s.medianFirst > 0 ? s.medianLast / s.medianFirst : 0.0);
   out << line;
   return out.str();
 }

@@ -43,8 +43,9 @@ struct LevelFacts {
   // The slowest of the tapes' wins at the difficulty that plays with the file's limit, in the
   // seconds the game records; 0 when no tape wins there.
   int fastestWin = 0;
-  bool allTapesWin = false;  // every tape wins, and every difficulty of the folder is proven both ways
-  std::string problem;       // why not, for the report
+  bool allTapesWin =
+      false;            // every tape wins, and every difficulty of the folder is proven both ways
+  std::string problem;  // why not, for the report
 };
 
 // Reads a level source and its tapes and replays them.

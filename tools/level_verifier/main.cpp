@@ -68,13 +68,18 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
     // The difficulties that share the lift's rule share one search; the replay proves each.
     std::vector<std::vector<int>> groups;
     for (int difficulty : rules->difficulties) {
-      if (!groups.empty() && (groups.back().front() < 3) == (difficulty < 3)) groups.back().push_back(difficulty);
-      else groups.push_back({difficulty});
+      if (!groups.empty() && (groups.back().front() < 3) == (difficulty < 3))
+        groups.back().push_back(difficulty);
+      else
+        groups.push_back({difficulty});
     }
     for (const std::vector<int>& group : groups) {
-      if (verbose) std::fprintf(stderr, "%s difficulty %d mirror %s\n", source.c_str(), group.front(), MirrorName(mirror));
+      if (verbose)
+        std::fprintf(stderr, "%s difficulty %d mirror %s\n", source.c_str(), group.front(),
+                     MirrorName(mirror));
       const tumbrix::LevelData level = tumbrix::ReadLevel(bytes, mirror);
-      const SearchResult found = FindFastestWin(level, group.front(), mirror, improve, rungs, verbose);
+      const SearchResult found =
+          FindFastestWin(level, group.front(), mirror, improve, rungs, verbose);
       for (int difficulty : group) {
         if (!found.tape) continue;
         SolutionTape tape = *found.tape;
@@ -82,7 +87,8 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
         if (!consider(tape)) {
           const auto replay = tumbrix::testing::ReplayTape(bytes, tape);
           std::printf("%s difficulty %d mirror %s: the win found takes %d s, the limit is %d\n",
-                      source.c_str(), difficulty, MirrorName(mirror), replay.secondsUsed, replay.timeLimit);
+                      source.c_str(), difficulty, MirrorName(mirror), replay.secondsUsed,
+                      replay.timeLimit);
         }
       }
     }
@@ -92,13 +98,15 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
     for (bool mirror : {false, true}) {
       const auto it = best.find({difficulty, mirror});
       if (it == best.end()) {
-        std::printf("%s difficulty %d mirror %s: no win found\n", source.c_str(), difficulty, MirrorName(mirror));
+        std::printf("%s difficulty %d mirror %s: no win found\n", source.c_str(), difficulty,
+                    MirrorName(mirror));
         ++failures;
         continue;
       }
       const auto replay = tumbrix::testing::ReplayTape(bytes, it->second.first);
       std::printf("%s difficulty %d mirror %s: won in %d ticks, %d s of %d\n", source.c_str(),
-                  difficulty, MirrorName(mirror), replay.ticks, replay.secondsUsed, replay.timeLimit);
+                  difficulty, MirrorName(mirror), replay.ticks, replay.secondsUsed,
+                  replay.timeLimit);
       tapes.push_back(it->second.first);
     }
   }
@@ -118,7 +126,8 @@ int Check(const std::string& source) {
     const tumbrix::LevelData level = tumbrix::ReadLevel(bytes, mirror);
     for (const auto& [c, r] : OutOfReachAtStart(level)) {
       std::printf("%s%s: the %s at column %d, row %d looks out of reach\n", source.c_str(),
-                  mirror ? " mirrored" : "", level.Cell(c, r) == tumbrix::kTileExit ? "exit" : "flag", c, r);
+                  mirror ? " mirrored" : "",
+                  level.Cell(c, r) == tumbrix::kTileExit ? "exit" : "flag", c, r);
       status = 1;
     }
   }
@@ -126,7 +135,8 @@ int Check(const std::string& source) {
 }
 
 // The level's bytes and its stored tapes; nothing, having said why, when either cannot be read.
-std::optional<std::vector<SolutionTape>> LoadTapes(const std::string& source, std::vector<unsigned char>& bytes) {
+std::optional<std::vector<SolutionTape>> LoadTapes(const std::string& source,
+                                                   std::vector<unsigned char>& bytes) {
   if (!Compile(source, bytes)) return std::nullopt;
   std::string error;
   auto tapes = tumbrix::testing::ParseTapes(ReadText(TapePath(source)), error);
@@ -142,7 +152,8 @@ int Replay(const std::string& source) {
   for (const SolutionTape& tape : *tapes) {
     const auto replay = tumbrix::testing::ReplayTape(bytes, tape);
     std::printf("%s difficulty %d mirror %s: %s, %d s of %d\n", source.c_str(), tape.difficulty,
-                MirrorName(tape.mirror), replay.won ? "won" : "LOST", replay.secondsUsed, replay.timeLimit);
+                MirrorName(tape.mirror), replay.won ? "won" : "LOST", replay.secondsUsed,
+                replay.timeLimit);
     failures += replay.won ? 0 : 1;
   }
   return failures == 0 ? 0 : 1;
@@ -157,21 +168,27 @@ int Trace(const std::string& source, int difficulty, bool mirror) {
     if (tape.difficulty != difficulty || tape.mirror != mirror) continue;
     std::string keys;
     std::size_t next = 0;
-    const auto replay = tumbrix::testing::ReplayTape(bytes, tape, 20000, [&](const tumbrix::GameState& s, int tick) {
-      for (; next < tape.changes.size() && tape.changes[next].tick <= tick; ++next) {
-        const auto& c = tape.changes[next];
-        keys += std::string(c.down ? "+" : "-") + (c.key == tumbrix::SteeringKey::Left ? "L" : c.key == tumbrix::SteeringKey::Right ? "R" : "F");
-      }
-      if (tick % 8 != 0 && !s.Exiting) return;
-      std::printf("%5d cell %2d,%2d  v %3d,%3d  flags %d/%d bombs %d lift %4d %s\n", tick,
-                  tumbrix::ColumnOf(s.BallX), tumbrix::RowOf(s.BallY), s.BallVX, s.BallVY, s.FlagsTaken,
-                  s.FlagsTotal, s.BombsCarried, s.LiftY, keys.c_str());
-      keys.clear();
-    });
-    std::printf("%s after %d ticks, %d s\n", replay.won ? "won" : "lost", replay.ticks, replay.secondsUsed);
+    const auto replay = tumbrix::testing::ReplayTape(
+        bytes, tape, 20000, [&](const tumbrix::GameState& s, int tick) {
+          for (; next < tape.changes.size() && tape.changes[next].tick <= tick; ++next) {
+            const auto& c = tape.changes[next];
+            keys +=
+                std::string(c.down ? "+" : "-") + (c.key == tumbrix::SteeringKey::Left    ? "L"
+                                                   : c.key == tumbrix::SteeringKey::Right ? "R"
+                                                                                          : "F");
+          }
+          if (tick % 8 != 0 && !s.Exiting) return;
+          std::printf("%5d cell %2d,%2d  v %3d,%3d  flags %d/%d bombs %d lift %4d %s\n", tick,
+                      tumbrix::ColumnOf(s.BallX), tumbrix::RowOf(s.BallY), s.BallVX, s.BallVY,
+                      s.FlagsTaken, s.FlagsTotal, s.BombsCarried, s.LiftY, keys.c_str());
+          keys.clear();
+        });
+    std::printf("%s after %d ticks, %d s\n", replay.won ? "won" : "lost", replay.ticks,
+                replay.secondsUsed);
     return replay.won ? 0 : 1;
   }
-  std::cerr << source << ": no tape at difficulty " << difficulty << (mirror ? " mirrored" : "") << "\n";
+  std::cerr << source << ": no tape at difficulty " << difficulty << (mirror ? " mirrored" : "")
+            << "\n";
   return 1;
 }
 
@@ -240,11 +257,16 @@ int main(int argc, char** argv) {
   bool verbose = false, write = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--improve" && i + 1 < argc) improve = std::stoi(argv[++i]);
-    else if (arg == "--verbose") verbose = true;
-    else if (arg == "--rungs" && i + 1 < argc) rungs = std::stoi(argv[++i]);
-    else if (arg == "--write") write = true;
-    else args.push_back(arg);
+    if (arg == "--improve" && i + 1 < argc)
+      improve = std::stoi(argv[++i]);
+    else if (arg == "--verbose")
+      verbose = true;
+    else if (arg == "--rungs" && i + 1 < argc)
+      rungs = std::stoi(argv[++i]);
+    else if (arg == "--write")
+      write = true;
+    else
+      args.push_back(arg);
   }
   if (args.size() >= 2 && args[0] == "solve") {
     int status = 0;

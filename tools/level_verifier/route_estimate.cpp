@@ -54,8 +54,12 @@ using Graph = std::vector<std::vector<Edge>>;  // reversed: edges into each node
 class GraphBuilder {
  public:
   GraphBuilder(const Cells& cells, int liftColumn, int liftRow, bool generous, bool bombs)
-      : cells_(cells), liftColumn_(liftColumn), generous_(generous), bombs_(bombs),
-        ride_{RideRows(cells, liftColumn, liftRow, generous && bombs), RideRows(cells, liftColumn, liftRow, bombs)},
+      : cells_(cells),
+        liftColumn_(liftColumn),
+        generous_(generous),
+        bombs_(bombs),
+        ride_{RideRows(cells, liftColumn, liftRow, generous && bombs),
+              RideRows(cells, liftColumn, liftRow, bombs)},
         into_(kNodes) {}
 
   Graph Build() {
@@ -75,7 +79,8 @@ class GraphBuilder {
     return c == liftColumn_ && r >= rows.first && r <= rows.second;
   }
 
-  // Whether the ball can be in cell (c, r) in this layer, and what getting in costs beyond the move.
+  // Whether the ball can be in cell (c, r) in this layer, and what getting in costs beyond the
+  // move.
   bool Enter(int c, int r, int layer, int& extra) const {
     extra = 0;
     const int code = Code(c, r);
@@ -112,7 +117,8 @@ class GraphBuilder {
         if (generous_ || !Solid(Code(c + side, r))) Add(c, r, layer, c + side, r + 1, kDrift);
       }
     }
-    if (riding && r > ride_[static_cast<std::size_t>(layer)].first) Add(c, r, layer, c, r - 1, kLiftRow);
+    if (riding && r > ride_[static_cast<std::size_t>(layer)].first)
+      Add(c, r, layer, c, r - 1, kLiftRow);
   }
 
   const Cells& cells_;
@@ -180,7 +186,8 @@ std::uint64_t BoardKey(const Cells& cells) {
   return h;
 }
 
-RouteEstimate::RouteEstimate(int liftColumn, int liftRow) : liftColumn_(liftColumn), liftRow_(liftRow) {}
+RouteEstimate::RouteEstimate(int liftColumn, int liftRow)
+    : liftColumn_(liftColumn), liftRow_(liftRow) {}
 RouteEstimate::~RouteEstimate() = default;
 
 const RouteEstimate::Plan& RouteEstimate::PlanFor(const Cells& cells) {
@@ -227,7 +234,8 @@ std::unique_ptr<RouteEstimate::Plan> RouteEstimate::MakePlan(const Cells& raw) c
     for (const auto& target : targets) {
       const std::vector<int> dist = DistancesTo(generous, both(target));
       for (int cell = 0; cell < kCells; ++cell) {
-        if (dist[static_cast<std::size_t>(NodeOf(cell, 0))] >= kUnreachable) alive.reset(static_cast<std::size_t>(cell));
+        if (dist[static_cast<std::size_t>(NodeOf(cell, 0))] >= kUnreachable)
+          alive.reset(static_cast<std::size_t>(cell));
       }
     }
   }
@@ -244,14 +252,17 @@ std::unique_ptr<RouteEstimate::Plan> RouteEstimate::MakePlan(const Cells& raw) c
         NodeOf(plan->flags[static_cast<std::size_t>(from)], fromLayer))];
   };
   auto toExit = [&](int from, int fromLayer) {
-    return plan->toExit[static_cast<std::size_t>(NodeOf(plan->flags[static_cast<std::size_t>(from)], fromLayer))];
+    return plan->toExit[static_cast<std::size_t>(
+        NodeOf(plan->flags[static_cast<std::size_t>(from)], fromLayer))];
   };
   plan->after.assign(static_cast<std::size_t>(2 * k), kUnreachable);
   if (k > 0 && k <= kExactOrderFlags) {
     // best[set][2 * i + b]: from flag i (in set, taken last) to the exit over the flags not in set.
     const std::size_t sets = std::size_t{1} << k;
     std::vector<int> best(sets * static_cast<std::size_t>(2 * k), kUnreachable);
-    auto at = [&](std::size_t set, int node) -> int& { return best[set * static_cast<std::size_t>(2 * k) + static_cast<std::size_t>(node)]; };
+    auto at = [&](std::size_t set, int node) -> int& {
+      return best[set * static_cast<std::size_t>(2 * k) + static_cast<std::size_t>(node)];
+    };
     for (std::size_t set = sets; set-- > 1;) {
       for (int i = 0; i < k; ++i) {
         if (!(set & (std::size_t{1} << i))) continue;
@@ -274,7 +285,8 @@ std::unique_ptr<RouteEstimate::Plan> RouteEstimate::MakePlan(const Cells& raw) c
       }
     }
     for (int i = 0; i < k; ++i) {
-      for (int b = 0; b < 2; ++b) plan->after[static_cast<std::size_t>(2 * i + b)] = at(std::size_t{1} << i, 2 * i + b);
+      for (int b = 0; b < 2; ++b)
+        plan->after[static_cast<std::size_t>(2 * i + b)] = at(std::size_t{1} << i, 2 * i + b);
     }
   } else {
     // Many flags: always the nearest next.
@@ -292,8 +304,11 @@ std::unique_ptr<RouteEstimate::Plan> RouteEstimate::MakePlan(const Cells& raw) c
               if (l < cost) cost = l, next = j, nextLayer = b2;
             }
           }
-          if (next < 0) total = kUnreachable;
-          else taken[static_cast<std::size_t>(next)] = true, total += cost, at = next, layer = nextLayer;
+          if (next < 0)
+            total = kUnreachable;
+          else
+            taken[static_cast<std::size_t>(next)] = true, total += cost, at = next,
+            layer = nextLayer;
         }
         if (total < kUnreachable && toExit(at, layer) < kUnreachable) {
           plan->after[static_cast<std::size_t>(2 * i + b)] = total + toExit(at, layer);
@@ -304,11 +319,13 @@ std::unique_ptr<RouteEstimate::Plan> RouteEstimate::MakePlan(const Cells& raw) c
   return plan;
 }
 
-int RouteEstimate::CostToWin(const Cells& cells, int ballX, int ballY, int ballVX, int bombsCarried) {
+int RouteEstimate::CostToWin(const Cells& cells, int ballX, int ballY, int ballVX,
+                             int bombsCarried) {
   const Plan& plan = PlanFor(cells);
   if (!plan.exitExists) return kUnreachable;
   const int layer = bombsCarried > 0 ? 1 : 0;
-  const auto& alive = (bombsCarried > 0 || plan.bombsOnBoard) ? plan.aliveWithBomb : plan.aliveWithout;
+  const auto& alive =
+      (bombsCarried > 0 || plan.bombsOnBoard) ? plan.aliveWithBomb : plan.aliveWithout;
   const int c = ColumnOf(ballX), r = RowOf(ballY);
   if (!GameState::InGrid(c, r)) return kUnreachable;
   auto cellCost = [&](int cc, int rr) {
@@ -319,7 +336,8 @@ int RouteEstimate::CostToWin(const Cells& cells, int ballX, int ballY, int ballV
   // cells around it.
   int here = cellCost(c, r);
   if (here >= kUnreachable) {
-    for (auto [dc, dr] : {std::pair{0, -1}, {-1, 0}, {1, 0}}) here = std::min(here, cellCost(c + dc, r + dr) + kRoll);
+    for (auto [dc, dr] : {std::pair{0, -1}, {-1, 0}, {1, 0}})
+      here = std::min(here, cellCost(c + dc, r + dr) + kRoll);
   }
   const bool aliveHere = alive.test(static_cast<std::size_t>(Index(c, r))) ||
                          (Solid(cells[static_cast<std::size_t>(Index(c, r))]) &&
@@ -343,13 +361,14 @@ int RouteEstimate::CostToWin(const Cells& cells, int ballX, int ballY, int ballV
 namespace tumbrix::verifier {
 
 std::vector<std::pair<int, int>> RouteEstimate::OutOfReach(const Cells& cells, int ballX, int ballY,
-                                                          int bombsCarried) {
+                                                           int bombsCarried) {
   const Plan& plan = PlanFor(cells);
   const int node = NodeOf(Index(ColumnOf(ballX), RowOf(ballY)), bombsCarried > 0 ? 1 : 0);
   std::vector<std::pair<int, int>> out;
   for (std::size_t k = 0; k < plan.flags.size(); ++k) {
     const int cell = plan.flags[k];
-    if (std::min(plan.toFlag[2 * k][static_cast<std::size_t>(node)], plan.toFlag[2 * k + 1][static_cast<std::size_t>(node)]) >= kUnreachable) {
+    if (std::min(plan.toFlag[2 * k][static_cast<std::size_t>(node)],
+                 plan.toFlag[2 * k + 1][static_cast<std::size_t>(node)]) >= kUnreachable) {
       out.emplace_back(cell % kBoardColumns, cell / kBoardColumns);
     }
   }

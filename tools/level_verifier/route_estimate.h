@@ -34,7 +34,8 @@ class RouteEstimate {
   // The flags and the exit (as column, row) that the rolling, falling and riding reading of the
   // board cannot take the ball to from (x, y), bombs picked up on the way counted as enough: a
   // level with any is very likely a design slip.
-  std::vector<std::pair<int, int>> OutOfReach(const Cells& cells, int ballX, int ballY, int bombsCarried);
+  std::vector<std::pair<int, int>> OutOfReach(const Cells& cells, int ballX, int ballY,
+                                              int bombsCarried);
 
   // The plans kept for boards met so far (a board is its flags, bombs and walls).
   std::size_t BoardsKnown() const { return plans_.size(); }

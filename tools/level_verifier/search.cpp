@@ -35,7 +35,7 @@ struct Snapshot {
   int liftY, liftVY, liftPause;
   int flagsTaken, bombsCarried, timeLeft, timerMs, tick;
   bool onLift, grounded, started;
-  int trail;  // its step in the trail once kept
+  int trail;         // its step in the trail once kept
   TrailStep madeBy;  // the choice that led to it
 };
 
@@ -44,7 +44,8 @@ constexpr std::uint8_t kFireBit = 4;
 
 Snapshot Capture(const GameState& s, const LevelRun& run, int timerMs, int tick) {
   Snapshot n{};
-  for (std::size_t i = 0; i < s.cells.size(); ++i) n.cells[i] = static_cast<std::uint8_t>(s.cells[i]);
+  for (std::size_t i = 0; i < s.cells.size(); ++i)
+    n.cells[i] = static_cast<std::uint8_t>(s.cells[i]);
   n.ballX = s.BallX, n.ballY = s.BallY, n.ballVX = s.BallVX, n.ballVY = s.BallVY;
   n.liftY = s.LiftY, n.liftVY = s.LiftVY, n.liftPause = s.LiftPause;
   n.flagsTaken = s.FlagsTaken, n.bombsCarried = s.BombsCarried, n.timeLeft = s.TimeLeft;
@@ -68,8 +69,8 @@ void Restore(const Snapshot& n, GameState& s, LevelRun& run) {
 std::uint64_t Key(const Snapshot& n) {
   std::uint64_t h = BoardKey(n.cells);
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (int v : {n.ballX / 8, n.ballY / 8, n.ballVX / 2, n.ballVY / 3, n.liftY, n.liftVY, n.liftPause,
-                n.bombsCarried, static_cast<int>(n.onLift)}) {
+  for (int v : {n.ballX / 8, n.ballY / 8, n.ballVX / 2, n.ballVY / 3, n.liftY, n.liftVY,
+                n.liftPause, n.bombsCarried, static_cast<int>(n.onLift)}) {
     mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
   }
   return h;
@@ -106,9 +107,11 @@ class KeySet {
   std::size_t size_ = 0;
 };
 
-testing::SolutionTape TapeOf(const std::vector<TrailStep>& trail, int last, int difficulty, bool mirror) {
+testing::SolutionTape TapeOf(const std::vector<TrailStep>& trail, int last, int difficulty,
+                             bool mirror) {
   std::vector<const TrailStep*> path;
-  for (int i = last; trail[static_cast<std::size_t>(i)].parent >= 0; i = trail[static_cast<std::size_t>(i)].parent) {
+  for (int i = last; trail[static_cast<std::size_t>(i)].parent >= 0;
+       i = trail[static_cast<std::size_t>(i)].parent) {
     path.push_back(&trail[static_cast<std::size_t>(i)]);
   }
   testing::SolutionTape tape;
@@ -136,7 +139,8 @@ bool BrickNextTo(const Snapshot& n) {
   const int c = ColumnOf(n.ballX), r = RowOf(n.ballY);
   for (auto [dc, dr] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
     if (!GameState::InGrid(c + dc, r + dr)) continue;
-    if (n.cells[static_cast<std::size_t>(c + dc + kBoardColumns * (r + dr))] == kTileBrick) return true;
+    if (n.cells[static_cast<std::size_t>(c + dc + kBoardColumns * (r + dr))] == kTileBrick)
+      return true;
   }
   return false;
 }
@@ -165,7 +169,8 @@ void CompactTrail(std::vector<TrailStep>& trail, std::vector<Snapshot>& frontier
 
 }  // namespace
 
-SearchResult FindWin(const LevelData& level, int difficulty, bool mirror, const SearchLimits& limits) {
+SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
+                     const SearchLimits& limits) {
   GameState s;
   ApplyLevel(s, level, "");
   // The fastest win is sought under the longest limit a level can have.
@@ -212,8 +217,10 @@ SearchResult FindWin(const LevelData& level, int difficulty, bool mirror, const 
           ended = StepTick(s, settings, run, nullptr, nullptr) == TickResult::Ended;
           ++tick;
           timerMs += kVirtualTickMs;
-          if (tick == 1 && from.tick == 0) press();
-          else if (t == 0) s.KeyFire = false;  // the fire key is let go after one tick
+          if (tick == 1 && from.tick == 0)
+            press();
+          else if (t == 0)
+            s.KeyFire = false;  // the fire key is let go after one tick
           while (timerMs >= 1000) {
             timerMs -= 1000;
             CountDown(s, nullptr);
@@ -248,9 +255,10 @@ SearchResult FindWin(const LevelData& level, int difficulty, bool mirror, const 
     for (const auto& [cost, k] : ranked) {
       if (frontier.size() >= limits.beamWidth) break;
       const Snapshot& c = children[k];
-      const std::uint64_t bucket = BoardKey(c.cells) ^
-                                   (static_cast<std::uint64_t>(ColumnOf(c.ballX) * 16 + RowOf(c.ballY)) << 40) ^
-                                   (static_cast<std::uint64_t>(c.bombsCarried) << 56);
+      const std::uint64_t bucket =
+          BoardKey(c.cells) ^
+          (static_cast<std::uint64_t>(ColumnOf(c.ballX) * 16 + RowOf(c.ballY)) << 40) ^
+          (static_cast<std::uint64_t>(c.bombsCarried) << 56);
       if (++perCell[bucket] > limits.perCell) continue;
       frontier.push_back(c);
       frontier.back().trail = static_cast<int>(trail.size());
@@ -273,12 +281,8 @@ std::vector<std::pair<int, int>> OutOfReachAtStart(const LevelData& level) {
 
 std::vector<SearchLimits> SearchLadder() {
   return {
-      {4, 9800, 1500, 16},
-      {4, 9800, 5000, 32},
-      {2, 9800, 4000, 32},
-      {8, 9800, 4000, 32},
-      {3, 9800, 12000, 48},
-      {4, 9800, 30000, 96},
+      {4, 9800, 1500, 16}, {4, 9800, 5000, 32},  {2, 9800, 4000, 32},
+      {8, 9800, 4000, 32}, {3, 9800, 12000, 48}, {4, 9800, 30000, 96},
   };
 }
 
@@ -287,16 +291,19 @@ SearchResult FindFastestWin(const LevelData& level, int difficulty, bool mirror,
   SearchResult best;
   int more = -1;
   std::vector<SearchLimits> ladder = SearchLadder();
-  if (rungs > 0 && rungs < static_cast<int>(ladder.size())) ladder.resize(static_cast<std::size_t>(rungs));
+  if (rungs > 0 && rungs < static_cast<int>(ladder.size()))
+    ladder.resize(static_cast<std::size_t>(rungs));
   for (const SearchLimits& limits : ladder) {
     const auto start = std::chrono::steady_clock::now();
     SearchResult found = FindWin(level, difficulty, mirror, limits);
     if (verbose) {
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      std::fprintf(stderr, "  %d ticks a choice, beam %zu: %s after %zu states, %.1f s\n",
-                   limits.ticksPerChoice, limits.beamWidth,
-                   found.tape ? ("won in " + std::to_string(found.ticks) + " ticks").c_str() : "no win",
-                   found.statesSeen, seconds);
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      std::fprintf(
+          stderr, "  %d ticks a choice, beam %zu: %s after %zu states, %.1f s\n",
+          limits.ticksPerChoice, limits.beamWidth,
+          found.tape ? ("won in " + std::to_string(found.ticks) + " ticks").c_str() : "no win",
+          found.statesSeen, seconds);
     }
     if (found.tape && (!best.tape || found.ticks < best.ticks)) best = found;
     if (best.tape && more < 0) more = improve;

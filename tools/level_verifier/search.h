@@ -26,7 +26,8 @@ struct SearchResult {
   std::size_t statesSeen = 0;
 };
 
-SearchResult FindWin(const LevelData& level, int difficulty, bool mirror, const SearchLimits& limits);
+SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
+                     const SearchLimits& limits);
 
 // Flags and the exit (column, row) that look out of reach from the start (route_estimate.h).
 std::vector<std::pair<int, int>> OutOfReachAtStart(const LevelData& level);

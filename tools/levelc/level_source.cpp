@@ -49,7 +49,8 @@ unsigned char CellByte(char ch) {
 
 bool ParseLevelSource(const std::string& text, LevelSource& level, std::string& error) {
   if (text.size() > kMaxLevelSourceBytes) {
-    error = "larger than a level source can be (" + std::to_string(kMaxLevelSourceBytes) + " bytes)";
+    error =
+        "larger than a level source can be (" + std::to_string(kMaxLevelSourceBytes) + " bytes)";
     return false;
   }
   std::istringstream in(text);
@@ -67,7 +68,8 @@ bool ParseLevelSource(const std::string& text, LevelSource& level, std::string& 
       }
       for (char ch : line) {
         if (std::string("#+.lov*@=").find(ch) == std::string::npos) {
-          error = "line " + std::to_string(lineNumber) + ": unknown cell '" + std::string(1, ch) + "'";
+          error =
+              "line " + std::to_string(lineNumber) + ": unknown cell '" + std::string(1, ch) + "'";
           return false;
         }
       }
@@ -84,18 +86,27 @@ bool ParseLevelSource(const std::string& text, LevelSource& level, std::string& 
     const std::string key = Trim(trimmed.substr(0, colon));
     const std::string value = Trim(trimmed.substr(colon + 1));
     bool ok = true;
-    if (key == "title") level.title = value;
-    else if (key == "colour") ok = ParseNumber(value, 0, 15, level.colour);
-    else if (key == "hazard") ok = ParseNumber(value, 1, 61, level.hazard);
-    else if (key == "flag") ok = ParseNumber(value, 1, 61, level.flag);
-    else if (key == "brick") ok = ParseNumber(value, 1, 61, level.brick);
-    else if (key == "wall") ok = ParseNumber(value, 1, 61, level.wall);
-    else if (key == "time") ok = ParseNumber(value, 1, 255, level.time);
+    if (key == "title")
+      level.title = value;
+    else if (key == "colour")
+      ok = ParseNumber(value, 0, 15, level.colour);
+    else if (key == "hazard")
+      ok = ParseNumber(value, 1, 61, level.hazard);
+    else if (key == "flag")
+      ok = ParseNumber(value, 1, 61, level.flag);
+    else if (key == "brick")
+      ok = ParseNumber(value, 1, 61, level.brick);
+    else if (key == "wall")
+      ok = ParseNumber(value, 1, 61, level.wall);
+    else if (key == "time")
+      ok = ParseNumber(value, 1, 255, level.time);
     else if (key == "lift") {
       ok = value == "up" || value == "down";
       level.liftDirection = value == "up" ? 0 : 1;
-    } else if (key == "map") inMap = true;
-    else ok = false;
+    } else if (key == "map")
+      inMap = true;
+    else
+      ok = false;
     if (!ok) {
       error = "line " + std::to_string(lineNumber) + ": bad '" + key + "'";
       return false;

@@ -11,11 +11,11 @@ namespace tumbrix {
 constexpr std::size_t kMaxLevelSourceBytes = 64 * 1024;
 
 struct LevelSource {
-  std::string title;  // UTF-8
-  int colour = 1;     // palette index 0..15
+  std::string title;                                // UTF-8
+  int colour = 1;                                   // palette index 0..15
   int hazard = 1, flag = 3, brick = 16, wall = 61;  // picture-set numbers 1..61
   int time = 90;
-  int liftDirection = 1;  // 0 up, 1 down
+  int liftDirection = 1;         // 0 up, 1 down
   std::vector<std::string> map;  // 10 rows of 16 characters
 };
 

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   }
   const auto bytes = tumbrix::CompileLevel(level);
   std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) {
     std::cerr << argv[2] << ": cannot write\n";
     return 1;

@@ -16,7 +16,9 @@ constexpr int kPatchW = 40, kPatchH = 48, kPatchOpacity = 96;
 int blend(int s, int d, int a) { return (s * a + d * (255 - a) + 127) / 255; }
 
 double channelStep(QRgb a, QRgb b) {
-  return (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
+  return (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+          std::abs(qBlue(a) - qBlue(b))) /
+         3.0;
 }
 
 }  // namespace
@@ -26,9 +28,10 @@ QImage blendedPatch(const QImage& picture, QRgb levelColour) {
   for (int y = 0; y < kPatchH; ++y)
     for (int x = 0; x < kPatchW; ++x) {
       const QRgb s = picture.pixel(x, y);
-      patch.setPixel(x, y, qRgb(blend(qRed(s), qRed(levelColour), kPatchOpacity),
-                                blend(qGreen(s), qGreen(levelColour), kPatchOpacity),
-                                blend(qBlue(s), qBlue(levelColour), kPatchOpacity)));
+      patch.setPixel(x, y,
+                     qRgb(blend(qRed(s), qRed(levelColour), kPatchOpacity),
+                          blend(qGreen(s), qGreen(levelColour), kPatchOpacity),
+                          blend(qBlue(s), qBlue(levelColour), kPatchOpacity)));
     }
   return patch;
 }
@@ -37,13 +40,15 @@ PatchFigures patchFigures(const QImage& patch) {
   const int w = patch.width(), h = patch.height();
   PatchFigures f;
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x + 1 < w; ++x) f.stepX += channelStep(patch.pixel(x, y), patch.pixel(x + 1, y));
+    for (int x = 0; x + 1 < w; ++x)
+      f.stepX += channelStep(patch.pixel(x, y), patch.pixel(x + 1, y));
     f.seamX += channelStep(patch.pixel(w - 1, y), patch.pixel(0, y));
   }
   f.stepX /= (w - 1) * h;
   f.seamX /= h;
   for (int x = 0; x < w; ++x) {
-    for (int y = 0; y + 1 < h; ++y) f.stepY += channelStep(patch.pixel(x, y), patch.pixel(x, y + 1));
+    for (int y = 0; y + 1 < h; ++y)
+      f.stepY += channelStep(patch.pixel(x, y), patch.pixel(x, y + 1));
     f.seamY += channelStep(patch.pixel(x, h - 1), patch.pixel(x, 0));
   }
   f.stepY /= w * (h - 1);
@@ -81,7 +86,8 @@ QImage overGrey(const QImage& picture, const QImage& mask) {
     for (int x = 0; x < picture.width(); ++x) {
       const QRgb s = picture.pixel(x, y);
       const int a = qGray(mask.pixel(x, y));
-      out.setPixel(x, y, qRgb(blend(qRed(s), 128, a), blend(qGreen(s), 128, a), blend(qBlue(s), 128, a)));
+      out.setPixel(x, y,
+                   qRgb(blend(qRed(s), 128, a), blend(qGreen(s), 128, a), blend(qBlue(s), 128, a)));
     }
   return out;
 }
@@ -96,7 +102,8 @@ double meanDifference(const QImage& a, const QImage& b) {
 double loopJump(const std::vector<QImage>& frames) {
   if (frames.size() < 2) return 0;
   double largest = 0;
-  for (size_t i = 0; i + 1 < frames.size(); ++i) largest = std::max(largest, meanDifference(frames[i], frames[i + 1]));
+  for (size_t i = 0; i + 1 < frames.size(); ++i)
+    largest = std::max(largest, meanDifference(frames[i], frames[i + 1]));
   const double wrap = meanDifference(frames.back(), frames.front());
   return largest > 0 ? wrap / largest : (wrap > 0 ? 1e9 : 0);
 }
@@ -104,40 +111,48 @@ double loopJump(const std::vector<QImage>& frames) {
 QString figuresReport() {
   QString out;
   const auto designs = allSetDesigns();
-  out += QStringLiteral("Backgrounds (2004 frame 00, top-left 40 x 48 blended at 96/255 over level colour 1):\n");
+  out += QStringLiteral(
+      "Backgrounds (2004 frame 00, top-left 40 x 48 blended at 96/255 over level colour 1):\n");
   out += QStringLiteral("set  stepX seamX ratio  stepY seamY ratio  spread  mean RGB\n");
   std::vector<PatchFigures> figures;
   for (int set : backgroundSets()) {
     const Frame f = renderFrame(designs[static_cast<size_t>(set)], 0, kFormat2004);
     const PatchFigures p = patchFigures(blendedPatch(f.picture, qRgb(0, 0, 128)));
     figures.push_back(p);
-    out += QString::asprintf("%02d  %5.2f %5.2f %5.2f  %5.2f %5.2f %5.2f  %6.2f  %3.0f %3.0f %3.0f\n", set, p.stepX,
-                             p.seamX, p.seamX / std::max(p.stepX, 0.01), p.stepY, p.seamY,
-                             p.seamY / std::max(p.stepY, 0.01), p.spread, p.meanR, p.meanG, p.meanB);
+    out += QString::asprintf(
+        "%02d  %5.2f %5.2f %5.2f  %5.2f %5.2f %5.2f  %6.2f  %3.0f %3.0f %3.0f\n", set, p.stepX,
+        p.seamX, p.seamX / std::max(p.stepX, 0.01), p.stepY, p.seamY,
+        p.seamY / std::max(p.stepY, 0.01), p.spread, p.meanR, p.meanG, p.meanB);
   }
   double closest = 1e9;
   int a = 0, b = 0;
   for (size_t i = 0; i < figures.size(); ++i)
     for (size_t j = i + 1; j < figures.size(); ++j) {
-      const double d = std::hypot(figures[i].meanR - figures[j].meanR, figures[i].meanG - figures[j].meanG,
-                                  figures[i].meanB - figures[j].meanB);
+      const double d =
+          std::hypot(figures[i].meanR - figures[j].meanR, figures[i].meanG - figures[j].meanG,
+                     figures[i].meanB - figures[j].meanB);
       if (d < closest) {
         closest = d;
         a = backgroundSets()[i];
         b = backgroundSets()[j];
       }
     }
-  out += QString::asprintf("closest two backgrounds: %02d and %02d, mean colours %.1f levels apart\n\n", a, b, closest);
+  out += QString::asprintf(
+      "closest two backgrounds: %02d and %02d, mean colours %.1f levels apart\n\n", a, b, closest);
 
-  out += QStringLiteral("Laser (set 30), share of the cell at least half opaque, least over the frames:\n");
+  out += QStringLiteral(
+      "Laser (set 30), share of the cell at least half opaque, least over the frames:\n");
   for (const auto& format : {kFormat2004, kFormat1994}) {
     double least = 1;
-    for (int k = 0; k < designs[30].frames; ++k) least = std::min(least, coverage(renderFrame(designs[30], k, format).mask));
+    for (int k = 0; k < designs[30].frames; ++k)
+      least = std::min(least, coverage(renderFrame(designs[30], k, format).mask));
     out += QString::asprintf("  %s: %.0f %%\n", format.folder, 100 * least);
   }
-  out += QStringLiteral("\nLoops: change from the last frame to the first / largest change inside the loop:\n");
+  out += QStringLiteral(
+      "\nLoops: change from the last frame to the first / largest change inside the loop:\n");
   for (const auto& d : designs) {
-    if (d.frames < 2 || d.number == 5 || d.number == 7) continue;  // the explosion and the ball are no loops
+    if (d.frames < 2 || d.number == 5 || d.number == 7)
+      continue;  // the explosion and the ball are no loops
     out += QString::asprintf("  %02d %-52s", d.number, d.name.substr(0, 52).c_str());
     for (const auto& format : {kFormat2004, kFormat1994}) {
       std::vector<QImage> shown;
@@ -149,8 +164,8 @@ QString figuresReport() {
     }
     out += QLatin1Char('\n');
   }
-  out += QString::asprintf("\nExplosion: %d frames, %.3f s at 40 frames a second\n", designs[5].frames,
-                           designs[5].frames / 40.0);
+  out += QString::asprintf("\nExplosion: %d frames, %.3f s at 40 frames a second\n",
+                           designs[5].frames, designs[5].frames / 40.0);
   return out;
 }
 

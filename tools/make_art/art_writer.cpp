@@ -54,7 +54,8 @@ Frame render2004(const SetDesign& design, int frame, const ArtFormat& f) {
   QImage rgba = drawDesign(design, frame, f.width, f.height).convertToFormat(QImage::Format_ARGB32);
   Frame out{QImage(f.width, f.height, QImage::Format_RGB32), greyMask(f.width, f.height)};
   for (int y = 0; y < f.height; ++y)
-    for (int x = 0; x < f.width; ++x) out.mask.setPixel(x, y, static_cast<uint>(qAlpha(rgba.pixel(x, y))));
+    for (int x = 0; x < f.width; ++x)
+      out.mask.setPixel(x, y, static_cast<uint>(qAlpha(rgba.pixel(x, y))));
   bleedColours(rgba, 3);
   for (int y = 0; y < f.height; ++y)
     for (int x = 0; x < f.width; ++x) {
@@ -95,14 +96,17 @@ QImage drawDesign(const SetDesign& design, int frame, int width, int height) {
 }
 
 QString frameBaseName(int set, int frame) {
-  return QStringLiteral("object%1%2").arg(set, 2, 10, QLatin1Char('0')).arg(frame, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("object%1%2")
+      .arg(set, 2, 10, QLatin1Char('0'))
+      .arg(frame, 2, 10, QLatin1Char('0'));
 }
 
 Frame renderFrame(const SetDesign& design, int frame, const ArtFormat& format) {
   return format.retro ? render1994(design, frame, format) : render2004(design, frame, format);
 }
 
-bool writeArtFolder(const QString& gameDir, const ArtFormat& format, QString& error, int& filesWritten) {
+bool writeArtFolder(const QString& gameDir, const ArtFormat& format, QString& error,
+                    int& filesWritten) {
   const QString folder = gameDir + QLatin1Char('/') + QLatin1String(format.folder);
   if (!QDir().mkpath(folder)) {
     error = QStringLiteral("cannot create folder ") + folder;
@@ -123,7 +127,8 @@ bool writeArtFolder(const QString& gameDir, const ArtFormat& format, QString& er
       filesWritten += 2;
     }
     // A stale frame after the last one would lengthen the set when the game loads it.
-    QFile::remove(folder + QLatin1Char('/') + frameBaseName(design.number, design.frames) + QStringLiteral(".bmp"));
+    QFile::remove(folder + QLatin1Char('/') + frameBaseName(design.number, design.frames) +
+                  QStringLiteral(".bmp"));
   }
   return true;
 }

@@ -13,7 +13,7 @@ struct ArtFormat {
   const char* folder;  // "2004" or "1994"
   int width;
   int height;
-  bool retro;          // the pixel-art set
+  bool retro;  // the pixel-art set
 };
 constexpr ArtFormat kFormat2004{"2004", 80, 96, false};
 constexpr ArtFormat kFormat1994{"1994", 20, 24, true};
@@ -31,7 +31,8 @@ QImage drawDesign(const SetDesign& design, int frame, int width, int height);
 
 // Writes every frame of every set into gameDir/<folder>/objectSSFF.bmp and .msk.
 // Returns false and names the failing file in error when a file cannot be written.
-bool writeArtFolder(const QString& gameDir, const ArtFormat& format, QString& error, int& filesWritten);
+bool writeArtFolder(const QString& gameDir, const ArtFormat& format, QString& error,
+                    int& filesWritten);
 
 QString frameBaseName(int set, int frame);
 

@@ -30,47 +30,56 @@ void drawBricks(QPainter& p, const Ctx& c, const BrickStyle& s) {
   const double courseH = 120.0 / s.courses;
   const double brickW = 100.0 / s.perCourse;
   const double joint = 2.6;
-  paintPixels(p, c, [&](double x, double y) {
-    const int row = static_cast<int>(y / courseH);
-    const double off = (row % 2) ? brickW / 2 : 0;
-    const double xx = std::fmod(x + off, 100.0);
-    const int col = static_cast<int>(xx / brickW);
-    const double bx = std::fmod(xx, brickW), by = std::fmod(y, courseH);
-    const double n = cellFbm(s.seed, x, y, 10, 12, 3);
-    if (bx < joint / 2 || bx > brickW - joint / 2 || by < joint / 2 || by > courseH - joint / 2) {
-      if (s.glow.alpha() > 0) return mix(s.mortar, s.glow, n);
-      return shade(s.mortar, 0.85 + 0.3 * n);
-    }
-    const double tone = 1.0 + s.variation * (hash01(s.seed, col + 7 * row, row) * 2 - 1);
-    QColor b = shade(s.brick, tone + s.grain * (n - 0.5));
-    // Chipped corner on some bricks: a dent shows the mortar.
-    if (hash01(s.seed + 9, col, row) > 0.6) {
-      const double cx = bx - joint / 2, cy = by - joint / 2;
-      if (cx + cy < 7 + 4 * hash01(s.seed + 3, col, row)) return shade(s.mortar, 0.7);
-    }
-    // Rounded edges.
-    const double inner = std::min({bx - joint / 2, brickW - joint / 2 - bx, by - joint / 2,
-                                   courseH - joint / 2 - by});
-    if (inner < 2.5) {
-      if (by - joint / 2 < 2.5 || bx - joint / 2 < 2.5) return shade(b, 1.22);
-      return shade(b, 0.72);
-    }
-    return b;
-  }, nullptr, 2);
+  paintPixels(
+      p, c,
+      [&](double x, double y) {
+        const int row = static_cast<int>(y / courseH);
+        const double off = (row % 2) ? brickW / 2 : 0;
+        const double xx = std::fmod(x + off, 100.0);
+        const int col = static_cast<int>(xx / brickW);
+        const double bx = std::fmod(xx, brickW), by = std::fmod(y, courseH);
+        const double n = cellFbm(s.seed, x, y, 10, 12, 3);
+        if (bx < joint / 2 || bx > brickW - joint / 2 || by < joint / 2 ||
+            by > courseH - joint / 2) {
+          if (s.glow.alpha() > 0) return mix(s.mortar, s.glow, n);
+          return shade(s.mortar, 0.85 + 0.3 * n);
+        }
+        const double tone = 1.0 + s.variation * (hash01(s.seed, col + 7 * row, row) * 2 - 1);
+        QColor b = shade(s.brick, tone + s.grain * (n - 0.5));
+        // Chipped corner on some bricks: a dent shows the mortar.
+        if (hash01(s.seed + 9, col, row) > 0.6) {
+          const double cx = bx - joint / 2, cy = by - joint / 2;
+          if (cx + cy < 7 + 4 * hash01(s.seed + 3, col, row)) return shade(s.mortar, 0.7);
+        }
+        // Rounded edges.
+        const double inner = std::min(
+            {bx - joint / 2, brickW - joint / 2 - bx, by - joint / 2, courseH - joint / 2 - by});
+        if (inner < 2.5) {
+          if (by - joint / 2 < 2.5 || bx - joint / 2 < 2.5) return shade(b, 1.22);
+          return shade(b, 0.72);
+        }
+        return b;
+      },
+      nullptr, 2);
   cracks(p, c, s.seed);
   cellOutline(p, c);
 }
 
 void drawCrate(QPainter& p, const Ctx& c, QColor wood, uint32_t seed) {
-  paintPixels(p, c, [&](double x, double y) {
-    const int plank = static_cast<int>(y / 24);
-    const double gy = std::fmod(y, 24);
-    const double grain = cellFbm(seed + plank, x, y * 4, 4, 48, 2);
-    QColor col = shade(wood, 0.85 + 0.35 * grain + 0.1 * hash01(seed, plank, 0));
-    if (gy < 1.6) col = shade(wood, 0.35);
-    else if (gy < 3.2) col = shade(col, 1.15);
-    return col;
-  }, nullptr, 2);
+  paintPixels(
+      p, c,
+      [&](double x, double y) {
+        const int plank = static_cast<int>(y / 24);
+        const double gy = std::fmod(y, 24);
+        const double grain = cellFbm(seed + plank, x, y * 4, 4, 48, 2);
+        QColor col = shade(wood, 0.85 + 0.35 * grain + 0.1 * hash01(seed, plank, 0));
+        if (gy < 1.6)
+          col = shade(wood, 0.35);
+        else if (gy < 3.2)
+          col = shade(col, 1.15);
+        return col;
+      },
+      nullptr, 2);
   // Frame and cross brace.
   const QColor frame = shade(wood, 0.8);
   p.setPen(pixelPen(c, kOutline, 1.4));
@@ -95,18 +104,22 @@ void drawCrate(QPainter& p, const Ctx& c, QColor wood, uint32_t seed) {
   cellOutline(p, c);
 }
 
-void drawCrackedSlab(QPainter& p, const Ctx& c, QColor base, QColor vein, bool glassy, uint32_t seed) {
-  paintPixels(p, c, [&](double x, double y) {
-    const double n = cellFbm(seed, x, y, 5, 6, 4);
-    QColor col = mix(shade(base, 0.8), shade(base, 1.15), n);
-    if (glassy) {
-      // A sheen band across the block.
-      const double sheen = smoothstep(0.9, 1.0, std::sin((x + y) * 0.05) * 0.5 + 0.5);
-      col = mix(col, QColor(255, 255, 255), 0.5 * sheen);
-    }
-    const double v = std::abs(std::sin((x * 0.04 + y * 0.05 + 5 * n)));
-    return mix(vein, col, smoothstep(0.0, 0.18, v));
-  }, nullptr, 2);
+void drawCrackedSlab(QPainter& p, const Ctx& c, QColor base, QColor vein, bool glassy,
+                     uint32_t seed) {
+  paintPixels(
+      p, c,
+      [&](double x, double y) {
+        const double n = cellFbm(seed, x, y, 5, 6, 4);
+        QColor col = mix(shade(base, 0.8), shade(base, 1.15), n);
+        if (glassy) {
+          // A sheen band across the block.
+          const double sheen = smoothstep(0.9, 1.0, std::sin((x + y) * 0.05) * 0.5 + 0.5);
+          col = mix(col, QColor(255, 255, 255), 0.5 * sheen);
+        }
+        const double v = std::abs(std::sin((x * 0.04 + y * 0.05 + 5 * n)));
+        return mix(vein, col, smoothstep(0.0, 0.18, v));
+      },
+      nullptr, 2);
   bevel(p, QRectF(0, 0, 100, 120), 6, glassy ? 140 : 80, 100);
   cracks(p, c, seed);
   cellOutline(p, c);

@@ -14,16 +14,16 @@
 
 namespace art {
 
-using DrawFn = std::function<void(QPainter&, const Ctx&)>;          // 2004: in cell units
+using DrawFn = std::function<void(QPainter&, const Ctx&)>;         // 2004: in cell units
 using PixelArtFn = std::function<void(PixelCanvas&, const Ctx&)>;  // 1994: pixel by pixel
 
 struct SetDesign {
-  int number = 0;       // set number SS of objectSSFF
-  std::string family;   // "role", "hazard", "flag", "brick" or "wall"
-  std::string name;     // what it shows, for the catalogue
+  int number = 0;      // set number SS of objectSSFF
+  std::string family;  // "role", "hazard", "flag", "brick" or "wall"
+  std::string name;    // what it shows, for the catalogue
   int frames = 1;
-  DrawFn draw;          // the 2004 picture
-  PixelArtFn pixels;    // the 1994 picture
+  DrawFn draw;        // the 2004 picture
+  PixelArtFn pixels;  // the 1994 picture
 };
 
 // Every set 00..61, in number order.
@@ -86,10 +86,12 @@ struct BrickStyle {
 };
 void drawBricks(QPainter& p, const Ctx& c, const BrickStyle& s);
 void drawCrate(QPainter& p, const Ctx& c, QColor wood, uint32_t seed);
-void drawCrackedSlab(QPainter& p, const Ctx& c, QColor base, QColor vein, bool glassy, uint32_t seed);
+void drawCrackedSlab(QPainter& p, const Ctx& c, QColor base, QColor vein, bool glassy,
+                     uint32_t seed);
 void pixelBricks(PixelCanvas& k, const Ctx& c, const BrickStyle& s);
 void pixelCrate(PixelCanvas& k, const Ctx& c, QColor wood, uint32_t seed);
-void pixelCrackedSlab(PixelCanvas& k, const Ctx& c, QColor base, QColor vein, bool glassy, uint32_t seed);
+void pixelCrackedSlab(PixelCanvas& k, const Ctx& c, QColor base, QColor vein, bool glassy,
+                      uint32_t seed);
 
 // Solid walls: a full-cell texture with a raised edge, optionally riveted or set in blocks.
 struct WallStyle {
@@ -115,14 +117,25 @@ void drawBackgroundWall(QPainter& p, const Ctx& c, const BackgroundWallStyle& s)
 
 // Pixel-art walls: a material laid out pixel by pixel in a colour's ramp.
 enum class Material {
-  Marble, Wood, Granite, Cobble, Weave, Brushed, Tread, Mosaic, Slate, Quilt, Plates, Chequer
+  Marble,
+  Wood,
+  Granite,
+  Cobble,
+  Weave,
+  Brushed,
+  Tread,
+  Mosaic,
+  Slate,
+  Quilt,
+  Plates,
+  Chequer
 };
 struct PixelWallStyle {
   Material material;
   QColor base;
-  QColor accent;       // veins, specks, the second thread or tile colour
+  QColor accent;  // veins, specks, the second thread or tile colour
   uint32_t seed = 1;
-  int plank = 5;       // wood: plank height in pixels
+  int plank = 5;  // wood: plank height in pixels
   bool rivets = false;
   int blocksX = 1;
   int blocksY = 1;

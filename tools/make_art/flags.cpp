@@ -39,31 +39,33 @@ void drawFlag(QPainter& p, const Ctx& c, const FlagStyle& s) {
   p.drawEllipse(QPointF(poleX, 9.5), 5.5, 5.5);
 
   // Cloth.
-  paintPixels(p, c, [&](double x, double y) {
-    const double u = (x - x0) / w;
-    if (u < 0 || u > 1) return QColor(0, 0, 0, 0);
-    const double v = (y - y0 - wave(u)) / h;
-    double inside;  // distance to the cloth's edge in units; negative outside
-    const double du = std::min(u, 1 - u) * w;
-    switch (s.shape) {
-      case ClothShape::Pennant: {
-        const double halfH = 0.5 * (1 - u);
-        inside = std::min(du, (halfH - std::abs(v - 0.5)) * h * 0.9);
-        break;
-      }
-      case ClothShape::Swallowtail: {
-        const double notch = 0.28 * (1 - std::abs(2 * v - 1));  // V cut into the fly end
-        const double dv = std::min(v, 1 - v) * h;
-        inside = std::min({u * w, (1 - notch - u) * w * 0.7, dv});
-        break;
-      }
-      default:
-        inside = std::min(du, std::min(v, 1 - v) * h);
-    }
-    if (inside < 0) return QColor(0, 0, 0, 0);
-    if (inside < edge) return kOutline;
-    return shade(s.pattern(u, v), light(u));
-  }, nullptr, 2);
+  paintPixels(
+      p, c,
+      [&](double x, double y) {
+        const double u = (x - x0) / w;
+        if (u < 0 || u > 1) return QColor(0, 0, 0, 0);
+        const double v = (y - y0 - wave(u)) / h;
+        double inside;  // distance to the cloth's edge in units; negative outside
+        const double du = std::min(u, 1 - u) * w;
+        switch (s.shape) {
+          case ClothShape::Pennant: {
+            const double halfH = 0.5 * (1 - u);
+            inside = std::min(du, (halfH - std::abs(v - 0.5)) * h * 0.9);
+            break;
+          }
+          case ClothShape::Swallowtail: {
+            const double notch = 0.28 * (1 - std::abs(2 * v - 1));  // V cut into the fly end
+            const double dv = std::min(v, 1 - v) * h;
+            inside = std::min({u * w, (1 - notch - u) * w * 0.7, dv});
+            break;
+          }
+          default: inside = std::min(du, std::min(v, 1 - v) * h);
+        }
+        if (inside < 0) return QColor(0, 0, 0, 0);
+        if (inside < edge) return kOutline;
+        return shade(s.pattern(u, v), light(u));
+      },
+      nullptr, 2);
 }
 
 }  // namespace art

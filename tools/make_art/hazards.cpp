@@ -15,14 +15,18 @@ void drawWater(QPainter& p, const Ctx& c) {
     const double depth = y / 120.0;
     QColor col = mix(QColor(40, 150, 220), QColor(12, 46, 130), depth);
     // Two crossing ripple fields moving in opposite directions give caustic light lines.
-    const double w1 = std::sin(kTau * (2 * x / 100.0 - ph) + 1.6 * std::sin(kTau * (y / 60.0 + ph)));
-    const double w2 = std::sin(kTau * (3 * x / 100.0 + 2 * ph) + 1.3 * std::sin(kTau * (y / 40.0 - ph)));
+    const double w1 =
+        std::sin(kTau * (2 * x / 100.0 - ph) + 1.6 * std::sin(kTau * (y / 60.0 + ph)));
+    const double w2 =
+        std::sin(kTau * (3 * x / 100.0 + 2 * ph) + 1.3 * std::sin(kTau * (y / 40.0 - ph)));
     const double caustic = smoothstep(0.72, 1.0, 0.5 * (w1 + w2) + 0.35);
     col = mix(col, QColor(170, 235, 255), caustic * (0.75 - 0.45 * depth));
     // Surface: a rolling crest near the top.
     const double crest = 7 + 3.0 * std::sin(kTau * (2 * x / 100.0 + ph));
-    if (y < crest) col = mix(QColor(120, 205, 245), QColor(200, 245, 255), 1.0 - y / crest);
-    else if (y < crest + 2.5) col = QColor(230, 250, 255);
+    if (y < crest)
+      col = mix(QColor(120, 205, 245), QColor(200, 245, 255), 1.0 - y / crest);
+    else if (y < crest + 2.5)
+      col = QColor(230, 250, 255);
     return col;
   });
   // Rising bubbles.
@@ -43,23 +47,31 @@ void drawFire(QPainter& p, const Ctx& c) {
   // Flames: noise scrolled upwards by exactly one period of its lattice per loop, so that the
   // last frame runs on into the first. Hotter towards the bed of coals.
   const double ph = c.phase();
-  paintPixels(p, c, [&](double x, double y) {
-    const double up = y + ph * 120.0;
-    const double n = cellFbm(606, x, up, 5, 4, 3);
-    const double tongues = 0.5 + 0.5 * std::sin(kTau * (x / 33.3333 + 0.15 * std::sin(kTau * (y / 120 + ph))));
-    const double h = y / 120.0;
-    const double heat = 1.45 * h - 0.42 + 0.95 * (n - 0.5) + 0.22 * (tongues - 0.5);
-    if (y > 110) {  // glowing bed of coals
-      const double k = cellNoise(607, x, y, 10, 12);
-      return mix(QColor(90, 14, 6), QColor(255, 120, 30), k * (0.6 + 0.4 * std::sin(kTau * (ph + x / 50))));
-    }
-    if (heat < 0.16) return QColor(0, 0, 0, 0);
-    QColor col;
-    if (heat < 0.35) col = mix(QColor(150, 20, 10), QColor(235, 70, 15), (heat - 0.16) / 0.19);
-    else if (heat < 0.6) col = mix(QColor(235, 70, 15), QColor(255, 180, 30), (heat - 0.35) / 0.25);
-    else col = mix(QColor(255, 180, 30), QColor(255, 250, 210), (heat - 0.6) / 0.4);
-    return withAlpha(col, static_cast<int>(255 * smoothstep(0.16, 0.26, heat)));
-  }, nullptr, 2);
+  paintPixels(
+      p, c,
+      [&](double x, double y) {
+        const double up = y + ph * 120.0;
+        const double n = cellFbm(606, x, up, 5, 4, 3);
+        const double tongues =
+            0.5 + 0.5 * std::sin(kTau * (x / 33.3333 + 0.15 * std::sin(kTau * (y / 120 + ph))));
+        const double h = y / 120.0;
+        const double heat = 1.45 * h - 0.42 + 0.95 * (n - 0.5) + 0.22 * (tongues - 0.5);
+        if (y > 110) {  // glowing bed of coals
+          const double k = cellNoise(607, x, y, 10, 12);
+          return mix(QColor(90, 14, 6), QColor(255, 120, 30),
+                     k * (0.6 + 0.4 * std::sin(kTau * (ph + x / 50))));
+        }
+        if (heat < 0.16) return QColor(0, 0, 0, 0);
+        QColor col;
+        if (heat < 0.35)
+          col = mix(QColor(150, 20, 10), QColor(235, 70, 15), (heat - 0.16) / 0.19);
+        else if (heat < 0.6)
+          col = mix(QColor(235, 70, 15), QColor(255, 180, 30), (heat - 0.35) / 0.25);
+        else
+          col = mix(QColor(255, 180, 30), QColor(255, 250, 210), (heat - 0.6) / 0.4);
+        return withAlpha(col, static_cast<int>(255 * smoothstep(0.16, 0.26, heat)));
+      },
+      nullptr, 2);
 }
 
 void drawElectricity(QPainter& p, const Ctx& c) {
@@ -118,17 +130,21 @@ void drawLaser(QPainter& p, const Ctx& c) {
   const double ph = c.phase();
   const double pulse = 0.5 + 0.5 * std::sin(kTau * ph);
   p.setPen(Qt::NoPen);
-  paintPixels(p, c, [&](double, double y) {
-    const double d = std::abs(y - 60);
-    // Glow: nearly opaque near the beam, fading out 36 units away.
-    const double glow = 1.0 - smoothstep(14, 36 + 2 * pulse, d);
-    QColor col = mix(QColor(150, 10, 24), QColor(250, 50, 50), 1.0 - smoothstep(6, 30, d));
-    // The beam: a red band with a white core.
-    const double half = 9 + 3 * pulse;
-    if (d < half) col = mix(QColor(255, 250, 245), QColor(255, 70, 70), smoothstep(half * 0.3, half, d));
-    const double a = d < half ? 1.0 : 0.92 * glow;
-    return withAlpha(col, static_cast<int>(255 * a));
-  }, nullptr, 2);
+  paintPixels(
+      p, c,
+      [&](double, double y) {
+        const double d = std::abs(y - 60);
+        // Glow: nearly opaque near the beam, fading out 36 units away.
+        const double glow = 1.0 - smoothstep(14, 36 + 2 * pulse, d);
+        QColor col = mix(QColor(150, 10, 24), QColor(250, 50, 50), 1.0 - smoothstep(6, 30, d));
+        // The beam: a red band with a white core.
+        const double half = 9 + 3 * pulse;
+        if (d < half)
+          col = mix(QColor(255, 250, 245), QColor(255, 70, 70), smoothstep(half * 0.3, half, d));
+        const double a = d < half ? 1.0 : 0.92 * glow;
+        return withAlpha(col, static_cast<int>(255 * a));
+      },
+      nullptr, 2);
   // A bright pulse running along the beam, once across the cell per loop.
   const double x = ph * 100.0;
   for (double dx : {-100.0, 0.0, 100.0}) {

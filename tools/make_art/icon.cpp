@@ -16,8 +16,10 @@ namespace {
 // as SVG path data around the origin.
 QString circleBand(double r, double y0, double y1) {
   const double x0 = std::sqrt(r * r - y0 * y0), x1 = std::sqrt(r * r - y1 * y1);
-  return QString::asprintf("M %.2f %.2f L %.2f %.2f A %.2f %.2f 0 0 1 %.2f %.2f L %.2f %.2f A %.2f %.2f 0 0 1 %.2f %.2f Z",
-                           -x0, y0, x0, y0, r, r, x1, y1, -x1, y1, r, r, -x0, y0);
+  return QString::asprintf(
+      "M %.2f %.2f L %.2f %.2f A %.2f %.2f 0 0 1 %.2f %.2f L %.2f %.2f A %.2f %.2f 0 0 1 %.2f %.2f "
+      "Z",
+      -x0, y0, x0, y0, r, r, x1, y1, -x1, y1, r, r, -x0, y0);
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ QByteArray iconSvg(bool small) {
   const double band = (small ? 16 : 13) * unit, stripe = 18 * unit, dot = 33 * unit;
   QString svg;
   svg += QStringLiteral(
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 "
+      "256\">\n"
       " <defs>\n"
       "  <linearGradient id=\"tile\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n"
       "   <stop offset=\"0\" stop-color=\"#3c5ed6\"/><stop offset=\"1\" stop-color=\"#0e1a56\"/>\n"
@@ -56,26 +59,38 @@ QByteArray iconSvg(bool small) {
       "  </radialGradient>\n"
       " </defs>\n");
   svg += QString::asprintf(
-      " <rect x=\"12\" y=\"12\" width=\"232\" height=\"232\" rx=\"48\" fill=\"url(#tile)\" stroke=\"#0c0a10\" "
+      " <rect x=\"12\" y=\"12\" width=\"232\" height=\"232\" rx=\"48\" fill=\"url(#tile)\" "
+      "stroke=\"#0c0a10\" "
       "stroke-width=\"%d\"/>\n",
       small ? 14 : 8);
-  if (!small) svg += QStringLiteral(" <rect x=\"16\" y=\"16\" width=\"224\" height=\"224\" rx=\"44\" fill=\"url(#light)\"/>\n");
+  if (!small)
+    svg += QStringLiteral(
+        " <rect x=\"16\" y=\"16\" width=\"224\" height=\"224\" rx=\"44\" fill=\"url(#light)\"/>\n");
   svg += QString::asprintf(" <g transform=\"translate(%.1f %.1f) rotate(-28)\">\n", cx, cy);
   svg += QString::asprintf("  <circle r=\"%.2f\" fill=\"#f0f0ec\"/>\n", r);
   if (!small) {
-    svg += QStringLiteral("  <path fill=\"#1e3caa\" d=\"") + circleBand(r, -stripe, -band) + QStringLiteral("\"/>\n");
-    svg += QStringLiteral("  <path fill=\"#1e3caa\" d=\"") + circleBand(r, band, stripe) + QStringLiteral("\"/>\n");
+    svg += QStringLiteral("  <path fill=\"#1e3caa\" d=\"") + circleBand(r, -stripe, -band) +
+           QStringLiteral("\"/>\n");
+    svg += QStringLiteral("  <path fill=\"#1e3caa\" d=\"") + circleBand(r, band, stripe) +
+           QStringLiteral("\"/>\n");
   }
-  svg += QStringLiteral("  <path fill=\"#d62824\" d=\"") + circleBand(r, -band, band) + QStringLiteral("\"/>\n");
-  svg += QString::asprintf("  <circle cy=\"%.2f\" r=\"%.2f\" fill=\"#1e3caa\"/>\n", -dot, (small ? 11 : 8.5) * unit);
-  svg += QString::asprintf("  <circle cy=\"%.2f\" r=\"%.2f\" fill=\"#facc1e\"/>\n", dot, (small ? 9 : 6.5) * unit);
+  svg += QStringLiteral("  <path fill=\"#d62824\" d=\"") + circleBand(r, -band, band) +
+         QStringLiteral("\"/>\n");
+  svg += QString::asprintf("  <circle cy=\"%.2f\" r=\"%.2f\" fill=\"#1e3caa\"/>\n", -dot,
+                           (small ? 11 : 8.5) * unit);
+  svg += QString::asprintf("  <circle cy=\"%.2f\" r=\"%.2f\" fill=\"#facc1e\"/>\n", dot,
+                           (small ? 9 : 6.5) * unit);
   svg += QStringLiteral(" </g>\n");
-  svg += QString::asprintf(" <circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.2f\" fill=\"url(#shade)\"/>\n", cx, cy, r);
+  svg += QString::asprintf(" <circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.2f\" fill=\"url(#shade)\"/>\n",
+                           cx, cy, r);
   if (!small)
-    svg += QString::asprintf(" <ellipse cx=\"%.1f\" cy=\"%.1f\" rx=\"%.1f\" ry=\"%.1f\" fill=\"url(#glint)\"/>\n",
-                             cx - 0.36 * r, cy - 0.42 * r, 0.3 * r, 0.24 * r);
-  svg += QString::asprintf(" <circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.2f\" fill=\"none\" stroke=\"#16141e\" stroke-width=\"%d\"/>\n",
-                           cx, cy, r, small ? 14 : 6);
+    svg += QString::asprintf(
+        " <ellipse cx=\"%.1f\" cy=\"%.1f\" rx=\"%.1f\" ry=\"%.1f\" fill=\"url(#glint)\"/>\n",
+        cx - 0.36 * r, cy - 0.42 * r, 0.3 * r, 0.24 * r);
+  svg += QString::asprintf(
+      " <circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.2f\" fill=\"none\" stroke=\"#16141e\" "
+      "stroke-width=\"%d\"/>\n",
+      cx, cy, r, small ? 14 : 6);
   svg += QStringLiteral("</svg>\n");
   return svg.toUtf8();
 }

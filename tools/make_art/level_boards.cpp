@@ -19,18 +19,22 @@ namespace art {
 namespace {
 
 // "objectNN" or "objectNN00.bmp" to NN.
-int setNumber(const std::string& name) { return name.size() >= 8 ? std::stoi(name.substr(6, 2)) : 0; }
+int setNumber(const std::string& name) {
+  return name.size() >= 8 ? std::stoi(name.substr(6, 2)) : 0;
+}
 
 BoardView levelView(const tumbrix::GameState& s) {
   BoardView view;
-  view.colour = qRgb((s.LevelColour >> 16) & 0xFF, (s.LevelColour >> 8) & 0xFF, s.LevelColour & 0xFF);
+  view.colour =
+      qRgb((s.LevelColour >> 16) & 0xFF, (s.LevelColour >> 8) & 0xFF, s.LevelColour & 0xFF);
   view.background = setNumber(s.LevelBackgroundName);
   view.flag = setNumber(s.FlagObject);
   view.brick = setNumber(s.BrickObject);
   view.wall = setNumber(s.WallObject);
   view.hazard = setNumber(s.HazardObject);
   for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 16; ++c) view.cells[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = s.Board(c, r);
+    for (int c = 1; c <= 16; ++c)
+      view.cells[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = s.Board(c, r);
   view.ballX = s.BallX;
   view.ballY = s.BallY;
   view.liftX = s.LiftX;
@@ -51,8 +55,10 @@ int writeLevelBoards(const QString& gameDir, const QString& outDir, QString& err
     for (int n = 1; n <= 75; ++n) {
       tumbrix::GameState state;
       tumbrix::InitLevelBackgrounds(state.LevelBackground);
-      const std::string path = gameDir.toStdString() + "/" + folder + "s" + std::to_string(n) + ".bal";
-      const std::optional<std::string> bytes = tumbrix::ReadFileBytes(path, tumbrix::kMaxLevelFileBytes);
+      const std::string path =
+          gameDir.toStdString() + "/" + folder + "s" + std::to_string(n) + ".bal";
+      const std::optional<std::string> bytes =
+          tumbrix::ReadFileBytes(path, tumbrix::kMaxLevelFileBytes);
       if (!bytes) continue;
       const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
       tumbrix::ApplyLevel(state, tumbrix::ReadLevel({data, bytes->size()}, false),
@@ -71,18 +77,21 @@ int writeLevelBoards(const QString& gameDir, const QString& outDir, QString& err
       QPainter p(&sheet);
       for (size_t i = 0; i < levels.size(); ++i) {
         const QImage board = composeBoard(gameDir, art, levelView(levels[i].second));
-        const QString file = QStringLiteral("%1/%2_s%3_%4.png").arg(outDir, tag).arg(levels[i].first).arg(art);
+        const QString file =
+            QStringLiteral("%1/%2_s%3_%4.png").arg(outDir, tag).arg(levels[i].first).arg(art);
         if (!board.save(file, "PNG")) {
           error = QStringLiteral("cannot write ") + file;
           return -1;
         }
         const int x = static_cast<int>(i % cols) * 330, y = static_cast<int>(i / cols) * 250;
-        p.drawImage(QRect(x + 5, y + 5, 320, 240), board.scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        p.drawImage(QRect(x + 5, y + 5, 320, 240),
+                    board.scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         p.fillRect(QRect(x + 5, y + 5, 36, 23), Qt::black);
       }
       p.end();
       for (size_t i = 0; i < levels.size(); ++i)
-        drawNumber(sheet, static_cast<int>(i % cols) * 330 + 9, static_cast<int>(i / cols) * 250 + 9, levels[i].first, 3);
+        drawNumber(sheet, static_cast<int>(i % cols) * 330 + 9,
+                   static_cast<int>(i / cols) * 250 + 9, levels[i].first, 3);
       const QString file = QStringLiteral("%1/%2_%3.png").arg(outDir, tag, art);
       if (!sheet.save(file, "PNG")) {
         error = QStringLiteral("cannot write ") + file;

@@ -35,7 +35,8 @@ int usage() {
                "       make_art --sheet GAMEDIR 1994|2004 OUT.png\n"
                "       make_art --backgrounds GAMEDIR OUT.png\n"
                "       make_art --closeup GAMEDIR 1994|2004 OUT.png FRAME SET...\n"
-               "       make_art --board GAMEDIR 1994|2004 OUT.png [colour bg flag brick wall hazard tick]\n");
+               "       make_art --board GAMEDIR 1994|2004 OUT.png [colour bg flag brick wall "
+               "hazard tick]\n");
   return 2;
 }
 
@@ -58,14 +59,16 @@ int main(int argc, char** argv) {
     const QString gameDir = QString::fromLocal8Bit(argv[1]);
     int files = 0;
     QString error;
-    if (!art::loadOpeningFonts(error)) std::fprintf(stderr, "make_art: warning: %s\n", qPrintable(error));
+    if (!art::loadOpeningFonts(error))
+      std::fprintf(stderr, "make_art: warning: %s\n", qPrintable(error));
     for (const auto& format : {art::kFormat2004, art::kFormat1994}) {
       if (!art::writeArtFolder(gameDir, format, error, files)) {
         std::fprintf(stderr, "make_art: %s\n", qPrintable(error));
         return 1;
       }
     }
-    if (!art::writeOpeningPictures(gameDir, error, files) || !art::writeIcons(gameDir, error, files)) {
+    if (!art::writeOpeningPictures(gameDir, error, files) ||
+        !art::writeIcons(gameDir, error, files)) {
       std::fprintf(stderr, "make_art: %s\n", qPrintable(error));
       return 1;
     }
@@ -74,7 +77,8 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && QString::fromLatin1(argv[1]) == QStringLiteral("--list")) {
     for (const auto& d : art::allSetDesigns())
-      std::printf("| %02d | %s | %s | %d |\n", d.number, d.family.c_str(), d.name.c_str(), d.frames);
+      std::printf("| %02d | %s | %s | %d |\n", d.number, d.family.c_str(), d.name.c_str(),
+                  d.frames);
     return 0;
   }
   if (argc == 2 && QString::fromLatin1(argv[1]) == QStringLiteral("--figures")) {
@@ -83,7 +87,8 @@ int main(int argc, char** argv) {
   }
   if (argc == 4 && QString::fromLatin1(argv[1]) == QStringLiteral("--levels")) {
     QString error;
-    const int levels = art::writeLevelBoards(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), error);
+    const int levels = art::writeLevelBoards(QString::fromLocal8Bit(argv[2]),
+                                             QString::fromLocal8Bit(argv[3]), error);
     if (levels < 0) {
       std::fprintf(stderr, "make_art: %s\n", qPrintable(error));
       return 1;
@@ -92,7 +97,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 4 && QString::fromLatin1(argv[1]) == QStringLiteral("--backgrounds"))
-    return savePng(art::backgroundSheet(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]));
+    return savePng(art::backgroundSheet(QString::fromLocal8Bit(argv[2])),
+                   QString::fromLocal8Bit(argv[3]));
   if (argc == 5 && QString::fromLatin1(argv[1]) == QStringLiteral("--sheet"))
     return savePng(art::contactSheet(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3])),
                    QString::fromLocal8Bit(argv[4]));
@@ -107,9 +113,11 @@ int main(int argc, char** argv) {
     art::BoardPicks picks;
     int* fields[] = {&picks.colourIndex, &picks.background, &picks.flag, &picks.brick,
                      &picks.wall,        &picks.hazard,     &picks.tick};
-    for (int i = 5; i < argc && i - 5 < 7; ++i) *fields[i - 5] = QString::fromLatin1(argv[i]).toInt();
-    return savePng(art::mockBoard(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]), picks),
-                   QString::fromLocal8Bit(argv[4]));
+    for (int i = 5; i < argc && i - 5 < 7; ++i)
+      *fields[i - 5] = QString::fromLatin1(argv[i]).toInt();
+    return savePng(
+        art::mockBoard(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]), picks),
+        QString::fromLocal8Bit(argv[4]));
   }
   return usage();
 }

@@ -52,8 +52,8 @@ QPainterPath centredText(const QString& text, const QFont& font, QPointF centre)
 }
 
 // Heavy lettering: a drop shadow, an extruded side, a dark outline and a glossy gradient face.
-void drawHeroLettering(QPainter& p, const QPainterPath& text, QColor top, QColor bottom, QColor side,
-                       double depth, double outline) {
+void drawHeroLettering(QPainter& p, const QPainterPath& text, QColor top, QColor bottom,
+                       QColor side, double depth, double outline) {
   const QRectF box = text.boundingRect();
   p.setPen(Qt::NoPen);
   p.fillPath(text.translated(depth * 0.6, depth * 1.6), QColor(0, 0, 0, 120));
@@ -129,10 +129,15 @@ QString titleFileName(int language) {
 }
 
 bool loadOpeningFonts(QString& error) {
-  const int heavy = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFolder) + "RobotoTTF/Roboto-Black.ttf");
-  const int condensed = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFolder) + "RobotoCondensed-Bold.ttf");
-  if (heavy >= 0) heavyFamily() = QFontDatabase::applicationFontFamilies(heavy).value(0, heavyFamily());
-  if (condensed >= 0) condensedFamily() = QFontDatabase::applicationFontFamilies(condensed).value(0, condensedFamily());
+  const int heavy = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFolder) +
+                                                      "RobotoTTF/Roboto-Black.ttf");
+  const int condensed = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFolder) +
+                                                          "RobotoCondensed-Bold.ttf");
+  if (heavy >= 0)
+    heavyFamily() = QFontDatabase::applicationFontFamilies(heavy).value(0, heavyFamily());
+  if (condensed >= 0)
+    condensedFamily() =
+        QFontDatabase::applicationFontFamilies(condensed).value(0, condensedFamily());
   if (heavy < 0 || condensed < 0) {
     error = QStringLiteral("the Roboto fonts are missing from ") + QString::fromLatin1(kFontFolder);
     return false;
@@ -160,11 +165,14 @@ QImage splashPicture() {
   p.fillRect(all, halo);
   drawBrickB(p, QPointF(960 - emblemW / 2, 180), size, gap);
 
-  const QPainterPath word = centredText(QStringLiteral("BRIXEL"), heavyFont(230), QPointF(960, 890));
-  drawHeroLettering(p, word, QColor(250, 250, 255), QColor(150, 162, 196), QColor(90, 100, 140), 12, 14);
+  const QPainterPath word =
+      centredText(QStringLiteral("BRIXEL"), heavyFont(230), QPointF(960, 890));
+  drawHeroLettering(p, word, QColor(250, 250, 255), QColor(150, 162, 196), QColor(90, 100, 140), 12,
+                    14);
 
   // "SOFTWARE", widely spaced between two rules.
-  const QPainterPath soft = centredText(QStringLiteral("SOFTWARE"), condensedFont(86, 150), QPointF(960, 1085));
+  const QPainterPath soft =
+      centredText(QStringLiteral("SOFTWARE"), condensedFont(86, 150), QPointF(960, 1085));
   const QRectF sb = soft.boundingRect();
   QLinearGradient rule(0, 0, 1920, 0);
   rule.setColorAt(0, QColor(255, 150, 40, 0));
@@ -203,13 +211,15 @@ QImage titlePicture(int language) {
   struct Placed {
     int set, col, row, frame;
   };
-  const Placed scene[] = {
-      {53, 0, 9, 0},  {53, 1, 9, 0},  {53, 2, 9, 0},  {53, 3, 9, 0},  {53, 4, 9, 0},  {1, 5, 9, 3},
-      {1, 6, 9, 3},   {1, 7, 9, 3},   {53, 8, 9, 0},  {53, 9, 9, 0},  {53, 10, 9, 0}, {53, 11, 9, 0},
-      {53, 12, 9, 0}, {53, 13, 9, 0}, {53, 14, 9, 0}, {53, 15, 9, 0}, {3, 1, 8, 4},   {25, 3, 8, 0},
-      {25, 3, 7, 0},  {25, 4, 8, 0},  {10, 9, 8, 2},  {3, 11, 8, 9},  {11, 14, 8, 5}, {53, 15, 8, 0},
-      {53, 15, 7, 0}, {53, 15, 6, 0}, {3, 15, 5, 7}};
-  for (const Placed& t : scene) p.drawImage(t.col * cw, t.row * ch, drawDesign(*set(t.set), t.frame, cw, ch));
+  const Placed scene[] = {{53, 0, 9, 0},  {53, 1, 9, 0},  {53, 2, 9, 0},  {53, 3, 9, 0},
+                          {53, 4, 9, 0},  {1, 5, 9, 3},   {1, 6, 9, 3},   {1, 7, 9, 3},
+                          {53, 8, 9, 0},  {53, 9, 9, 0},  {53, 10, 9, 0}, {53, 11, 9, 0},
+                          {53, 12, 9, 0}, {53, 13, 9, 0}, {53, 14, 9, 0}, {53, 15, 9, 0},
+                          {3, 1, 8, 4},   {25, 3, 8, 0},  {25, 3, 7, 0},  {25, 4, 8, 0},
+                          {10, 9, 8, 2},  {3, 11, 8, 9},  {11, 14, 8, 5}, {53, 15, 8, 0},
+                          {53, 15, 7, 0}, {53, 15, 6, 0}, {3, 15, 5, 7}};
+  for (const Placed& t : scene)
+    p.drawImage(t.col * cw, t.row * ch, drawDesign(*set(t.set), t.frame, cw, ch));
   p.drawImage(QPointF(6.0 * cw, 7.9 * ch), drawDesign(*set(2), 1, cw, ch));
 
   // The ball bouncing in from the left: fading copies along its arc, then the ball itself, large.
@@ -222,7 +232,8 @@ QImage titlePicture(int language) {
   for (int i = 0; i < 6; ++i) {
     const double t = i / 7.0;
     const double scale = 0.45 + 0.4 * t;
-    QImage ghost = drawDesign(*set(7), (i * 3) % 16, static_cast<int>(ballW * scale), static_cast<int>(ballH * scale));
+    QImage ghost = drawDesign(*set(7), (i * 3) % 16, static_cast<int>(ballW * scale),
+                              static_cast<int>(ballH * scale));
     p.setOpacity(0.12 + 0.1 * i);
     const QPointF at = ballAt(t);
     p.drawImage(QPointF(at.x() - ghost.width() / 2.0, at.y() - ghost.height() * 0.58), ghost);
@@ -233,8 +244,10 @@ QImage titlePicture(int language) {
   p.drawImage(QPointF(hit.x() - ballW / 2, hit.y() - ballH * 0.58), ball);
 
   // The name.
-  const QPainterPath name = centredText(QStringLiteral("TUMBRIX"), heavyFont(330), QPointF(960, 300));
-  drawHeroLettering(p, name, QColor(255, 226, 70), QColor(242, 96, 24), QColor(200, 70, 20), 22, 22);
+  const QPainterPath name =
+      centredText(QStringLiteral("TUMBRIX"), heavyFont(330), QPointF(960, 300));
+  drawHeroLettering(p, name, QColor(255, 226, 70), QColor(242, 96, 24), QColor(200, 70, 20), 22,
+                    22);
   // "2004" on a red badge under its right-hand end.
   const QRectF nb = name.boundingRect();
   const QRectF badge(nb.right() - 470, nb.bottom() + 40, 470, 150);
@@ -247,12 +260,14 @@ QImage titlePicture(int language) {
   p.setBrush(bg);
   p.setPen(QPen(QColor(16, 12, 34), 8));
   p.drawRoundedRect(badge, 28, 28);
-  const QPainterPath year = centredText(QStringLiteral("2004"), condensedFont(124, 110), badge.center());
+  const QPainterPath year =
+      centredText(QStringLiteral("2004"), condensedFont(124, 110), badge.center());
   p.fillPath(year.translated(4, 6), QColor(60, 0, 10, 160));
   p.fillPath(year, QColor(255, 250, 240));
 
   // The invitation, on a dark band so it reads over the board.
-  const QString invite = language == 0 ? QStringLiteral("Klik of druk op een toets") : QStringLiteral("Click or press a key");
+  const QString invite = language == 0 ? QStringLiteral("Klik of druk op een toets")
+                                       : QStringLiteral("Click or press a key");
   const QPainterPath line = centredText(invite, condensedFont(84, 104), QPointF(960, 1010));
   const QRectF lb = line.boundingRect().adjusted(-60, -34, 60, 34);
   p.setPen(Qt::NoPen);

@@ -102,8 +102,9 @@ void paintPixels(QPainter& p, const Ctx& ctx, const PixelFn& fn, const QPainterP
         }
       }
       const double k = 1.0 / (n * n);
-      line[px] = qRgba(static_cast<int>(std::lround(r * k)), static_cast<int>(std::lround(g * k)),
-                       static_cast<int>(std::lround(b * k)), static_cast<int>(std::lround(a * k * 255)));
+      line[px] =
+          qRgba(static_cast<int>(std::lround(r * k)), static_cast<int>(std::lround(g * k)),
+                static_cast<int>(std::lround(b * k)), static_cast<int>(std::lround(a * k * 255)));
     }
   }
   p.save();
@@ -148,7 +149,7 @@ void crack(QPainter& p, const Ctx& ctx, uint32_t seed, QPointF from, double angl
   Rng rng(seed);
   QPainterPath path;
   std::function<void(QPointF, double, double, int)> grow = [&](QPointF at, double ang, double len,
-                                                              int depth) {
+                                                               int depth) {
     path.moveTo(at);
     const int steps = 5;
     QPointF cur = at;

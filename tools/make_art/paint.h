@@ -23,9 +23,9 @@ inline const QColor kOutline(22, 20, 30);
 
 // What a design needs to know about the picture it draws.
 struct Ctx {
-  int frame = 0;       // 0-based frame index
-  int frames = 1;      // frames in the set
-  int width = 80;      // pixel size of the canvas
+  int frame = 0;   // 0-based frame index
+  int frames = 1;  // frames in the set
+  int width = 80;  // pixel size of the canvas
   int height = 96;
   // Position in the animation loop, 0 <= phase < 1; equal steps, so every loop is seamless.
   double phase() const { return static_cast<double>(frame) / frames; }

@@ -27,8 +27,8 @@ constexpr std::array<QRgb, kPaletteSize> kPalette = {
 
 const std::vector<std::vector<int>>& ramps() {
   static const std::vector<std::vector<int>> all = [] {
-    const int starts[] = {kBlack, kRed0, kOrange0, kYellow0, kGreen0, kBlue0, kCyan0,
-                          kBrown0, kPurple0, kRose0, kSand0, kSlate0, kPaletteSize};
+    const int starts[] = {kBlack,  kRed0,    kOrange0, kYellow0, kGreen0, kBlue0,      kCyan0,
+                          kBrown0, kPurple0, kRose0,   kSand0,   kSlate0, kPaletteSize};
     std::vector<std::vector<int>> r;
     for (size_t i = 0; i + 1 < std::size(starts); ++i) {
       std::vector<int> ramp;
@@ -159,7 +159,9 @@ void PixelCanvas::outline(int colour) {
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
       if (!opaque(x, y)) continue;
-      auto clear = [&](int i, int j) { return i >= 0 && j >= 0 && i < w_ && j < h_ && !opaque(i, j); };
+      auto clear = [&](int i, int j) {
+        return i >= 0 && j >= 0 && i < w_ && j < h_ && !opaque(i, j);
+      };
       if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1))
         next[static_cast<size_t>(y * w_ + x)] = colour;
     }
@@ -182,7 +184,8 @@ QImage PixelCanvas::picture() const {
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
       const int c = at(x, y);
-      img.setPixel(x, y, c == kClear ? qRgb(0, 0, 0) : (kPalette[static_cast<size_t>(c)] | 0xFF000000u));
+      img.setPixel(x, y,
+                   c == kClear ? qRgb(0, 0, 0) : (kPalette[static_cast<size_t>(c)] | 0xFF000000u));
     }
   return img;
 }

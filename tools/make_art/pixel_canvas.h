@@ -16,29 +16,70 @@ namespace art {
 enum Pal : int {
   kClear = -1,  // transparent
   // greys
-  kBlack = 0, kInk, kGrey1, kGrey2, kGrey3, kGrey4, kWhite,
+  kBlack = 0,
+  kInk,
+  kGrey1,
+  kGrey2,
+  kGrey3,
+  kGrey4,
+  kWhite,
   // reds
-  kRed0, kRed1, kRed2, kRed3, kRed4,
+  kRed0,
+  kRed1,
+  kRed2,
+  kRed3,
+  kRed4,
   // oranges
-  kOrange0, kOrange1, kOrange2, kOrange3,
+  kOrange0,
+  kOrange1,
+  kOrange2,
+  kOrange3,
   // yellows
-  kYellow0, kYellow1, kYellow2, kYellow3,
+  kYellow0,
+  kYellow1,
+  kYellow2,
+  kYellow3,
   // greens
-  kGreen0, kGreen1, kGreen2, kGreen3, kGreen4,
+  kGreen0,
+  kGreen1,
+  kGreen2,
+  kGreen3,
+  kGreen4,
   // blues
-  kBlue0, kBlue1, kBlue2, kBlue3, kBlue4,
+  kBlue0,
+  kBlue1,
+  kBlue2,
+  kBlue3,
+  kBlue4,
   // cyans
-  kCyan0, kCyan1, kCyan2, kCyan3,
+  kCyan0,
+  kCyan1,
+  kCyan2,
+  kCyan3,
   // browns
-  kBrown0, kBrown1, kBrown2, kBrown3, kBrown4,
+  kBrown0,
+  kBrown1,
+  kBrown2,
+  kBrown3,
+  kBrown4,
   // purples
-  kPurple0, kPurple1, kPurple2, kPurple3,
+  kPurple0,
+  kPurple1,
+  kPurple2,
+  kPurple3,
   // roses
-  kRose0, kRose1, kRose2,
+  kRose0,
+  kRose1,
+  kRose2,
   // sand and stone
-  kSand0, kSand1, kSand2, kSand3,
+  kSand0,
+  kSand1,
+  kSand2,
+  kSand3,
   // slate blues
-  kSlate0, kSlate1, kSlate2,
+  kSlate0,
+  kSlate1,
+  kSlate2,
   kPaletteSize
 };
 

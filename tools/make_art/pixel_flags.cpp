@@ -18,19 +18,16 @@ void pixelFlag(PixelCanvas& k, const Ctx& c, const FlagStyle& s) {
       const double v = (j + 0.5) / clothH;
       bool inside = true;
       switch (s.shape) {
-        case ClothShape::Pennant:
-          inside = std::abs(v - 0.5) < 0.5 * (1.0 - u) + 0.06;
-          break;
-        case ClothShape::Swallowtail:
-          inside = u < 1.0 - 0.3 * (1.0 - std::abs(2 * v - 1));
-          break;
-        default:
-          break;
+        case ClothShape::Pennant: inside = std::abs(v - 0.5) < 0.5 * (1.0 - u) + 0.06; break;
+        case ClothShape::Swallowtail: inside = u < 1.0 - 0.3 * (1.0 - std::abs(2 * v - 1)); break;
+        default: break;
       }
       if (!inside) continue;
       int col = nearestPal(s.pattern(u, v));
-      if (light > 0.35) col = stepped(col, 1);
-      else if (light < -0.35) col = stepped(col, -1);
+      if (light > 0.35)
+        col = stepped(col, 1);
+      else if (light < -0.35)
+        col = stepped(col, -1);
       cloth.set(clothX + i, clothY + j + lift, col);
     }
   }

@@ -51,10 +51,14 @@ void pixelFire(PixelCanvas& k, const Ctx& c) {
       const double heat = 1.5 * y / 24.0 - 0.45 + 0.9 * (n - 0.5) + 0.12 * tongue;
       if (heat < 0.16) continue;
       int col = kYellow3;
-      if (heat < 0.28) col = kRed1;
-      else if (heat < 0.42) col = kRed2;
-      else if (heat < 0.58) col = kOrange2;
-      else if (heat < 0.78) col = kYellow2;
+      if (heat < 0.28)
+        col = kRed1;
+      else if (heat < 0.42)
+        col = kRed2;
+      else if (heat < 0.58)
+        col = kOrange2;
+      else if (heat < 0.78)
+        col = kYellow2;
       k.set(x, y, col);
     }
   // Coals: two rows, glowing in turn.
@@ -111,19 +115,25 @@ void pixelElectricity(PixelCanvas& k, const Ctx& c) {
 void pixelLaser(PixelCanvas& k, const Ctx& c) {
   // A beam with a white core and a red body inside a dithered glow that thins out over four
   // rows on each side, and emitter pods on both edges that join with the neighbouring cell's.
-  const bool bright = c.frame % 4 < 2;  // the beam throbs
+  const bool bright = c.frame % 4 < 2;      // the beam throbs
   const int run = c.frame * 20 / c.frames;  // a hot spot running along it, once per loop
   for (int y = 4; y < 20; ++y)
     for (int x = 0; x < 20; ++x) {
       const double d = std::abs(y + 0.5 - 12.0);
       const bool hot = ((x - run) % 20 + 20) % 20 < 3;
       int col = kClear;
-      if (d < 0.6) col = kWhite;
-      else if (d < 1.6) col = hot ? kYellow3 : (bright ? kRed4 : kRed3);
-      else if (d < 2.6) col = hot ? kRed3 : kRed2;
-      else if (d < 3.6) col = (x + y) % 2 || hot ? kRed2 : kRed1;  // the glow, thinning out
-      else if (d < 4.6) col = (x + y) % 2 ? kRed1 : kClear;
-      else if (d < 6.6) col = (x % 2 == 0 && (x / 2 + y) % 2 == 0) ? kRed0 : kClear;
+      if (d < 0.6)
+        col = kWhite;
+      else if (d < 1.6)
+        col = hot ? kYellow3 : (bright ? kRed4 : kRed3);
+      else if (d < 2.6)
+        col = hot ? kRed3 : kRed2;
+      else if (d < 3.6)
+        col = (x + y) % 2 || hot ? kRed2 : kRed1;  // the glow, thinning out
+      else if (d < 4.6)
+        col = (x + y) % 2 ? kRed1 : kClear;
+      else if (d < 6.6)
+        col = (x % 2 == 0 && (x / 2 + y) % 2 == 0) ? kRed0 : kClear;
       if (col != kClear) k.set(x, y, col);
     }
   // Pods.

@@ -23,7 +23,8 @@ void pixelLift(PixelCanvas& k, const Ctx& c) {
   // Support narrowing down to the nozzle.
   for (int y = 5; y <= 9; ++y) {
     const int half = 6 - (y - 5);
-    for (int x = 10 - half; x < 10 + half; ++x) k.set(x, y, x < 10 - half / 2 ? kGrey4 : (x < 10 + half / 2 ? kGrey3 : kGrey2));
+    for (int x = 10 - half; x < 10 + half; ++x)
+      k.set(x, y, x < 10 - half / 2 ? kGrey4 : (x < 10 + half / 2 ? kGrey3 : kGrey2));
     k.set(10 - half, y, kInk);
     k.set(9 + half, y, kInk);
   }
@@ -63,11 +64,16 @@ void pixelExplosion(PixelCanvas& k, const Ctx& c) {
         if (d > edge) continue;
         const double heat = 1.0 - d / edge - 0.45 * t + 0.25;
         int col = kRed1;
-        if (heat > 0.95) col = kWhite;
-        else if (heat > 0.75) col = kYellow3;
-        else if (heat > 0.55) col = kYellow2;
-        else if (heat > 0.38) col = kOrange2;
-        else if (heat > 0.2) col = kRed2;
+        if (heat > 0.95)
+          col = kWhite;
+        else if (heat > 0.75)
+          col = kYellow3;
+        else if (heat > 0.55)
+          col = kYellow2;
+        else if (heat > 0.38)
+          col = kOrange2;
+        else if (heat > 0.2)
+          col = kRed2;
         k.set(x, y, col);
       }
     // Sparks flying out on fixed paths.
@@ -75,14 +81,15 @@ void pixelExplosion(PixelCanvas& k, const Ctx& c) {
       const double a = kTau * (i + 0.3 * hash01(7, i, 0)) / 8;
       const double dist = radius + 1.5 + 5.0 * t * (0.7 + 0.3 * hash01(8, i, 0));
       if (t < 0.15 || t > 0.9) continue;
-      k.set(static_cast<int>(std::floor(cx + std::cos(a) * dist)), static_cast<int>(std::floor(cy + std::sin(a) * dist)),
-            t < 0.5 ? kYellow3 : kOrange2);
+      k.set(static_cast<int>(std::floor(cx + std::cos(a) * dist)),
+            static_cast<int>(std::floor(cy + std::sin(a) * dist)), t < 0.5 ? kYellow3 : kOrange2);
     }
     return;
   }
   // Smoke: puffs that drift apart, rise and shrink away.
   const double age = (f - fireFrames + 1.0) / (c.frames - fireFrames);  // 0.1 .. 1
-  const double puffs[5][3] = {{-4.0, 1.0, 3.6}, {4.0, 1.5, 3.8}, {0.0, -2.5, 4.4}, {-1.5, 3.5, 3.0}, {2.5, -5.0, 2.8}};
+  const double puffs[5][3] = {
+      {-4.0, 1.0, 3.6}, {4.0, 1.5, 3.8}, {0.0, -2.5, 4.4}, {-1.5, 3.5, 3.0}, {2.5, -5.0, 2.8}};
   PixelCanvas smoke(k.width(), k.height());
   for (const auto& puff : puffs) {
     const double r = puff[2] * (1.15 - 0.75 * age);
@@ -119,10 +126,14 @@ void pixelBall(PixelCanvas& k, const Ctx& c) {
       // Into the ball's own frame (clockwise on screen as the frames advance).
       const double u = dx * cs + dy * sn, v = -dx * sn + dy * cs;
       int col = kWhite;
-      if (std::abs(v) < 2.6) col = kRed2;
-      else if (std::abs(v) < 3.7) col = kBlue1;
-      else if (std::hypot(u, v + 6.4) < 2.1) col = kBlue1;
-      else if (std::hypot(u, v - 6.4) < 1.9) col = kYellow2;
+      if (std::abs(v) < 2.6)
+        col = kRed2;
+      else if (std::abs(v) < 3.7)
+        col = kBlue1;
+      else if (std::hypot(u, v + 6.4) < 2.1)
+        col = kBlue1;
+      else if (std::hypot(u, v - 6.4) < 1.9)
+        col = kYellow2;
       const double light = (-dx * 0.6 - dy * 0.8) / r;
       if (light < -0.25) col = stepped(col, -1);
       if (light < -0.7) col = stepped(col, -1);
@@ -184,8 +195,10 @@ void pixelExit(PixelCanvas& k, const Ctx& c) {
       const int off = (row % 2) ? 5 : 0;
       const int bx = (x + off) % 10, by = y % 4;
       int col = hash01(11, (x + off) / 10, row) > 0.5 ? kSand1 : kSand2;
-      if (by == 0 || bx == 0) col = kSand0;
-      else if (by == 1 && hash01(12, x, y) > 0.4) col = stepped(col, 1);
+      if (by == 0 || bx == 0)
+        col = kSand0;
+      else if (by == 1 && hash01(12, x, y) > 0.4)
+        col = stepped(col, 1);
       k.set(x, y, col);
     }
   auto inDoor = [](int x, int y, double grow) {

@@ -16,7 +16,8 @@ namespace {
 void pixelCrack(PixelCanvas& k, uint32_t seed, int x, int y, int dx, int dy, int length, int lip) {
   for (int i = 0; i < length; ++i) {
     k.set(x, y, kInk);
-    if (lip >= 0 && k.at(x + (dy != 0), y + (dx != 0)) != kInk) k.set(x + (dy != 0), y + (dx != 0), lip);
+    if (lip >= 0 && k.at(x + (dy != 0), y + (dx != 0)) != kInk)
+      k.set(x + (dy != 0), y + (dx != 0), lip);
     const double h = hash01(seed, i, 0);
     x += dx;
     y += dy;
@@ -68,11 +69,16 @@ void pixelBricks(PixelCanvas& k, const Ctx&, const BrickStyle& s) {
       }
       int c = brick;
       const double v = hash01(s.seed, col + 7 * row, row);
-      if (v < s.variation * 1.5) c = stepped(c, -1);
-      else if (v > 1.0 - s.variation) c = stepped(c, 1);
-      if (by == 1 || bx == 1) c = stepped(c, 1);
-      else if (by == ch - 1 || bx == bw - 1) c = stepped(c, -1);
-      else if (hash01(s.seed + 1, x, y) < s.grain * 0.4) c = stepped(c, -1);
+      if (v < s.variation * 1.5)
+        c = stepped(c, -1);
+      else if (v > 1.0 - s.variation)
+        c = stepped(c, 1);
+      if (by == 1 || bx == 1)
+        c = stepped(c, 1);
+      else if (by == ch - 1 || bx == bw - 1)
+        c = stepped(c, -1);
+      else if (hash01(s.seed + 1, x, y) < s.grain * 0.4)
+        c = stepped(c, -1);
       // Chipped corners show the mortar.
       if (hash01(s.seed + 9, col, row) > 0.6 && bx + by <= 3) c = stepped(mortar, -1);
       k.set(x, y, c);
@@ -87,8 +93,10 @@ void pixelCrate(PixelCanvas& k, const Ctx&, QColor woodColour, uint32_t seed) {
     for (int x = 0; x < k.width(); ++x) {
       const int plank = y / 5;
       int c = hash01(seed, plank, 0) > 0.5 ? wood : stepped(wood, -1);
-      if (y % 5 == 0) c = stepped(wood, -3);
-      else if (hash01(seed + 1, x / 3, y) > 0.8) c = stepped(c, -1);
+      if (y % 5 == 0)
+        c = stepped(wood, -3);
+      else if (hash01(seed + 1, x / 3, y) > 0.8)
+        c = stepped(c, -1);
       k.set(x, y, c);
     }
   // Frame and cross brace.
@@ -103,12 +111,14 @@ void pixelCrate(PixelCanvas& k, const Ctx&, QColor woodColour, uint32_t seed) {
     k.set(x, y - 1, frame);
     k.set(x, y + 1, kInk);
   }
-  for (auto [x, y] : {std::pair{1, 1}, std::pair{18, 1}, std::pair{1, 22}, std::pair{18, 22}}) k.set(x, y, kGrey4);
+  for (auto [x, y] : {std::pair{1, 1}, std::pair{18, 1}, std::pair{1, 22}, std::pair{18, 22}})
+    k.set(x, y, kGrey4);
   pixelCrack(k, seed + 40, 12, 20, 0, -1, 6, stepped(wood, 2));
   k.box(0, 0, k.width(), k.height(), kInk);
 }
 
-void pixelCrackedSlab(PixelCanvas& k, const Ctx&, QColor baseColour, QColor veinColour, bool glassy, uint32_t seed) {
+void pixelCrackedSlab(PixelCanvas& k, const Ctx&, QColor baseColour, QColor veinColour, bool glassy,
+                      uint32_t seed) {
   const int base = nearestPal(baseColour), vein = nearestPal(veinColour);
   const std::vector<int> ramp{stepped(base, -1), base, stepped(base, 1)};
   for (int y = 0; y < k.height(); ++y)
@@ -117,7 +127,8 @@ void pixelCrackedSlab(PixelCanvas& k, const Ctx&, QColor baseColour, QColor vein
       int c = dither(ramp, 0.2 + 0.6 * n, x, y);
       const double v = std::abs(std::sin(x * 0.25 + y * 0.3 + 4.0 * n));
       if (v < 0.1) c = vein;
-      if (glassy && ((x + y) % 12 == 3 || (x + y) % 12 == 4) && x > 2 && x < 17) c = (x + y) % 12 == 3 ? kWhite : stepped(base, 2);
+      if (glassy && ((x + y) % 12 == 3 || (x + y) % 12 == 4) && x > 2 && x < 17)
+        c = (x + y) % 12 == 3 ? kWhite : stepped(base, 2);
       k.set(x, y, c);
     }
   raisedEdge(k, 1, 1, k.width() - 2, k.height() - 2, 2, 1);
@@ -155,25 +166,34 @@ void pixelWall(PixelCanvas& k, const Ctx&, const PixelWallStyle& s) {
       switch (s.material) {
         case Material::Marble: {
           c = dither(ramp3, 0.35 + 0.4 * n, x, y);
-          const double v = std::abs(std::sin(x * 0.3 + y * 0.24 + 5.0 * pixelNoise(s.seed + 3, x, y, 10, 12, w, h)));
-          if (v < 0.13) c = accent;
-          else if (v < 0.3) c = stepped(base, -1);
+          const double v = std::abs(
+              std::sin(x * 0.3 + y * 0.24 + 5.0 * pixelNoise(s.seed + 3, x, y, 10, 12, w, h)));
+          if (v < 0.13)
+            c = accent;
+          else if (v < 0.3)
+            c = stepped(base, -1);
           break;
         }
         case Material::Wood: {
           const int plank = y / s.plank, py = y % s.plank;
           c = hash01(s.seed, plank, 0) > 0.5 ? base : stepped(base, -1);
-          if (py == 0) c = stepped(accent, -1);
-          else if (py == 1) c = stepped(c, 1);
-          else if ((x * 3 + plank * 7 + static_cast<int>(6 * n)) % 11 == 0) c = accent;
-          if (x == static_cast<int>(20 * hash01(s.seed + 5, plank, 0)) && py != 0) c = stepped(accent, -1);
+          if (py == 0)
+            c = stepped(accent, -1);
+          else if (py == 1)
+            c = stepped(c, 1);
+          else if ((x * 3 + plank * 7 + static_cast<int>(6 * n)) % 11 == 0)
+            c = accent;
+          if (x == static_cast<int>(20 * hash01(s.seed + 5, plank, 0)) && py != 0)
+            c = stepped(accent, -1);
           break;
         }
         case Material::Granite: {
           c = dither(ramp3, 0.2 + 0.6 * n, x, y);
           const double speck = hash01(s.seed + 7, x, y);
-          if (speck > 0.9) c = accent;
-          else if (speck < 0.07) c = stepped(base, -2);
+          if (speck > 0.9)
+            c = accent;
+          else if (speck < 0.07)
+            c = stepped(base, -2);
           break;
         }
         case Material::Cobble: {
@@ -184,8 +204,10 @@ void pixelWall(PixelCanvas& k, const Ctx&, const PixelWallStyle& s) {
           } else {
             c = stepped(base, static_cast<int>(hash01(s.seed + 4, stone, 0) * 3) - 1);
             int above = 0, below = 0;
-            if (cobble(x, (y + h - 1) % h, above) < 1.0) c = stepped(c, 1);
-            else if (cobble(x, (y + 1) % h, below) < 1.0) c = stepped(c, -1);
+            if (cobble(x, (y + h - 1) % h, above) < 1.0)
+              c = stepped(c, 1);
+            else if (cobble(x, (y + 1) % h, below) < 1.0)
+              c = stepped(c, -1);
           }
           break;
         }
@@ -224,8 +246,10 @@ void pixelWall(PixelCanvas& k, const Ctx&, const PixelWallStyle& s) {
           const int warp = static_cast<int>(2.0 * pixelNoise(s.seed + 2, x, 0, 5, 24, w, h));
           const int band = (y + warp) / 4, f = (y + warp) % 4;
           c = stepped(base, static_cast<int>(hash01(s.seed, band, 0) * 3) - 1);
-          if (f == 0) c = accent;
-          else if (f == 1) c = stepped(c, 1);
+          if (f == 0)
+            c = accent;
+          else if (f == 1)
+            c = stepped(c, 1);
           break;
         }
         case Material::Quilt: {
@@ -241,16 +265,21 @@ void pixelWall(PixelCanvas& k, const Ctx&, const PixelWallStyle& s) {
           const int yy = (y + (col % 2) * 3) % h;
           const int bx = x % 5, by = yy % 6;
           c = hash01(s.seed, col, yy / 6) > 0.5 ? base : stepped(base, -1);
-          if (bx == 0 || by == 0) c = accent;
-          else if (bx == 1 || by == 1) c = stepped(c, 1);
-          else if (bx == 4 || by == 5) c = stepped(c, -1);
+          if (bx == 0 || by == 0)
+            c = accent;
+          else if (bx == 1 || by == 1)
+            c = stepped(c, 1);
+          else if (bx == 4 || by == 5)
+            c = stepped(c, -1);
           break;
         }
         case Material::Chequer: {
           const bool dark = ((x / 5) + (y / 6)) % 2 == 1;
           c = dark ? accent : base;
-          if (x % 5 == 0 || y % 6 == 0) c = stepped(c, 1);
-          else if (x % 5 == 4 || y % 6 == 5) c = stepped(c, -1);
+          if (x % 5 == 0 || y % 6 == 0)
+            c = stepped(c, 1);
+          else if (x % 5 == 4 || y % 6 == 5)
+            c = stepped(c, -1);
           break;
         }
       }

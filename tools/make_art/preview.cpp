@@ -34,13 +34,15 @@ std::vector<Sprite> loadSet(const QString& gameDir, const QString& folder, int s
 }
 
 const std::array<QRgb, 16> kLevelColours = {
-    qRgb(0, 0, 0),     qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
-    qRgb(128, 0, 0),   qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(0, 0, 255), qRgb(0, 255, 0),   qRgb(0, 255, 255),
-    qRgb(255, 0, 0),   qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
 
 QImage stretch(const QImage& img, int w, int h, bool smooth) {
-  return img.scaled(w, h, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
+  return img
+      .scaled(w, h, Qt::IgnoreAspectRatio,
+              smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
       .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -55,18 +57,22 @@ void maskDraw(QImage& dst, int x0, int y0, const QImage& pic, const QImage& mask
       const int a = qGray(mask.pixel(x, y));
       const QRgb d = dst.pixel(dx, dy);
       auto bl = [a](int sv, int dv) { return (sv * a + dv * (255 - a)) / 255; };
-      dst.setPixel(dx, dy, qRgb(bl(qRed(s), qRed(d)), bl(qGreen(s), qGreen(d)), bl(qBlue(s), qBlue(d))));
+      dst.setPixel(dx, dy,
+                   qRgb(bl(qRed(s), qRed(d)), bl(qGreen(s), qGreen(d)), bl(qBlue(s), qBlue(d))));
     }
 }
 
 // Cell background of a composed tile: plain level colour (1994) or the level colour with the
 // background patch blended in at 96/255 (2004).
-QImage cellBackground(const QString& gameDir, bool retro, QRgb colour, int backgroundSet, int w, int h) {
+QImage cellBackground(const QString& gameDir, bool retro, QRgb colour, int backgroundSet, int w,
+                      int h) {
   QImage patch(40, 48, QImage::Format_RGB32);
   patch.fill(colour);
   if (!retro) {
     QImage bg;
-    bg.load(QStringLiteral("%1/2004/object%2").arg(gameDir).arg(backgroundSet, 2, 10, QLatin1Char('0')) +
+    bg.load(QStringLiteral("%1/2004/object%2")
+                    .arg(gameDir)
+                    .arg(backgroundSet, 2, 10, QLatin1Char('0')) +
                 QStringLiteral("00.bmp"),
             "BMP");
     if (!bg.isNull()) {
@@ -124,7 +130,8 @@ QImage contactSheet(const QString& gameDir, const QString& folder) {
   return sheet;
 }
 
-QImage closeUp(const QString& gameDir, const QString& folder, const std::vector<int>& sets, int frame) {
+QImage closeUp(const QString& gameDir, const QString& folder, const std::vector<int>& sets,
+               int frame) {
   const bool retro = folder == QStringLiteral("1994");
   const int cw = 160, ch = 192, cols = 8;
   const int rows = (static_cast<int>(sets.size()) + cols - 1) / cols;
@@ -134,7 +141,8 @@ QImage closeUp(const QString& gameDir, const QString& folder, const std::vector<
   for (size_t i = 0; i < sets.size(); ++i) {
     const auto frames = loadSet(gameDir, folder, sets[i]);
     if (frames.empty()) continue;
-    const QImage tile = compose(bg, frames[static_cast<size_t>(frame) % frames.size()], cw, ch, !retro);
+    const QImage tile =
+        compose(bg, frames[static_cast<size_t>(frame) % frames.size()], cw, ch, !retro);
     QPainter p(&sheet);
     p.drawImage(static_cast<int>(i % cols) * (cw + 4), static_cast<int>(i / cols) * (ch + 4), tile);
   }
@@ -153,7 +161,8 @@ QImage backgroundSheet(const QString& gameDir) {
   for (int row = 0; row < 16; ++row) {
     drawNumber(sheet, 4, row * blockH + 40, sets[row], 3);
     for (int col = 0; col < 4; ++col) {
-      const QImage bg = cellBackground(gameDir, false, kLevelColours[static_cast<size_t>(colours[col])], sets[row], cw, ch);
+      const QImage bg = cellBackground(
+          gameDir, false, kLevelColours[static_cast<size_t>(colours[col])], sets[row], cw, ch);
       const QImage tile = empty.empty() ? bg : compose(bg, empty[0], cw, ch, true);
       for (int j = 0; j < cellsY; ++j)
         for (int i = 0; i < cellsX; ++i)
@@ -196,31 +205,28 @@ QImage composeBoard(const QString& gameDir, const QString& folder, const BoardVi
   p.end();
   // Sprites at board units (a cell is 100 × 120, the border cell is 0): the ball from its
   // centre, the lift from its top-left corner.
-  auto at = [&](double u, double v) { return QPoint(static_cast<int>(std::lround((u / 100 - 1) * cw)),
-                                                    static_cast<int>(std::lround((v / 120 - 1) * ch))); };
+  auto at = [&](double u, double v) {
+    return QPoint(static_cast<int>(std::lround((u / 100 - 1) * cw)),
+                  static_cast<int>(std::lround((v / 120 - 1) * ch)));
+  };
   if (!ball.picture.isNull() && view.ballX > 0) {
     const QPoint b = at(view.ballX - 50, view.ballY - 70);
-    maskDraw(board, b.x(), b.y(), stretch(ball.picture, cw, ch, !retro), stretch(ball.mask, cw, ch, !retro), true);
+    maskDraw(board, b.x(), b.y(), stretch(ball.picture, cw, ch, !retro),
+             stretch(ball.mask, cw, ch, !retro), true);
   }
   if (!lift.picture.isNull() && view.liftX > 0) {
     const QPoint l = at(view.liftX, view.liftY);
-    maskDraw(board, l.x(), l.y(), stretch(lift.picture, cw, ch, !retro), stretch(lift.mask, cw, ch, !retro), true);
+    maskDraw(board, l.x(), l.y(), stretch(lift.picture, cw, ch, !retro),
+             stretch(lift.mask, cw, ch, !retro), true);
   }
   return board;
 }
 
 QImage mockBoard(const QString& gameDir, const QString& folder, const BoardPicks& picks) {
-  static const char* layout[10] = {
-      "L      ##     LE",
-      "####   ##   ####",
-      "    BB    L     ",
-      " O  BB  #####   ",
-      "####BB      B   ",
-      "   L    O   B  L",
-      "  #####   ##### ",
-      "L     B         ",
-      "    O B    ##   ",
-      "###VVV######VV##"};
+  static const char* layout[10] = {"L      ##     LE", "####   ##   ####", "    BB    L     ",
+                                   " O  BB  #####   ", "####BB      B   ", "   L    O   B  L",
+                                   "  #####   ##### ", "L     B         ", "    O B    ##   ",
+                                   "###VVV######VV##"};
   BoardView view;
   view.colour = kLevelColours[static_cast<size_t>(picks.colourIndex & 15)];
   view.background = picks.background;

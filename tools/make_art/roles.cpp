@@ -153,7 +153,8 @@ void drawExplosion(QPainter& p, const Ctx& c) {
       const double ang = layout.uniform(0, kTau);
       const double dist = layout.uniform(0.2, 0.55) * radius;
       const double r = radius * layout.uniform(0.38, 0.55);
-      const QPointF at = centre + QPointF(std::cos(ang), std::sin(ang)) * dist - QPointF(0, 22 * age);
+      const QPointF at =
+          centre + QPointF(std::cos(ang), std::sin(ang)) * dist - QPointF(0, 22 * age);
       const QColor smoke = mix(QColor(70, 60, 58), QColor(150, 150, 156), age);
       QRadialGradient g(at, r);
       g.setColorAt(0, withAlpha(shade(smoke, 1.15), alpha));
@@ -278,7 +279,8 @@ void drawExit(QPainter& p, const Ctx& c) {
   QPainterPath opening;
   opening.setFillRule(Qt::WindingFill);
   opening.addEllipse(inner);
-  opening.addRect(QRectF(inner.left(), inner.center().y(), inner.width(), 120 - inner.center().y()));
+  opening.addRect(
+      QRectF(inner.left(), inner.center().y(), inner.width(), 120 - inner.center().y()));
   opening = opening.simplified();
   // Arch stones, with joints pointing at the opening's centre.
   p.save();
@@ -297,17 +299,20 @@ void drawExit(QPainter& p, const Ctx& c) {
   p.restore();
   // The swirl.
   const double ph = c.phase();
-  paintPixels(p, c, [&](double x, double y) {
-    const double dx = x - 50, dy = y - 100;
-    const double rr = std::sqrt(dx * dx + dy * dy);
-    const double a = std::atan2(dy, dx);
-    const double s = 0.5 + 0.5 * std::sin(3 * a + rr * 0.22 - kTau * ph);
-    const double core = smoothstep(24, 0, rr);
-    QColor col = mix(QColor(40, 10, 90), QColor(120, 60, 230), s);
-    col = mix(col, QColor(150, 240, 255), s * s * 0.6);
-    col = mix(col, QColor(255, 255, 255), core * core);
-    return col;
-  }, &opening, 2);
+  paintPixels(
+      p, c,
+      [&](double x, double y) {
+        const double dx = x - 50, dy = y - 100;
+        const double rr = std::sqrt(dx * dx + dy * dy);
+        const double a = std::atan2(dy, dx);
+        const double s = 0.5 + 0.5 * std::sin(3 * a + rr * 0.22 - kTau * ph);
+        const double core = smoothstep(24, 0, rr);
+        QColor col = mix(QColor(40, 10, 90), QColor(120, 60, 230), s);
+        col = mix(col, QColor(150, 240, 255), s * s * 0.6);
+        col = mix(col, QColor(255, 255, 255), core * core);
+        return col;
+      },
+      &opening, 2);
   p.setBrush(Qt::NoBrush);
   p.setPen(pixelPen(c, kOutline, 2.0));
   p.drawPath(opening);

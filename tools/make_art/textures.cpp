@@ -95,7 +95,8 @@ PixelFn weaveTexture(uint32_t seed, QColor warp, QColor weft) {
 
 PixelFn brushedTexture(uint32_t seed, QColor base) {
   return [=](double x, double y) {
-    const double streak = cellNoise(seed, x, y, 2, 120) * 0.6 + cellNoise(seed + 1, x, y, 5, 240) * 0.4;
+    const double streak =
+        cellNoise(seed, x, y, 2, 120) * 0.6 + cellNoise(seed + 1, x, y, 5, 240) * 0.4;
     const double sheen = 0.5 + 0.5 * std::sin(kTau * (x / 100.0 + y / 120.0));
     return shade(base, 0.82 + 0.22 * streak + 0.18 * sheen);
   };
@@ -165,7 +166,8 @@ PixelFn hexTexture(uint32_t seed, QColor base) {
     const int ix = static_cast<int>(x / w);
     const double off = (ix % 2) ? h / 2 : 0;
     const double fx = std::fmod(x, w) - w / 2, fy = std::fmod(y + off, h) - h / 2;
-    const double d = std::max(std::abs(fx) / (w / 2), std::abs(fy) / (h / 2) * 0.8 + std::abs(fx) / (w / 2) * 0.35);
+    const double d = std::max(std::abs(fx) / (w / 2),
+                              std::abs(fy) / (h / 2) * 0.8 + std::abs(fx) / (w / 2) * 0.35);
     QColor col = shade(base, 0.9 + 0.2 * hash01(seed, ix, static_cast<int>((y + off) / h)));
     if (d > 0.92) return shade(base, 0.35);
     if (d > 0.8) return shade(col, fy + fx < 0 ? 1.35 : 0.7);

@@ -6,7 +6,6 @@
 
 namespace art {
 
-
 void drawWall(QPainter& p, const Ctx& c, const WallStyle& s) {
   paintPixels(p, c, s.texture, nullptr, 2);
   const double bw = 100.0 / s.blocksX, bh = 120.0 / s.blocksY;

@@ -22,15 +22,39 @@ struct Groove {
 };
 
 const Groove kGrooves[] = {
-    {"rock", 4, false, {{36, "X.....x.X......."}, {38, "....X.......X..."}, {42, "x.o.x.o.x.o.x.o."}}},
-    {"folk", 4, false, {{36, "X.......X......."}, {37, "....x.......x..."}, {54, "o.x.o.x.o.x.o.x."},
-                        {45, "..............o."}}},
-    {"bossa", 4, false, {{36, "X..x....X..x...."}, {37, "x..x..x...x..x.."}, {70, "oooooooooooooooo"}}},
-    {"march", 4, false, {{36, "X...X...X...X..."}, {38, "....X..o....X.oo"}, {41, "..x...x...x...x."},
-                         {42, "x.x.x.x.x.x.x.x."}}},
-    {"swing", 4, true, {{51, "X..x.xX..x.x"}, {44, "...x.....x.."}, {36, "o.....o....."}, {38, "........o..o"}}},
-    {"techno", 4, false, {{36, "X...X...X...X..."}, {39, "....X.......X..."}, {46, "..x...x...x...x."},
-                          {42, "o...o...o...o..."}}},
+    {"rock",
+     4,
+     false,
+     {{36, "X.....x.X......."}, {38, "....X.......X..."}, {42, "x.o.x.o.x.o.x.o."}}},
+    {"folk",
+     4,
+     false,
+     {{36, "X.......X......."},
+      {37, "....x.......x..."},
+      {54, "o.x.o.x.o.x.o.x."},
+      {45, "..............o."}}},
+    {"bossa",
+     4,
+     false,
+     {{36, "X..x....X..x...."}, {37, "x..x..x...x..x.."}, {70, "oooooooooooooooo"}}},
+    {"march",
+     4,
+     false,
+     {{36, "X...X...X...X..."},
+      {38, "....X..o....X.oo"},
+      {41, "..x...x...x...x."},
+      {42, "x.x.x.x.x.x.x.x."}}},
+    {"swing",
+     4,
+     true,
+     {{51, "X..x.xX..x.x"}, {44, "...x.....x.."}, {36, "o.....o....."}, {38, "........o..o"}}},
+    {"techno",
+     4,
+     false,
+     {{36, "X...X...X...X..."},
+      {39, "....X.......X..."},
+      {46, "..x...x...x...x."},
+      {42, "o...o...o...o..."}}},
     {"waltz", 3, false, {{36, "X..........."}, {37, "....o...o..."}, {42, "x...x...x..."}}},
     {"jig", 6, false, {{36, "X.....x....."}, {37, "......o....."}, {42, "x.o.o.x.o.o."}}},
 };
@@ -41,8 +65,8 @@ struct Style {
   const char* bass;     // the bass pattern for 4/4: walk, arp, folk or synth
   const char* accomp;   // strum, arp, offbeat or pad
   int lead, lead2, harmony, bass_, accompProgram, pad;  // General MIDI programs; pad -1: none
-  bool powerChords;     // the accompaniment plays root, fifth and octave
-  int reverb;           // CC 91 of the melodic channels
+  bool powerChords;  // the accompaniment plays root, fifth and octave
+  int reverb;        // CC 91 of the melodic channels
 };
 
 const Style kStyles[] = {
@@ -100,22 +124,33 @@ int Place(int pitchClass, int low) { return low + ((pitchClass - low) % 12 + 12)
 
 class Arranger {
  public:
-  Arranger(const Melody& melody, const TunePlan& plan, const Style& style, const Form& form, double expressionDb)
-      : melody_(melody), plan_(plan), style_(style), form_(form), expressionDb_(expressionDb),
-        mode_(FindMode(plan.mode)), random_(std::uint32_t(plan.level * 7919 + 17)) {
+  Arranger(const Melody& melody, const TunePlan& plan, const Style& style, const Form& form,
+           double expressionDb)
+      : melody_(melody),
+        plan_(plan),
+        style_(style),
+        form_(form),
+        expressionDb_(expressionDb),
+        mode_(FindMode(plan.mode)),
+        random_(std::uint32_t(plan.level * 7919 + 17)) {
     bar_ = melody.BarTicks();
     beat_ = melody.beatUnit == 8 ? 3 * Q / 2 : Q;
-    const char* grooveName = melody.beatsPerBar == 3 ? "waltz" : melody.beatsPerBar == 6 ? "jig" : style.groove4;
+    const char* grooveName = melody.beatsPerBar == 3   ? "waltz"
+                             : melody.beatsPerBar == 6 ? "jig"
+                                                       : style.groove4;
     groove_ = FindGroove(grooveName);
     swing_ = groove_->swing;
-    bassPattern_ = melody.beatsPerBar == 3 ? "waltz" : melody.beatsPerBar == 6 ? "sixeight" : style.bass;
+    bassPattern_ = melody.beatsPerBar == 3   ? "waltz"
+                   : melody.beatsPerBar == 6 ? "sixeight"
+                                             : style.bass;
     slot_ = melody.beatsPerBar == 3 ? bar_ : bar_ / 2;
   }
 
   Arrangement Run() {
     for (const auto& [name, notes] : melody_.parts) parts_[name] = Realize(notes);
     PlaceMelody();
-    for (const auto& [name, notes] : parts_) chords_[name] = FindChords(notes, melody_.partTicks.at(name));
+    for (const auto& [name, notes] : parts_)
+      chords_[name] = FindChords(notes, melody_.partTicks.at(name));
 
     const std::vector<std::string> sections = Sections(ChooseRounds());
     std::string played;
@@ -138,7 +173,8 @@ class Arranger {
     conductor_.Text(0, 0x01, "style " + plan_.style);
     conductor_.Text(0, 0x01, "groove " + std::string(groove_->name));
     conductor_.Text(0, 0x01, "form " + plan_.form + " " + played);
-    for (Track* track : {&conductor_, &lead_, &harmony_, &bass_, &accomp_, &pad_, &drums_}) track->EndAt(end);
+    for (Track* track : {&conductor_, &lead_, &harmony_, &bass_, &accomp_, &pad_, &drums_})
+      track->EndAt(end);
     result.file = MidiFile({conductor_, lead_, harmony_, bass_, accomp_, pad_, drums_});
     result.seconds = Seconds(end);
     return result;
@@ -187,7 +223,8 @@ class Arranger {
     std::vector<Chord> chords;
     for (int d = 0; d < 7; ++d) {
       Chord c;
-      for (int t = 0; t < 3; ++t) c.tones[std::size_t(t)] = (plan_.tonic + mode_->steps[std::size_t((d + 2 * t) % 7)]) % 12;
+      for (int t = 0; t < 3; ++t)
+        c.tones[std::size_t(t)] = (plan_.tonic + mode_->steps[std::size_t((d + 2 * t) % 7)]) % 12;
       if ((c.tones[2] - c.tones[0] + 12) % 12 != 7) continue;  // no diminished chords
       chords.push_back(c);
     }
@@ -211,21 +248,30 @@ class Arranger {
         const Chord& c = candidates[i];
         double score = 0;
         for (const Note& n : notes) {
-          const int from = std::max(n.start, start), to = std::min(n.start + n.length, start + slot_);
+          const int from = std::max(n.start, start),
+                    to = std::min(n.start + n.length, start + slot_);
           if (from >= to) continue;
-          const double weight = (to - from) * ((n.start - start) % beat_ == 0 ? 1.5 : 1.0) / double(Q);
+          const double weight =
+              (to - from) * ((n.start - start) % beat_ == 0 ? 1.5 : 1.0) / double(Q);
           const int pc = n.pitch % 12;
-          if (pc == c.tones[0]) score += 1.2 * weight;
-          else if (pc == c.tones[1] || pc == c.tones[2]) score += weight;
-          else score -= 0.7 * weight;
+          if (pc == c.tones[0])
+            score += 1.2 * weight;
+          else if (pc == c.tones[1] || pc == c.tones[2])
+            score += weight;
+          else
+            score -= 0.7 * weight;
         }
         if (c.Root() == plan_.tonic) score += 0.3;
         if (c.Root() == (plan_.tonic + 5) % 12 || c.Root() == (plan_.tonic + 7) % 12) score += 0.2;
         if (!chords.empty() && chords.back().tones == c.tones) score += 0.35;
-        if (last) score += c.Root() == plan_.tonic && c.tones[1] == (plan_.tonic + mode_->steps[2]) % 12 ? 100 : 0;
+        if (last)
+          score += c.Root() == plan_.tonic && c.tones[1] == (plan_.tonic + mode_->steps[2]) % 12
+                       ? 100
+                       : 0;
         scores.push_back(score);
       }
-      const std::size_t best = std::size_t(std::max_element(scores.begin(), scores.end()) - scores.begin());
+      const std::size_t best =
+          std::size_t(std::max_element(scores.begin(), scores.end()) - scores.begin());
       Chord chord = candidates[best];
       chord.start = start;
       chord.length = std::min(slot_, length - start);
@@ -284,7 +330,8 @@ class Arranger {
     conductor_.Text(0, 0x03, plan_.title);
     conductor_.TimeSignature(0, melody_.beatsPerBar, melody_.beatUnit);
     conductor_.Tempo(0, QuarterBpm());
-    const int expression = std::clamp(int(std::lround(127.0 * std::pow(10.0, (-4.0 + expressionDb_) / 40.0))), 1, 127);
+    const int expression =
+        std::clamp(int(std::lround(127.0 * std::pow(10.0, (-4.0 + expressionDb_) / 40.0))), 1, 127);
     struct Setting {
       Track* track;
       int channel, program, volume, pan, reverb;
@@ -326,7 +373,10 @@ class Arranger {
   int PlaySection(char kind, int start, int round) {
     const char part = kind == 'C' || kind == 'I' || kind == 'K' ? 'A' : kind;
     const std::vector<Chord>* chords = kind == 'O' ? nullptr : &chords_.at(part);
-    const char* marker = kind == 'I' ? "intro" : kind == 'K' ? "break" : kind == 'O' ? "outro" : nullptr;
+    const char* marker = kind == 'I'   ? "intro"
+                         : kind == 'K' ? "break"
+                         : kind == 'O' ? "outro"
+                                       : nullptr;
     conductor_.Text(start, 0x06, marker ? marker : std::string(1, kind));
 
     if (kind == 'O') return Outro(start);
@@ -336,7 +386,8 @@ class Arranger {
       played = IntroChords();
     } else {
       for (const Chord& c : *chords) {
-        if (c.start < length) played.push_back(c), played.back().length = std::min(c.length, length - c.start);
+        if (c.start < length)
+          played.push_back(c), played.back().length = std::min(c.length, length - c.start);
       }
     }
     const bool melodyRound = kind == 'A' || kind == 'B';
@@ -346,16 +397,20 @@ class Arranger {
       const std::vector<Note> line = kind == 'C' ? Solo(played, length) : parts_.at(part);
       for (const Note& n : line) {
         const int accent = n.start % beat_ == 0 ? 100 : 86;
-        Play(lead_, kLead, start + n.start, n.length - std::min(40, n.length / 8), n.pitch, Velocity(accent, n.start));
+        Play(lead_, kLead, start + n.start, n.length - std::min(40, n.length / 8), n.pitch,
+             Velocity(accent, n.start));
         if (round >= 1 && kind != 'C' && n.length >= Q / 2) {
           const Chord& c = ChordAt(played, n.start);
-          Play(harmony_, kHarmony, start + n.start, n.length - 20, Below(c, n.pitch), Velocity(70, n.start));
+          Play(harmony_, kHarmony, start + n.start, n.length - 20, Below(c, n.pitch),
+               Velocity(70, n.start));
         }
       }
     }
     for (std::size_t i = 0; i < played.size(); ++i) {
       const Chord& c = played[i];
-      const int next = i + 1 < played.size() ? played[i + 1].Root() : part == 'A' && kind != 'I' ? played[0].Root() : chords_.at('A')[0].Root();
+      const int next = i + 1 < played.size()        ? played[i + 1].Root()
+                       : part == 'A' && kind != 'I' ? played[0].Root()
+                                                    : chords_.at('A')[0].Root();
       PlayBass(c, next, start + c.start);
       if (kind != 'K') {
         PlayAccompaniment(c, start + c.start, kind == 'I' && c.start < 2 * bar_);
@@ -411,7 +466,8 @@ class Arranger {
       if (pitch <= lowest_) direction = 1;
       int next = pitch + direction;
       if (n.start % beat_ == 0) {
-        while (next % 12 != c.tones[0] && next % 12 != c.tones[1] && next % 12 != c.tones[2]) next += direction;
+        while (next % 12 != c.tones[0] && next % 12 != c.tones[1] && next % 12 != c.tones[2])
+          next += direction;
       } else {
         while (!InScale(next)) next += direction;
       }
@@ -447,11 +503,13 @@ class Arranger {
       Play(bass_, kBass, at + offset, length, key, Velocity(velocity, offset));
     };
     if (pattern == "walk" || pattern == "arp") {
-      const int tones[] = {root, pattern == "walk" ? third : fifth, pattern == "walk" ? fifth : root + 12,
+      const int tones[] = {root, pattern == "walk" ? third : fifth,
+                           pattern == "walk" ? fifth : root + 12,
                            pattern == "walk" ? root + 9 : third + 12};
       for (int b = 0; b < beats; ++b) {
         int key = tones[b % 4];
-        if (b == beats - 1 && b > 0 && change) key = pattern == "walk" ? target + ((b + at / beat_) % 2 ? 1 : -1) : Passing(key, target);
+        if (b == beats - 1 && b > 0 && change)
+          key = pattern == "walk" ? target + ((b + at / beat_) % 2 ? 1 : -1) : Passing(key, target);
         note(b * beat_, beat_ - 40, key, b == 0 ? 100 : 88);
       }
     } else if (pattern == "folk") {
@@ -488,7 +546,8 @@ class Arranger {
         const int key = b % 2 == 0 ? root : root + 12;
         note(b * beat_, Q - 40, key, b == 0 ? 100 : 90);
         const bool lastBeat = b == beats - 1;
-        note(b * beat_ + Q, Q / 2 - 30, lastBeat && change ? Passing(key, target) : (b % 2 == 0 ? third : fifth), 80);
+        note(b * beat_ + Q, Q / 2 - 30,
+             lastBeat && change ? Passing(key, target) : (b % 2 == 0 ? third : fifth), 80);
       }
     }
   }
@@ -502,10 +561,12 @@ class Arranger {
         std::array<int, 3> v{base, 0, 0};
         for (int k = 1; k < 3; ++k) {
           v[std::size_t(k)] = v[std::size_t(k - 1)] + 1;
-          while (v[std::size_t(k)] % 12 != c.tones[std::size_t((inversion + k) % 3)]) ++v[std::size_t(k)];
+          while (v[std::size_t(k)] % 12 != c.tones[std::size_t((inversion + k) % 3)])
+            ++v[std::size_t(k)];
         }
         int cost = 0;
-        for (int k = 0; k < 3; ++k) cost += std::abs(v[std::size_t(k)] - (last[0] ? last[std::size_t(k)] : centre));
+        for (int k = 0; k < 3; ++k)
+          cost += std::abs(v[std::size_t(k)] - (last[0] ? last[std::size_t(k)] : centre));
         if (cost < bestCost) best = v, bestCost = cost;
       }
     }
@@ -521,7 +582,8 @@ class Arranger {
     }
     const std::string pattern = style_.accomp;
     auto chord = [&](int offset, int length, int velocity) {
-      for (int key : v) Play(accomp_, kAccomp, at + offset, length, key, Velocity(velocity, offset));
+      for (int key : v)
+        Play(accomp_, kAccomp, at + offset, length, key, Velocity(velocity, offset));
     };
     const int eighth = Q / 2;
     if (pattern == "arp") {
@@ -538,8 +600,10 @@ class Arranger {
       const int inBeat = inBar % beat_;
       if (pattern == "strum") {
         if (melody_.beatsPerBar == 3 && inBar != 0 && inBeat == 0) chord(t, Q - 80, 60);
-        if (melody_.beatsPerBar == 6 && (inBar / eighth) % 3 != 1) chord(t, eighth - 40, inBeat == 0 ? 70 : 50);
-        if (melody_.beatsPerBar == 4 && inBeat == 0 && !(sparse && inBar != 0)) chord(t, Q - 80, inBar == 0 ? 76 : 60);
+        if (melody_.beatsPerBar == 6 && (inBar / eighth) % 3 != 1)
+          chord(t, eighth - 40, inBeat == 0 ? 70 : 50);
+        if (melody_.beatsPerBar == 4 && inBeat == 0 && !(sparse && inBar != 0))
+          chord(t, Q - 80, inBar == 0 ? 76 : 60);
       } else if (pattern == "offbeat") {
         if (sparse) continue;
         if (melody_.beatsPerBar == 4 && inBeat == eighth) chord(t, eighth - 80, 66);
@@ -564,19 +628,22 @@ class Arranger {
       const bool sparse = kind == 'I' && b < 2;
       for (const auto& [key, line] : groove_->lines) {
         const int steps = int(std::strlen(line));
-        if (sparse && key != 36 && key != 42 && key != 44 && key != 51 && key != 70 && key != 54) continue;
+        if (sparse && key != 36 && key != 42 && key != 44 && key != 51 && key != 70 && key != 54)
+          continue;
         for (int s = 0; s < steps; ++s) {
           if (fill && s >= steps / 2) continue;
           const char hit = line[s];
           if (hit == '.') continue;
           const int velocity = hit == 'X' ? 112 : hit == 'x' ? 88 : 58;
-          drums_.Note(at + s * bar_ / steps, bar_ / steps, kDrumChannel, key, Velocity(velocity, s));
+          drums_.Note(at + s * bar_ / steps, bar_ / steps, kDrumChannel, key,
+                      Velocity(velocity, s));
         }
         if (fill && key == groove_->lines.front().first) {
           static constexpr int kToms[] = {38, 38, 50, 48, 47, 45, 43, 41};
           for (int s = steps / 2; s < steps; ++s) {
             const int k = (s - steps / 2) * 8 / (steps - steps / 2);
-            drums_.Note(at + s * bar_ / steps, bar_ / steps, kDrumChannel, kToms[k], 70 + 45 * (s - steps / 2) / steps);
+            drums_.Note(at + s * bar_ / steps, bar_ / steps, kDrumChannel, kToms[k],
+                        70 + 45 * (s - steps / 2) / steps);
           }
         }
       }
@@ -624,13 +691,18 @@ class Arranger {
 bool KnownStyle(const std::string& style) { return FindStyle(style) != nullptr; }
 bool KnownForm(const std::string& form) { return FindForm(form) != nullptr; }
 
-Arrangement Arrange(const Melody& melody, const TunePlan& plan, double expressionDb, std::string& error) {
+Arrangement Arrange(const Melody& melody, const TunePlan& plan, double expressionDb,
+                    std::string& error) {
   const Style* style = FindStyle(plan.style);
   const Form* form = FindForm(plan.form);
-  if (style == nullptr) error = "unknown style " + plan.style;
-  else if (form == nullptr) error = "unknown form " + plan.form;
-  else if (FindMode(plan.mode) == nullptr) error = "unknown mode " + plan.mode;
-  else if (!melody.parts.count('B') && std::string(form->round).find('B') != std::string::npos) error = "melody " + melody.name + " has no part B";
+  if (style == nullptr)
+    error = "unknown style " + plan.style;
+  else if (form == nullptr)
+    error = "unknown form " + plan.form;
+  else if (FindMode(plan.mode) == nullptr)
+    error = "unknown mode " + plan.mode;
+  else if (!melody.parts.count('B') && std::string(form->round).find('B') != std::string::npos)
+    error = "melody " + melody.name + " has no part B";
   if (!error.empty()) return {};
   return Arranger(melody, plan, *style, *form, expressionDb).Run();
 }

@@ -25,14 +25,15 @@ struct TunePlan {
 
 struct Arrangement {
   Bytes file;
-  double seconds = 0;   // up to the end of the last track
-  std::string groove;   // the drum groove's name
-  std::string sections; // the form as played, e.g. "I AABB AABB O"
+  double seconds = 0;    // up to the end of the last track
+  std::string groove;    // the drum groove's name
+  std::string sections;  // the form as played, e.g. "I AABB AABB O"
 };
 
 // expressionDb shifts the whole tune's loudness (all channels' expression), 0 as composed.
 // On a mistake (unknown style, form or melody part) error says why.
-Arrangement Arrange(const Melody& melody, const TunePlan& plan, double expressionDb, std::string& error);
+Arrangement Arrange(const Melody& melody, const TunePlan& plan, double expressionDb,
+                    std::string& error);
 
 bool KnownStyle(const std::string& style);
 bool KnownForm(const std::string& form);

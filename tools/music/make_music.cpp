@@ -37,10 +37,10 @@ std::string ReadText(const std::string& path) {
 }
 
 int PitchClass(const std::string& key) {
-  static const std::map<std::string, int> kKeys{{"C", 0},  {"C#", 1}, {"Db", 1},  {"D", 2},  {"D#", 3},
-                                                {"Eb", 3}, {"E", 4},  {"F", 5},   {"F#", 6}, {"Gb", 6},
-                                                {"G", 7},  {"G#", 8}, {"Ab", 8},  {"A", 9},  {"A#", 10},
-                                                {"Bb", 10}, {"B", 11}};
+  static const std::map<std::string, int> kKeys{
+      {"C", 0},  {"C#", 1}, {"Db", 1},  {"D", 2},   {"D#", 3}, {"Eb", 3},
+      {"E", 4},  {"F", 5},  {"F#", 6},  {"Gb", 6},  {"G", 7},  {"G#", 8},
+      {"Ab", 8}, {"A", 9},  {"A#", 10}, {"Bb", 10}, {"B", 11}};
   const auto it = kKeys.find(key);
   return it == kKeys.end() ? -1 : it->second;
 }
@@ -51,7 +51,9 @@ std::vector<TunePlan> ReadLevels(const std::string& text, std::string& error) {
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
-    if (const auto first = line.find_first_not_of(" \t"); first != std::string::npos && line[first] == '#') continue;  // a comment
+    if (const auto first = line.find_first_not_of(" \t");
+        first != std::string::npos && line[first] == '#')
+      continue;  // a comment
     std::istringstream words(line);
     TunePlan plan;
     std::string key;
@@ -114,7 +116,8 @@ int main(int argc, char** argv) {
   std::string error;
   const std::vector<Melody> melodies = ReadMelodies(ReadText(argv[1]), error);
   if (!error.empty() || melodies.empty()) {
-    std::cerr << "make_music: " << argv[1] << ": " << (error.empty() ? "no melodies" : error) << "\n";
+    std::cerr << "make_music: " << argv[1] << ": " << (error.empty() ? "no melodies" : error)
+              << "\n";
     return 1;
   }
   const std::vector<TunePlan> plans = ReadLevels(ReadText(argv[2]), error);
@@ -159,16 +162,17 @@ int main(int argc, char** argv) {
     }
     const fs::path path = folder / FileName(plan);
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(tune.arrangement.file.data()), std::streamsize(tune.arrangement.file.size()));
+    out.write(reinterpret_cast<const char*>(tune.arrangement.file.data()),
+              std::streamsize(tune.arrangement.file.size()));
     if (!out) {
       std::cerr << "make_music: cannot write " << path << "\n";
       return 1;
     }
     if (table) {
       std::printf("%3d %-24s %-18s %-8s %-7s %4.0f %6.1f s  %-22s %6.1f dB (%+.1f)\n", plan.level,
-                  plan.title.c_str(), plan.melody.c_str(), plan.style.c_str(), tune.arrangement.groove.c_str(),
-                  plan.bpm, tune.arrangement.seconds, tune.arrangement.sections.c_str(), tune.loudness,
-                  tune.expression);
+                  plan.title.c_str(), plan.melody.c_str(), plan.style.c_str(),
+                  tune.arrangement.groove.c_str(), plan.bpm, tune.arrangement.seconds,
+                  tune.arrangement.sections.c_str(), tune.loudness, tune.expression);
     }
   }
   return 0;

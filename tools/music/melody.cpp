@@ -44,18 +44,26 @@ struct Parser {
   }
 
   bool Meter(const std::string& value) {
-    if (value == "4/4") melody.beatsPerBar = 4, melody.beatUnit = 4;
-    else if (value == "3/4") melody.beatsPerBar = 3, melody.beatUnit = 4;
-    else if (value == "6/8") melody.beatsPerBar = 6, melody.beatUnit = 8;
-    else return Fail("meter " + value + " is not 4/4, 3/4 or 6/8");
+    if (value == "4/4")
+      melody.beatsPerBar = 4, melody.beatUnit = 4;
+    else if (value == "3/4")
+      melody.beatsPerBar = 3, melody.beatUnit = 4;
+    else if (value == "6/8")
+      melody.beatsPerBar = 6, melody.beatUnit = 8;
+    else
+      return Fail("meter " + value + " is not 4/4, 3/4 or 6/8");
     return true;
   }
 
   bool Unit(const std::string& value) {
-    if (value == "1/4") unitTicks = kTicksPerQuarter;
-    else if (value == "1/8") unitTicks = kTicksPerQuarter / 2;
-    else if (value == "1/16") unitTicks = kTicksPerQuarter / 4;
-    else return Fail("unit " + value + " is not 1/4, 1/8 or 1/16");
+    if (value == "1/4")
+      unitTicks = kTicksPerQuarter;
+    else if (value == "1/8")
+      unitTicks = kTicksPerQuarter / 2;
+    else if (value == "1/16")
+      unitTicks = kTicksPerQuarter / 4;
+    else
+      return Fail("unit " + value + " is not 1/4, 1/8 or 1/16");
     return true;
   }
 
@@ -68,7 +76,8 @@ struct Parser {
     }
     tonicLetter = LetterIndex(tonic[0]);
     int pitch = kNatural[tonicLetter];
-    for (std::size_t i = 1; i < tonic.size(); ++i) pitch += tonic[i] == '#' ? 1 : tonic[i] == 'b' ? -1 : 0;
+    for (std::size_t i = 1; i < tonic.size(); ++i)
+      pitch += tonic[i] == '#' ? 1 : tonic[i] == 'b' ? -1 : 0;
     melody.tonic = (pitch + 12) % 12;
     melody.mode = FindMode(mode);
     if (melody.mode == nullptr) return Fail("key " + value + " has an unknown mode");
@@ -85,7 +94,8 @@ struct Parser {
     auto number = [&](int fallback) {
       if (i >= notes.size() || !std::isdigit(static_cast<unsigned char>(notes[i]))) return fallback;
       int value = 0;
-      while (i < notes.size() && std::isdigit(static_cast<unsigned char>(notes[i]))) value = value * 10 + (notes[i++] - '0');
+      while (i < notes.size() && std::isdigit(static_cast<unsigned char>(notes[i])))
+        value = value * 10 + (notes[i++] - '0');
       return value;
     };
     while (i < notes.size()) {
@@ -97,8 +107,9 @@ struct Parser {
       if (c == '|') {
         ++i;
         if (tick - barStart != bar) {
-          return Fail("part " + std::string(1, name) + " bar " + std::to_string(barNumber) + " holds " +
-                      std::to_string(tick - barStart) + " ticks, not " + std::to_string(bar));
+          return Fail("part " + std::string(1, name) + " bar " + std::to_string(barNumber) +
+                      " holds " + std::to_string(tick - barStart) + " ticks, not " +
+                      std::to_string(bar));
         }
         barStart = tick;
         ++barNumber;
@@ -124,7 +135,8 @@ struct Parser {
         // C is middle C (60); A and B sit above it.
         pitch = 60 + kNatural[index] + (std::islower(static_cast<unsigned char>(letter)) ? 12 : 0);
         pitch += explicitAccidental ? accidental : signature[std::size_t(index)];
-        while (i < notes.size() && (notes[i] == '\'' || notes[i] == ',')) pitch += notes[i++] == '\'' ? 12 : -12;
+        while (i < notes.size() && (notes[i] == '\'' || notes[i] == ','))
+          pitch += notes[i++] == '\'' ? 12 : -12;
       }
       int numerator = number(1), denominator = 1;
       while (i < notes.size() && notes[i] == '/') {
@@ -177,14 +189,17 @@ std::vector<Melody> ReadMelodies(const std::string& text, std::string& error) {
     return true;
   };
   while (std::getline(lines, line)) {
-    if (const auto first = line.find_first_not_of(" \t"); first != std::string::npos && line[first] == '#') continue;  // a comment
+    if (const auto first = line.find_first_not_of(" \t");
+        first != std::string::npos && line[first] == '#')
+      continue;  // a comment
     std::istringstream words(line);
     std::string keyword;
     if (!(words >> keyword)) continue;
     std::string value;
     std::getline(words >> std::ws, value);
     const bool isKeyword = keyword == "tune" || keyword == "title" || keyword == "origin" ||
-                           keyword == "meter" || keyword == "unit" || keyword == "key" || keyword == "part";
+                           keyword == "meter" || keyword == "unit" || keyword == "key" ||
+                           keyword == "part";
     if (!isKeyword) {
       if (part == 0) {
         parser.Fail("notes outside a part: " + line);

@@ -44,7 +44,8 @@ void Track::Controller(int tick, int channel, int number, int value) {
 
 void Track::Tempo(int tick, double quartersPerMinute) {
   const auto micros = std::uint32_t(60000000.0 / quartersPerMinute + 0.5);
-  Add(tick, 1, {0xFF, 0x51, 3, std::uint8_t(micros >> 16), std::uint8_t(micros >> 8), std::uint8_t(micros)});
+  Add(tick, 1,
+      {0xFF, 0x51, 3, std::uint8_t(micros >> 16), std::uint8_t(micros >> 8), std::uint8_t(micros)});
 }
 
 void Track::TimeSignature(int tick, int numerator, int denominator) {

@@ -19,7 +19,8 @@ class Track {
   void Controller(int tick, int channel, int number, int value);
   void Tempo(int tick, double quartersPerMinute);
   void TimeSignature(int tick, int numerator, int denominator);
-  void Text(int tick, std::uint8_t type, const std::string& text);  // 0x01 text, 0x03 name, 0x06 marker
+  void Text(int tick, std::uint8_t type,
+            const std::string& text);  // 0x01 text, 0x03 name, 0x06 marker
   // The track ends at this tick, or at its last event if that is later.
   void EndAt(int tick) { end_ = tick; }
   Bytes Chunk() const;

@@ -68,7 +68,8 @@ Signal Bell(int rate, double hz, double seconds, double brightness = 1.0) {
   for (int k = 0; k < 5; ++k) {
     const double f = hz * kRatios[k];
     if (f > rate / 2.2) continue;
-    MixInto(out, Tone(rate, seconds, Wave::Sine, Fixed(f), Decay(seconds / (1.5 + k * brightness))), 0, kLevels[k]);
+    MixInto(out, Tone(rate, seconds, Wave::Sine, Fixed(f), Decay(seconds / (1.5 + k * brightness))),
+            0, kLevels[k]);
   }
   return out;
 }
@@ -125,8 +126,11 @@ Signal ChipNoise(double seconds, std::uint32_t seed, const std::function<double(
 
 // A bubble: a sine whose pitch rises quickly as it decays, the sound of air in water.
 Signal Bubble(int rate, double hz, double seconds) {
-  return Tone(rate, seconds, Wave::Sine, [=](double t) { return hz * (1 + 2.5 * t / seconds); },
-              [=](double t) { return std::sin(kPi * std::min(t / 0.002, 0.5)) * std::exp(-t / (seconds / 3)); });
+  return Tone(
+      rate, seconds, Wave::Sine, [=](double t) { return hz * (1 + 2.5 * t / seconds); },
+      [=](double t) {
+        return std::sin(kPi * std::min(t / 0.002, 0.5)) * std::exp(-t / (seconds / 3));
+      });
 }
 
 // The 1994 set is made at 11025 Hz and 8 bits, then stored at 44100 Hz (interpolated and
@@ -167,7 +171,8 @@ struct Output {
     ok = WriteWav((folder / (name + ".wav")).string(), padded, chip ? kRich : rate) && ok;
   }
   // Loops are beds under the effects: all at one loudness, their peaks kept low.
-  void Loop(const std::string& name, const Signal& s, int rate, double seconds, double rmsDb, bool chip = false) {
+  void Loop(const std::string& name, const Signal& s, int rate, double seconds, double rmsDb,
+            bool chip = false) {
     Signal loop = SeamlessLoop(s, std::size_t(seconds * rate), std::size_t(0.25 * rate));
     double sum = 0, peak = 0;
     for (float v : loop) sum += double(v) * v, peak = std::max(peak, double(std::fabs(v)));
@@ -221,7 +226,8 @@ void Rich(Output& out) {
     MixInto(s, Tone(r, 0.35, Wave::Sine, Glide(110, 45, 0.3), Decay(0.09)), 0, 0.45);
     for (int k = 0; k < 14; ++k) {
       const double at = n.Uniform(0.08, 0.7);
-      MixInto(s, NoiseBand(r, 0.012, 40 + k, 1500, 5000, Decay(0.003)), std::size_t(at * r), n.Uniform(0.1, 0.35));
+      MixInto(s, NoiseBand(r, 0.012, 40 + k, 1500, 5000, Decay(0.003)), std::size_t(at * r),
+              n.Uniform(0.1, 0.35));
     }
     Drive(s, 4);
     Room(s, r, 0.7, 0.3);
@@ -231,9 +237,16 @@ void Rich(Output& out) {
   {
     Signal s;
     const double steps[] = {392.0, 370.0, 349.2};
-    for (int i = 0; i < 3; ++i) MixInto(s, Tone(r, 0.26, Wave::Saw, Fixed(steps[i]), Decay(0.5)), std::size_t(i * 0.25 * r));
-    MixInto(s, Tone(r, 0.8, Wave::Saw, [](double t) { return 329.6 * (1 + 0.012 * std::sin(2 * kPi * 6 * t)) * (1 - 0.04 * t); },
-                    Decay(0.45)), std::size_t(0.75 * r));
+    for (int i = 0; i < 3; ++i)
+      MixInto(s, Tone(r, 0.26, Wave::Saw, Fixed(steps[i]), Decay(0.5)), std::size_t(i * 0.25 * r));
+    MixInto(s,
+            Tone(
+                r, 0.8, Wave::Saw,
+                [](double t) {
+                  return 329.6 * (1 + 0.012 * std::sin(2 * kPi * 6 * t)) * (1 - 0.04 * t);
+                },
+                Decay(0.45)),
+            std::size_t(0.75 * r));
     Biquad::LowPass(r, 1800, 1.2).Apply(s);
     Room(s, r, 0.6, 0.3);
     out.Effect("verloren", s, r, -4);
@@ -254,23 +267,28 @@ void Rich(Output& out) {
   }
   // Drowned: a splash and a gurgle of rising bubbles.
   {
-    Signal s = NoiseBand(r, 0.5, 71, 400, 4000, [](double t) { return std::min(t / 0.01, 1.0) * std::exp(-t / 0.12); });
+    Signal s = NoiseBand(r, 0.5, 71, 400, 4000,
+                         [](double t) { return std::min(t / 0.01, 1.0) * std::exp(-t / 0.12); });
     Noise n(72);
     for (int k = 0; k < 24; ++k) {
-      MixInto(s, Bubble(r, n.Uniform(350, 1100), n.Uniform(0.02, 0.06)), std::size_t(n.Uniform(0.05, 0.85) * r), n.Uniform(0.3, 0.7));
+      MixInto(s, Bubble(r, n.Uniform(350, 1100), n.Uniform(0.02, 0.06)),
+              std::size_t(n.Uniform(0.05, 0.85) * r), n.Uniform(0.3, 0.7));
     }
     Room(s, r, 0.5, 0.25);
     out.Effect("waterdood", s, r, -4);
   }
   // Electrocuted: a crackling buzz that dies in sparks.
   {
-    Signal s = Tone(r, 0.8, Wave::Saw, [](double t) { return 120 * (1 - 0.3 * t); }, [](double t) { return (0.6 + 0.4 * std::sin(2 * kPi * 23 * t)) * std::exp(-t / 0.35); });
+    Signal s = Tone(
+        r, 0.8, Wave::Saw, [](double t) { return 120 * (1 - 0.3 * t); },
+        [](double t) { return (0.6 + 0.4 * std::sin(2 * kPi * 23 * t)) * std::exp(-t / 0.35); });
     Biquad::HighPass(r, 200).Apply(s);
     Biquad::LowPass(r, 3000).Apply(s);
     Drive(s, 3);
     Noise n(82);
     for (int k = 0; k < 30; ++k) {
-      MixInto(s, NoiseBand(r, 0.008, 83 + k, 2000, 9000, Decay(0.002)), std::size_t(n.Uniform(0, 0.75) * r), n.Uniform(0.05, 0.15));
+      MixInto(s, NoiseBand(r, 0.008, 83 + k, 2000, 9000, Decay(0.002)),
+              std::size_t(n.Uniform(0, 0.75) * r), n.Uniform(0.05, 0.15));
     }
     out.Effect("elektriciteitdood", s, r, -4);
   }
@@ -289,14 +307,18 @@ void Rich(Output& out) {
   // Water: a murmuring stream with bubbles and drips.
   {
     const double seconds = 4.0, made = 4.3;
-    Signal s = NoiseBand(r, made, 101, 250, 1400, [](double t) { return 0.5 + 0.15 * std::sin(2 * kPi * 0.5 * t); });
+    Signal s = NoiseBand(r, made, 101, 250, 1400,
+                         [](double t) { return 0.5 + 0.15 * std::sin(2 * kPi * 0.5 * t); });
     Noise n(102);
     for (int k = 0; k < 34; ++k) {
-      MixInto(s, Bubble(r, n.Uniform(500, 1400), n.Uniform(0.015, 0.05)), std::size_t(n.Uniform(0, made - 0.06) * r), n.Uniform(0.5, 1.1));
+      MixInto(s, Bubble(r, n.Uniform(500, 1400), n.Uniform(0.015, 0.05)),
+              std::size_t(n.Uniform(0, made - 0.06) * r), n.Uniform(0.5, 1.1));
     }
     for (int k = 0; k < 5; ++k) {
       const double hz = n.Uniform(1600, 2800);
-      MixInto(s, Tone(r, 0.08, Wave::Sine, [hz](double t) { return hz * (1 + 4 * t); }, Decay(0.02)),
+      MixInto(s,
+              Tone(
+                  r, 0.08, Wave::Sine, [hz](double t) { return hz * (1 + 4 * t); }, Decay(0.02)),
               std::size_t(n.Uniform(0, made - 0.1) * r), 0.9);
     }
     Room(s, r, 0.6, 0.3);
@@ -306,7 +328,9 @@ void Rich(Output& out) {
   {
     const double seconds = 3.0, made = 3.3;
     Noise n(111);
-    Signal s = NoiseBand(r, made, 112, 120, 600, [](double t) { return 0.6 + 0.25 * std::sin(2 * kPi * 1.7 * t) * std::sin(2 * kPi * 0.7 * t); });
+    Signal s = NoiseBand(r, made, 112, 120, 600, [](double t) {
+      return 0.6 + 0.25 * std::sin(2 * kPi * 1.7 * t) * std::sin(2 * kPi * 0.7 * t);
+    });
     MixInto(s, NoiseBand(r, made, 113, 2500, 7000, Fixed(0.08)));
     for (int k = 0; k < 60; ++k) {
       const double low = n.Uniform(900, 2200);
@@ -323,16 +347,19 @@ void Rich(Output& out) {
     Biquad::BandPass(r, 600, 0.8).Apply(s);
     Noise n(131);
     for (int k = 0; k < 18; ++k) {
-      MixInto(s, NoiseBand(r, 0.006, 140 + k, 2000, 8000, Decay(0.0015)), std::size_t(n.Uniform(0, made - 0.01) * r), n.Uniform(0.2, 0.6));
+      MixInto(s, NoiseBand(r, 0.006, 140 + k, 2000, 8000, Decay(0.0015)),
+              std::size_t(n.Uniform(0, made - 0.01) * r), n.Uniform(0.2, 0.6));
     }
     out.Loop("elektriciteit", s, r, seconds, -28);
   }
   // Laser: a steady hum (a low chord of saws through a resonance, breathing slowly), no beeps.
   {
     const double seconds = 2.0, made = 2.3;
-    Signal s = Tone(r, made, Wave::Saw, Fixed(110), [](double t) { return 0.5 * (1 + 0.15 * std::sin(2 * kPi * 0.5 * t)); });
+    Signal s = Tone(r, made, Wave::Saw, Fixed(110),
+                    [](double t) { return 0.5 * (1 + 0.15 * std::sin(2 * kPi * 0.5 * t)); });
     MixInto(s, Tone(r, made, Wave::Saw, Fixed(165), Fixed(0.3)));
-    MixInto(s, Tone(r, made, Wave::Sine, Fixed(880), [](double t) { return 0.12 * (1 + 0.3 * std::sin(2 * kPi * 1.5 * t)); }));
+    MixInto(s, Tone(r, made, Wave::Sine, Fixed(880),
+                    [](double t) { return 0.12 * (1 + 0.3 * std::sin(2 * kPi * 1.5 * t)); }));
     Biquad::LowPass(r, 1400, 2.0).Apply(s);
     out.Loop("laser", s, r, seconds, -28);
   }
@@ -346,7 +373,10 @@ void Chip(Output& out) {
     Signal s;
     std::size_t at = 0;
     for (double f : hz) {
-      MixInto(s, Tone(r, each + tail, wave, Fixed(f), [=](double t) { return t < each ? 1.0 : std::exp(-(t - each) / (tail / 3)); }), at);
+      MixInto(s,
+              Tone(r, each + tail, wave, Fixed(f),
+                   [=](double t) { return t < each ? 1.0 : std::exp(-(t - each) / (tail / 3)); }),
+              at);
       at += std::size_t(each * r);
     }
     return s;
@@ -354,7 +384,12 @@ void Chip(Output& out) {
   out.Effect("bom", notes({1046.5, 1318.5, 1568.0}, 0.04, Wave::Pulse25, 0.04), r, -5, true);
   {
     Signal s = notes({523.25, 659.25, 783.99}, 0.09, Wave::Square, 0.02);
-    MixInto(s, Tone(r, 0.5, Wave::Square, [](double t) { return 1046.5 * (1 + 0.01 * std::sin(2 * kPi * 7 * t)); }, Decay(0.25)), std::size_t(0.27 * r));
+    MixInto(
+        s,
+        Tone(
+            r, 0.5, Wave::Square,
+            [](double t) { return 1046.5 * (1 + 0.01 * std::sin(2 * kPi * 7 * t)); }, Decay(0.25)),
+        std::size_t(0.27 * r));
     out.Effect("gewonnen", s, r, -5, true);
   }
   out.Effect("ontplof", ChipNoise(0.6, 201, Glide(6000, 300, 0.5), Decay(0.2)), r, -4, true);
@@ -371,11 +406,14 @@ void Chip(Output& out) {
     out.Effect("waterdood", s, r, -5, true);
   }
   {
-    Signal s = Tone(r, 0.6, Wave::Square, Fixed(110), [](double t) { return (std::sin(2 * kPi * 25 * t) > 0 ? 1.0 : 0.3) * std::exp(-t / 0.3); });
+    Signal s = Tone(r, 0.6, Wave::Square, Fixed(110), [](double t) {
+      return (std::sin(2 * kPi * 25 * t) > 0 ? 1.0 : 0.3) * std::exp(-t / 0.3);
+    });
     MixInto(s, ChipNoise(0.6, 221, Fixed(4000), Decay(0.15)), 0, 0.5);
     out.Effect("elektriciteitdood", s, r, -5, true);
   }
-  out.Effect("laserdood", Tone(r, 0.5, Wave::Square, Glide(2000, 200, 0.45), Decay(0.2)), r, -5, true);
+  out.Effect("laserdood", Tone(r, 0.5, Wave::Square, Glide(2000, 200, 0.45), Decay(0.2)), r, -5,
+             true);
 
   {  // water: stepped noise murmur and chip bubbles
     const double seconds = 4.0, made = 4.3;
@@ -383,7 +421,9 @@ void Chip(Output& out) {
     Noise n(232);
     for (int k = 0; k < 16; ++k) {
       const double hz = n.Uniform(400, 900);
-      MixInto(s, Tone(r, 0.05, Wave::Square, [hz](double t) { return hz * (1 + 20 * t); }, Decay(0.02)),
+      MixInto(s,
+              Tone(
+                  r, 0.05, Wave::Square, [hz](double t) { return hz * (1 + 20 * t); }, Decay(0.02)),
               std::size_t(n.Uniform(0, made - 0.06) * r), 0.6);
     }
     out.Loop("water", s, r, seconds, -27, true);
@@ -393,14 +433,16 @@ void Chip(Output& out) {
     Signal s = ChipNoise(made, 241, Fixed(400), Fixed(0.3));
     Noise n(242);
     for (int k = 0; k < 40; ++k) {
-      MixInto(s, ChipNoise(0.01, 250 + k, Fixed(5000), Decay(0.003)), std::size_t(n.Uniform(0, made - 0.02) * r), n.Uniform(0.5, 1.0));
+      MixInto(s, ChipNoise(0.01, 250 + k, Fixed(5000), Decay(0.003)),
+              std::size_t(n.Uniform(0, made - 0.02) * r), n.Uniform(0.5, 1.0));
     }
     out.Loop("vuur", s, r, seconds, -27, true);
   }
   {  // electricity: a buzzing pulse hum
     const double seconds = 2.0, made = 2.3;
     Signal s = Tone(r, made, Wave::Pulse25, Fixed(50), Fixed(0.5));
-    MixInto(s, ChipNoise(made, 261, Fixed(3000), [](double t) { return std::sin(2 * kPi * 5 * t) > 0.8 ? 0.4 : 0.0; }));
+    MixInto(s, ChipNoise(made, 261, Fixed(3000),
+                         [](double t) { return std::sin(2 * kPi * 5 * t) > 0.8 ? 0.4 : 0.0; }));
     out.Loop("elektriciteit", s, r, seconds, -28, true);
   }
   {  // laser: a pulse-width hum
@@ -437,7 +479,8 @@ Signal Jingle() {
   Fades(left, r, 5, 300);
   Fades(right, r, 5, 300);
   Signal stereo(left.size() * 2);
-  for (std::size_t i = 0; i < left.size(); ++i) stereo[2 * i] = left[i], stereo[2 * i + 1] = i < right.size() ? right[i] : 0;
+  for (std::size_t i = 0; i < left.size(); ++i)
+    stereo[2 * i] = left[i], stereo[2 * i + 1] = i < right.size() ? right[i] : 0;
   Normalize(stereo, -3);
   return stereo;
 }

@@ -15,7 +15,8 @@ double Noise::Next() {
 
 Biquad Biquad::LowPass(double rate, double hz, double q) {
   Biquad f;
-  const double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
+  const double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w),
+               a0 = 1 + alpha;
   f.b0 = (1 - c) / 2 / a0, f.b1 = (1 - c) / a0, f.b2 = (1 - c) / 2 / a0;
   f.a1 = -2 * c / a0, f.a2 = (1 - alpha) / a0;
   return f;
@@ -23,7 +24,8 @@ Biquad Biquad::LowPass(double rate, double hz, double q) {
 
 Biquad Biquad::HighPass(double rate, double hz, double q) {
   Biquad f;
-  const double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
+  const double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w),
+               a0 = 1 + alpha;
   f.b0 = (1 + c) / 2 / a0, f.b1 = -(1 + c) / a0, f.b2 = (1 + c) / 2 / a0;
   f.a1 = -2 * c / a0, f.a2 = (1 - alpha) / a0;
   return f;
@@ -31,7 +33,8 @@ Biquad Biquad::HighPass(double rate, double hz, double q) {
 
 Biquad Biquad::BandPass(double rate, double hz, double q) {
   Biquad f;
-  const double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
+  const double w = 2 * kPi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w),
+               a0 = 1 + alpha;
   f.b0 = alpha / a0, f.b1 = 0, f.b2 = -alpha / a0;
   f.a1 = -2 * c / a0, f.a2 = (1 - alpha) / a0;
   return f;
@@ -85,7 +88,8 @@ void Fades(Signal& s, double rate, double inMs, double outMs) {
   const std::size_t in = std::min(s.size(), std::size_t(rate * inMs / 1000));
   const std::size_t out = std::min(s.size(), std::size_t(rate * outMs / 1000));
   for (std::size_t i = 0; i < in; ++i) s[i] *= float(std::sin(0.5 * kPi * double(i) / double(in)));
-  for (std::size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(std::sin(0.5 * kPi * double(i) / double(out)));
+  for (std::size_t i = 0; i < out; ++i)
+    s[s.size() - 1 - i] *= float(std::sin(0.5 * kPi * double(i) / double(out)));
 }
 
 Signal SeamlessLoop(const Signal& s, std::size_t length, std::size_t blend) {
@@ -127,7 +131,10 @@ bool WriteWav(const std::string& path, const Signal& s, int rate, int channels) 
   put(16, 2);
   out.write("data", 4);
   put(data, 4);
-  for (float v : s) put(std::uint32_t(std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0)))), 2);
+  for (float v : s)
+    put(std::uint32_t(
+            std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0)))),
+        2);
   return bool(out);
 }
 

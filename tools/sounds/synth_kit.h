@@ -16,7 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 class Noise {
  public:
   explicit Noise(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
-  double Next();                  // white, -1..1
+  double Next();  // white, -1..1
   double Uniform(double lo, double hi) { return lo + (hi - lo) * (Next() * 0.5 + 0.5); }
 
  private:

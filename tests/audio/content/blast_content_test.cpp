@@ -63,13 +63,18 @@ TEST_P(LoudestMoments, NeverClip) {
   EXPECT_LE(LongestFlatTop(moment), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Play, LoudestMoments,
-    testing::Values(Moment{"Blast2004", false, 27, {3, 3, 3, 3}}, Moment{"Blast1994", true, 28, {3, 3, 3, 3}},
-                    Moment{"DrownedIn2004", false, 27, {3, 4, 27}}, Moment{"ElectrocutedIn2004", false, 29, {3, 4, 29}},
-                    Moment{"LasedIn2004", false, 30, {3, 4, 30}}, Moment{"DrownedIn1994", true, 27, {3, 4, 27}},
-                    Moment{"ElectrocutedIn1994", true, 29, {3, 4, 29}}, Moment{"LasedIn1994", true, 30, {3, 4, 30}}),
-    [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Play, LoudestMoments,
+                         testing::Values(Moment{"Blast2004", false, 27, {3, 3, 3, 3}},
+                                         Moment{"Blast1994", true, 28, {3, 3, 3, 3}},
+                                         Moment{"DrownedIn2004", false, 27, {3, 4, 27}},
+                                         Moment{"ElectrocutedIn2004", false, 29, {3, 4, 29}},
+                                         Moment{"LasedIn2004", false, 30, {3, 4, 30}},
+                                         Moment{"DrownedIn1994", true, 27, {3, 4, 27}},
+                                         Moment{"ElectrocutedIn1994", true, 29, {3, 4, 29}},
+                                         Moment{"LasedIn1994", true, 30, {3, 4, 30}}),
+                         [](const testing::TestParamInfo<Moment>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace tumbrix

@@ -42,7 +42,8 @@ class ContentOnDummyDevice : public testing::Test {
     const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
     const std::size_t count = chunk->alen / sizeof(Sint16);
     Decoded d;
-    for (std::size_t i = 0; i + 1 < count; i += 2) d.mono.push_back((samples[i] + samples[i + 1]) / 65536.0f);
+    for (std::size_t i = 0; i + 1 < count; i += 2)
+      d.mono.push_back((samples[i] + samples[i + 1]) / 65536.0f);
     if (count >= 4) {
       for (std::size_t i : {std::size_t(0), std::size_t(1), count - 2, count - 1}) {
         d.edge = std::max(d.edge, std::abs(samples[i]) / 32768.0);
@@ -55,8 +56,10 @@ class ContentOnDummyDevice : public testing::Test {
   static void Report(const std::string& name, const Decoded& d, bool loop) {
     const double rms = RmsOf(d.mono);
     std::printf("%-28s %5.2f s  peak %6.1f dB  RMS %6.1f dB  above 200 Hz %6.1f dB", name.c_str(),
-                double(d.mono.size()) / kRate, Db(Peak(d.mono)), Db(rms), Db(RmsOf(HighPassed(d.mono, 200))));
-    if (loop) std::printf("  seam %.4f (p99 step %.4f)", SeamStep(d.mono), StepPercentile99(d.mono));
+                double(d.mono.size()) / kRate, Db(Peak(d.mono)), Db(rms),
+                Db(RmsOf(HighPassed(d.mono, 200))));
+    if (loop)
+      std::printf("  seam %.4f (p99 step %.4f)", SeamStep(d.mono), StepPercentile99(d.mono));
     std::printf("\n");
   }
 };
@@ -130,7 +133,8 @@ TEST_F(ContentOnDummyDevice, The1994SetKeepsTheBandOfAChip) {
   for (const std::string& name : EffectNames()) {
     const auto d = Load(kGame + "1994/" + name);
     ASSERT_TRUE(d) << name;
-    EXPECT_LT(Db(RmsOf(HighPassed(HighPassed(d->mono, 6000), 6000)) / RmsOf(d->mono)), -25.0) << name;
+    EXPECT_LT(Db(RmsOf(HighPassed(HighPassed(d->mono, 6000), 6000)) / RmsOf(d->mono)), -25.0)
+        << name;
   }
 }
 

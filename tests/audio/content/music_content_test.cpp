@@ -53,7 +53,8 @@ std::string FormOf(const MidiEvents& e) {
   }
   for (std::size_t period = 1; 2 * period <= letters.size(); ++period) {
     bool repeats = true;
-    for (std::size_t i = 0; i < letters.size() && repeats; ++i) repeats = letters[i] == letters[i % period];
+    for (std::size_t i = 0; i < letters.size() && repeats; ++i)
+      repeats = letters[i] == letters[i % period];
     if (repeats) return letters.substr(0, period);
   }
   return letters;
@@ -79,7 +80,8 @@ Tune Measure(const fs::path& path, MidiSynth& synth) {
   std::uint32_t from = 0, to = 0;
   for (const MidiText& m : e.texts) {
     if (m.type != 6) continue;
-    if (m.text == "A" && from == 0) from = m.tick;
+    if (m.text == "A" && from == 0)
+      from = m.tick;
     else if (from != 0 && m.text != "A" && m.text != "B") {
       to = m.tick;
       break;
@@ -90,13 +92,16 @@ Tune Measure(const fs::path& path, MidiSynth& synth) {
   for (const MidiNote& n : e.notes) {
     if (n.channel == kLead && n.tick >= from && n.tick < to) {
       low = std::min(low, n.key), high = std::max(high, n.key);
-      if (t.contour.size() < 16) t.contour += previous < 0 ? "" : n.key > previous ? "u" : n.key < previous ? "d" : "s";
+      if (t.contour.size() < 16)
+        t.contour += previous < 0 ? "" : n.key > previous ? "u" : n.key < previous ? "d" : "s";
       previous = n.key;
     }
     if (n.channel == kDrums && n.tick >= from && n.tick < from + bar) {
       const int position = int((n.tick - from) * 48 / bar);
       t.drumBar.insert({position, n.key});
-      if (e.meterNumerator == 4 && (n.tick - from) % std::uint32_t(e.division) == std::uint32_t(e.division) * 2 / 3) t.swing = true;
+      if (e.meterNumerator == 4 &&
+          (n.tick - from) % std::uint32_t(e.division) == std::uint32_t(e.division) * 2 / 3)
+        t.swing = true;
     }
   }
   t.span = high - low;
@@ -125,7 +130,9 @@ Tune Measure(const fs::path& path, MidiSynth& synth) {
   const double rms = RmsOf(mono);
   t.loudnessDb = Db(rms);
   const std::size_t tail = kRenderRate / 5;
-  t.endDb = mono.size() > tail ? Db(RmsOf(std::vector<float>(mono.end() - std::ptrdiff_t(tail), mono.end())) / rms) : 0;
+  t.endDb = mono.size() > tail
+                ? Db(RmsOf(std::vector<float>(mono.end() - std::ptrdiff_t(tail), mono.end())) / rms)
+                : 0;
   std::size_t first = 0;
   while (first < mono.size() && std::fabs(mono[first]) < 0.01f) ++first;
   t.startMs = 1000.0 * double(first) / kRenderRate;
@@ -137,15 +144,19 @@ class MusicContent : public testing::Test {
   static void SetUpTestSuite() {
     MidiSynth synth(MusicPlayer::kSoundFont, kRenderRate);
     ASSERT_TRUE(synth.Ready()) << "needs " << MusicPlayer::kSoundFont;
-    for (const auto& entry : fs::directory_iterator(kMusic)) names_.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(kMusic))
+      names_.push_back(entry.path().filename().string());
     std::sort(names_.begin(), names_.end());
     for (const std::string& name : names_) {
-      if (std::regex_match(name, std::regex(R"(\d{3} .*\.mid)"))) tunes_.push_back(Measure(kMusic / name, synth));
+      if (std::regex_match(name, std::regex(R"(\d{3} .*\.mid)")))
+        tunes_.push_back(Measure(kMusic / name, synth));
     }
-    std::printf("level file                            length  tempo metre groove  form  loudness\n");
+    std::printf(
+        "level file                            length  tempo metre groove  form  loudness\n");
     for (const Tune& t : tunes_) {
-      std::printf("%5d %-30s %6.1f s %5.0f %-5s %-7s %-5s %6.1f dB\n", t.level, t.name.c_str(), t.seconds, t.bpm,
-                  t.metre.c_str(), t.groove.c_str(), t.form.c_str(), t.loudnessDb);
+      std::printf("%5d %-30s %6.1f s %5.0f %-5s %-7s %-5s %6.1f dB\n", t.level, t.name.c_str(),
+                  t.seconds, t.bpm, t.metre.c_str(), t.groove.c_str(), t.form.c_str(),
+                  t.loudnessDb);
     }
   }
   static inline std::vector<std::string> names_;

@@ -29,8 +29,10 @@ TEST(Backgrounds, TileWithoutASeamAndStayCalmBehindTheTiles) {
       const art::PatchFigures p = art::patchFigures(art::blendedPatch(frame.picture, level));
       // Where one cell meets the next, the step is no larger than twice the texture's own step
       // between neighbouring pixels (a quarter level allowed for rounding).
-      EXPECT_LE(p.seamX, 2 * p.stepX + 0.25) << "set " << set << ": seam between cells side by side";
-      EXPECT_LE(p.seamY, 2 * p.stepY + 0.25) << "set " << set << ": seam between cells one above the other";
+      EXPECT_LE(p.seamX, 2 * p.stepX + 0.25)
+          << "set " << set << ": seam between cells side by side";
+      EXPECT_LE(p.seamY, 2 * p.stepY + 0.25)
+          << "set " << set << ": seam between cells one above the other";
       EXPECT_LE(p.spread, 8.0) << "set " << set << ": too busy behind the tiles";
       EXPECT_GE(p.spread, 1.5) << "set " << set << ": a texture, not a flat fill";
     }
@@ -40,13 +42,14 @@ TEST(Backgrounds, TileWithoutASeamAndStayCalmBehindTheTiles) {
 TEST(Backgrounds, EveryOneLooksDifferent) {
   std::vector<art::PatchFigures> figures;
   for (int set : art::backgroundSets())
-    figures.push_back(art::patchFigures(
-        art::blendedPatch(art::renderFrame(Design(set), 0, art::kFormat2004).picture, qRgb(0, 0, 128))));
+    figures.push_back(art::patchFigures(art::blendedPatch(
+        art::renderFrame(Design(set), 0, art::kFormat2004).picture, qRgb(0, 0, 128))));
   const auto& sets = art::backgroundSets();
   for (size_t i = 0; i < figures.size(); ++i)
     for (size_t j = i + 1; j < figures.size(); ++j) {
-      const double d = std::hypot(figures[i].meanR - figures[j].meanR, figures[i].meanG - figures[j].meanG,
-                                  figures[i].meanB - figures[j].meanB);
+      const double d =
+          std::hypot(figures[i].meanR - figures[j].meanR, figures[i].meanG - figures[j].meanG,
+                     figures[i].meanB - figures[j].meanB);
       EXPECT_GE(d, 6.0) << "backgrounds " << sets[i] << " and " << sets[j] << " look alike";
     }
 }
@@ -72,7 +75,8 @@ Tint TintOf(const Frame& f) {
       const QRgb c = f.picture.pixel(x, y);
       t.red += qRed(c);
       t.blue += qBlue(c);
-      t.chroma += std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+      t.chroma +=
+          std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
       ++n;
     }
   if (n > 0) {
@@ -120,7 +124,8 @@ TEST_P(AnimationLoop, RunsOnFromItsLastFrameToItsFirstWithoutAJump) {
 std::vector<int> LoopingSets() {
   std::vector<int> sets;
   for (const auto& d : art::allSetDesigns())
-    if (d.frames > 1 && d.number != 5 && d.number != 7) sets.push_back(d.number);  // no loops: blast, roll
+    if (d.frames > 1 && d.number != 5 && d.number != 7)
+      sets.push_back(d.number);  // no loops: blast, roll
   return sets;
 }
 

@@ -19,7 +19,7 @@ TEST(LevelBoards, ShowEveryLevelFileInBothArtSets) {
   for (const auto& format : {art::kFormat2004, art::kFormat1994})
     ASSERT_TRUE(art::writeArtFolder(game, format, error, files)) << error.toStdString();
   tumbrix::testing::LevelFile level;
-  level.colour = 4;                                          // dark red
+  level.colour = 4;                                             // dark red
   level.picks = {{{127, 148}, {1, 43}, {127, 43}, {64, 106}}};  // laser, flag, bricks, oak
   level.rows = {"v...............", "", "", "", "", "", "", "", "", "################"};
   level.ballColumn = 8;
@@ -28,8 +28,9 @@ TEST(LevelBoards, ShowEveryLevelFileInBothArtSets) {
   dir.WriteBytes("1994/s75.bal", level.Bytes());
   const QString out = QString::fromStdString((dir.Parent() / "boards").string());
   ASSERT_EQ(art::writeLevelBoards(game, out, error), 2) << error.toStdString();
-  for (const char* name : {"2004_Extreem_s3_2004.png", "2004_Extreem_s3_1994.png", "1994_s75_2004.png",
-                           "1994_s75_1994.png", "2004_Extreem_2004.png", "1994_1994.png"})
+  for (const char* name :
+       {"2004_Extreem_s3_2004.png", "2004_Extreem_s3_1994.png", "1994_s75_2004.png",
+        "1994_s75_1994.png", "2004_Extreem_2004.png", "1994_1994.png"})
     EXPECT_TRUE(QFile::exists(out + "/" + name)) << name;
   EXPECT_FALSE(QFile::exists(out + "/2004_2004.png")) << "no sheet for a folder without levels";
   const QImage board(out + "/1994_s75_1994.png");

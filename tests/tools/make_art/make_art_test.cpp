@@ -44,7 +44,8 @@ TEST(ArtCatalogue, HasEverySetOnceWithTheFramesItsRoleNeeds) {
   EXPECT_EQ(std::set<int>(art::backgroundSets().begin(), art::backgroundSets().end()),
             (std::set<int>{4, 11, 17, 21, 22, 29, 31, 38, 39, 44, 45, 48, 52, 56, 59, 61}));
   for (int bg : art::backgroundSets())
-    EXPECT_TRUE(d.at(bg).family == "wall" || bg == 11) << "background set " << bg << " is a " << d.at(bg).family;
+    EXPECT_TRUE(d.at(bg).family == "wall" || bg == 11)
+        << "background set " << bg << " is a " << d.at(bg).family;
   std::map<std::string, int> families;
   for (const auto& s : all) families[s.family]++;
   EXPECT_GE(families["flag"], 6);
@@ -74,7 +75,8 @@ TEST_P(ArtSet, FramesFitTheFolderAndAvoidTheKeyColour) {
           if (m != 0 && m != 255) ++soft;
           if (m == 0) continue;
           colours.insert(c);
-          if (std::find(art::palette().begin(), art::palette().end(), c) == art::palette().end()) ++offPalette;
+          if (std::find(art::palette().begin(), art::palette().end(), c) == art::palette().end())
+            ++offPalette;
         }
       const double coverage = static_cast<double>(opacity) / (255.0 * format.width * format.height);
       if (format.retro) {

@@ -1,8 +1,8 @@
 // The splash, the two title pictures and the icon: large 4:3 pictures whose titles differ only
 // in the invitation's language, an icon at every size a desktop asks for plus a scalable one,
 // and loud failures when they cannot be written.
-#include "icon.h"
 #include "opening.h"
+#include "icon.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -12,7 +12,9 @@
 
 namespace {
 
-QString GameDir(const tumbrix::testing::TempFolder& dir) { return QString::fromStdString(dir.path().string()); }
+QString GameDir(const tumbrix::testing::TempFolder& dir) {
+  return QString::fromStdString(dir.path().string());
+}
 
 TEST(OpeningPictures, AreLargeAndFourByThreeAndInviteInBothLanguages) {
   QString error;
@@ -45,7 +47,8 @@ TEST(OpeningPictures, AreWrittenBesideTheProgram) {
   ASSERT_TRUE(art::writeOpeningPictures(GameDir(dir), error, files)) << error.toStdString();
   EXPECT_EQ(files, 3);
   for (const QString& name : {art::splashFileName(), art::titleFileName(0), art::titleFileName(1)})
-    EXPECT_EQ(QImage(GameDir(dir) + "/" + name).size(), QSize(art::kOpeningWidth, art::kOpeningHeight))
+    EXPECT_EQ(QImage(GameDir(dir) + "/" + name).size(),
+              QSize(art::kOpeningWidth, art::kOpeningHeight))
         << name.toStdString();
 }
 
@@ -72,7 +75,7 @@ TEST(Icon, ComesInEveryDesktopSizeAndAsSvg) {
 
 TEST(OpeningWriters, FailAndNameThePathWhenTheyCannotWrite) {
   tumbrix::testing::TempFolder dir;
-  dir.WriteBytes("icons", {0});       // a file where the icon tree should start
+  dir.WriteBytes("icons", {0});         // a file where the icon tree should start
   dir.WriteBytes("splash.png/x", {0});  // a folder where the splash should be
   QString error;
   int files = 0;
