@@ -39,12 +39,12 @@ void BM_PaintFrame(benchmark::State& bench) {
   int tick = 0;
   for (auto _ : bench) {
     ++tick;
-    s.BallFrame = 1 + tick % 16;
-    s.FlagFrame = 1 + tick % 4;
-    s.HazardFrame = 1 + tick % 4;
-    s.ExitFrame = 1 + tick % 4;
-    s.BallX = 250 + tick % 400;
-    s.LiftY = 7 * 120 - tick % 200;
+    s.play.BallFrame = 1 + tick % 16;
+    s.play.FlagFrame = 1 + tick % 4;
+    s.play.HazardFrame = 1 + tick % 4;
+    s.play.ExitFrame = 1 + tick % 4;
+    s.play.BallX = 250 + tick % 400;
+    s.play.LiftY = 7 * 120 - tick % 200;
     screen.PaintFrame();
     benchmark::DoNotOptimize(screen.WindowImage().constBits());
   }
@@ -63,8 +63,8 @@ void BM_PaintDyingFrame(benchmark::State& bench) {
   screen.SetWindowSize(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))),
                        1.0);
   screen.BuildBoardSurface();
-  level.state.Dying = true;
-  level.state.ExplosionFrame = 2;
+  level.state.play.Dying = true;
+  level.state.play.ExplosionFrame = 2;
   for (auto _ : bench) {
     screen.PaintFrame();
     benchmark::DoNotOptimize(screen.WindowImage().constBits());

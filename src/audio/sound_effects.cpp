@@ -173,8 +173,8 @@ void SoundEffects::PlayLoop(const std::string& file, bool loop) {
 }
 
 void SoundEffects::UpdateEnvironmentLoop(bool on) {
-  const char* file = EnvironmentFile(state_.DeathSound);
-  if (on && state_.LevelHasV && *file != '\0') {
+  const char* file = EnvironmentFile(state_.play.DeathSound);
+  if (on && state_.play.LevelHasV && *file != '\0') {
     PlayLoop(state_.AppPath + state_.ArtFolder + file, true);
   } else {
     PlayLoop("", false);

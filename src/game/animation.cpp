@@ -9,7 +9,7 @@ void NextFrame(int& counter, int frames) {
   if (counter > frames) counter = 1;
 }
 
-void AdvanceAnimations(GameState& s) {
+void AdvanceAnimations(LevelPlay& s) {
   NextFrame(s.BombFrame, s.Frames(SpriteSet::Bomb));
   NextFrame(s.LiftFrame, s.Frames(SpriteSet::Lift));
   NextFrame(s.BrickFrame, s.Frames(SpriteSet::Brick));
@@ -22,25 +22,27 @@ void AdvanceAnimations(GameState& s) {
   if (s.Exiting) ++s.ExitTicks;
 }
 
-void AdvanceBlastCells(GameState& s) {
+void AdvanceBlastCells(LevelPlay& s) {
   const int frames = s.Frames(SpriteSet::Explosion);
   for (int r = 1; r < kBoardRows - 1; ++r) {
     for (int c = 1; c < kBoardColumns - 1; ++c) {
-      int& code = s.cells[static_cast<std::size_t>(c + kBoardColumns * r)];
+      std::uint8_t& cell = s.cells[static_cast<std::size_t>(c + kBoardColumns * r)];
+      int code = cell;
       if (code < 1 || code > 31) continue;
       NextFrame(code, frames);
       if (code == 1) code = kTileEmpty;  // wrapped past the last frame: blown away
+      cell = static_cast<std::uint8_t>(code);
     }
   }
 }
 
-void DrawFrame(GameState& state, Screen* screen) {
+void DrawFrame(LevelPlay& state, Screen* screen) {
   AdvanceAnimations(state);
   if (screen != nullptr) screen->PaintFrame();
   AdvanceBlastCells(state);
 }
 
-void RollBall(GameState& s) {
+void RollBall(LevelPlay& s) {
   const int frames = s.Frames(SpriteSet::Ball);
   const float step = static_cast<float>(frames) / 314.0f;
   if (s.BallVX < 0) {

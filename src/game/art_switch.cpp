@@ -6,9 +6,10 @@ namespace tumbrix {
 
 void SwitchArtSet(GameState& state, Sprites& sprites, Sounds& sounds, Screen& screen,
                   int nostalgia) {
-  state.BallFrame = 1;
-  for (int* counter : {&state.BombFrame, &state.LiftFrame, &state.BrickFrame, &state.WallFrame,
-                       &state.ExitFrame, &state.HazardFrame, &state.FlagFrame, &state.EmptyFrame})
+  state.play.BallFrame = 1;
+  for (int* counter : {&state.play.BombFrame, &state.play.LiftFrame, &state.play.BrickFrame,
+                       &state.play.WallFrame, &state.play.ExitFrame, &state.play.HazardFrame,
+                       &state.play.FlagFrame, &state.play.EmptyFrame})
     *counter = 1;
   FreeSets(state, sprites, SpriteKind::Fixed);
   FreeSets(state, sprites, SpriteKind::Level);

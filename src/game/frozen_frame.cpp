@@ -8,7 +8,7 @@ void FreezeFrame(GameContext& ctx, bool freeze) {
   if (ctx.state.StopRequested) return;
   if (freeze) {
     ctx.screen.SetFrozen(true);
-    DrawFrame(ctx.state, &ctx.screen);
+    DrawFrame(ctx.state.play, &ctx.screen);
   } else {
     ctx.screen.SetFrozen(false);
   }
@@ -22,7 +22,8 @@ void ShowOverFrozenGame(GameContext& ctx, const std::function<void()>& show) {
   ctx.screen.RepaintNow();
   show();
   FreezeFrame(ctx, false);
-  s.KeyRight = s.KeyLeft = s.KeyFire = false;  // a key released behind the window is not held
+  s.play.KeyRight = s.play.KeyLeft = s.play.KeyFire =
+      false;  // a key released behind the window is not held
   ctx.host.SetGameTimer(s.SavedTimerEnabled);
 }
 

@@ -47,14 +47,15 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
 void ScoreWin(GameContext& ctx, int level) {
   GameState& s = ctx.state;
   const int player = s.CurrentPlayer;
-  RecordTime(ctx, level, s.TimeLimit - s.TimeLeft + 1);
-  s.PlayerScore[static_cast<std::size_t>(player)] += kLevelPointsBase - (s.TimeLimit - s.TimeLeft);
+  RecordTime(ctx, level, s.play.TimeLimit - s.play.TimeLeft + 1);
+  s.PlayerScore[static_cast<std::size_t>(player)] +=
+      kLevelPointsBase - (s.play.TimeLimit - s.play.TimeLeft);
 }
 
 void EndGame(GameContext& ctx) {
   GameState& s = ctx.state;
   FreeSets(s, ctx.sprites, SpriteKind::Fixed);
-  s.DeathSound = 0;
+  s.play.DeathSound = 0;
   s.GameActive = false;
   if (s.StopRequested) return;
   ctx.screen.ShowTitle(true);
@@ -100,7 +101,7 @@ void RunGame(GameContext& ctx, int players) {
       s.CurrentPlayer = next(player);
       if (levelOf(s.CurrentPlayer) > kLevelCount) s.CurrentPlayer = player;
     }
-    s.DeathSound = 0;
+    s.play.DeathSound = 0;
     FreeLevel(ctx);
     if (s.StopRequested) over = true;
   }
@@ -126,7 +127,7 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
         ScoreWin(ctx, level);
         if (level == kLevelCount) ShowGameCompleted(ctx);
       }
-      s.DeathSound = 0;
+      s.play.DeathSound = 0;
       FreeLevel(ctx);
       if (s.StopRequested) over = true;
     }

@@ -29,23 +29,23 @@ void JoystickInput::Poll(GameState& s, const JoystickReading& r) {
     LastJoyX = r.x;
     LastJoyY = r.y;
     direction_ = JoystickDirection(r.x, JoyXMin, JoyXMax);
-    s.KeyLeft = direction_ < 0;
-    s.KeyRight = direction_ > 0;
+    s.play.KeyLeft = direction_ < 0;
+    s.play.KeyRight = direction_ > 0;
   }
   for (std::size_t i = 0; i < ButtonState.size(); ++i) {
     const bool down = (r.buttons >> i) & 1u;
     if (down == ButtonState[i]) continue;
     ButtonState[i] = down;
-    if (IsFireButton(i)) s.KeyFire = down;
+    if (IsFireButton(i)) s.play.KeyFire = down;
   }
 }
 
 void JoystickInput::Release(GameState& s) {
-  if (direction_ < 0) s.KeyLeft = false;
-  if (direction_ > 0) s.KeyRight = false;
+  if (direction_ < 0) s.play.KeyLeft = false;
+  if (direction_ > 0) s.play.KeyRight = false;
   direction_ = 0;
   for (std::size_t i = 0; i < ButtonState.size(); ++i) {
-    if (ButtonState[i] && IsFireButton(i)) s.KeyFire = false;
+    if (ButtonState[i] && IsFireButton(i)) s.play.KeyFire = false;
     ButtonState[i] = false;
   }
 }

@@ -5,21 +5,9 @@
 #include "game/program_flow.h"
 
 namespace tumbrix {
-namespace {
 
-bool& Flag(GameState& s, SteeringKey key) {
-  switch (key) {
-    case SteeringKey::Left: return s.KeyLeft;
-    case SteeringKey::Right: return s.KeyRight;
-    case SteeringKey::Fire: break;
-  }
-  return s.KeyFire;
-}
-
-}  // namespace
-
-void SteeringKeyDown(GameState& state, SteeringKey key) { Flag(state, key) = true; }
-void SteeringKeyUp(GameState& state, SteeringKey key) { Flag(state, key) = false; }
+void SteeringKeyDown(GameState& state, SteeringKey key) { SetSteeringKey(state.play, key, true); }
+void SteeringKeyUp(GameState& state, SteeringKey key) { SetSteeringKey(state.play, key, false); }
 
 void KeyPress(GameContext& ctx, int character) {
   GameState& s = ctx.state;
@@ -34,7 +22,7 @@ void KeyPress(GameContext& ctx, int character) {
       break;
     case kCharEscape:
       if (inGame)
-        GiveUp(s, &ctx.sounds);
+        GiveUp(s.play, &ctx.sounds);
       else
         ShowMenu(ctx);
       break;

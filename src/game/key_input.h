@@ -6,8 +6,6 @@
 
 namespace tumbrix {
 
-enum class SteeringKey { Left, Right, Fire };
-
 // Held down (again, while it repeats) and let go; they work whether or not a game runs.
 void SteeringKeyDown(GameState& state, SteeringKey key);
 void SteeringKeyUp(GameState& state, SteeringKey key);

@@ -32,11 +32,6 @@ class ByteReader {
   std::size_t pos_ = 0;
 };
 
-constexpr std::uint32_t kPalette[16] = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-};
-
 // File positions are in units of 20 per cell from the first playing cell; board units are
 // 100 × 120 per cell with the border at 0. Rounded to nearest, halves to even.
 int FileToBoard(int filePosition, int unitsPerCell) {
@@ -107,7 +102,8 @@ LevelData ReadLevel(std::span<const unsigned char> bytes, bool mirror) {
   LevelData level;
   ByteReader read(bytes.first(std::min(bytes.size(), kMaxLevelFileBytes)));
   level.title = Cp1252ToUtf8(read.Text(read.Next()));
-  if (const int colour = read.Next(); colour <= 15) level.colour = kPalette[colour];
+  if (const int colour = read.Next(); colour <= 15)
+    level.colour = kLevelPalette[static_cast<std::size_t>(colour)];
   for (int& set : level.pictureSets) {
     const int a = read.Next();
     const int b = read.Next();
@@ -143,42 +139,53 @@ LevelData ReadLevel(std::span<const unsigned char> bytes, bool mirror) {
   return level;
 }
 
-void SetBorder(GameState& state) {
+void SetBorder(LevelPlay& play) {
   for (int c = 0; c < kBoardColumns; ++c) {
-    state.SetBoard(c, 0, kTileWall);
-    state.SetBoard(c, kBoardRows - 1, kTileWall);
+    play.SetBoard(c, 0, kTileWall);
+    play.SetBoard(c, kBoardRows - 1, kTileWall);
   }
   for (int r = 0; r < kBoardRows; ++r) {
-    state.SetBoard(0, r, kTileWall);
-    state.SetBoard(kBoardColumns - 1, r, kTileWall);
+    play.SetBoard(0, r, kTileWall);
+    play.SetBoard(kBoardColumns - 1, r, kTileWall);
   }
 }
 
+void SetUpPlay(LevelPlay& play, const LevelData& level) {
+  play.LiftX = level.liftX;
+  play.LiftY = level.liftY;
+  play.LiftVY = level.liftVY;
+  // Any of the four picks that is a hazard set chooses the death sound, the last one winning.
+  for (const int set : level.pictureSets) {
+    if (const int sound = HazardDeathSound(set); sound != 0) play.DeathSound = sound;
+  }
+  SetBorder(play);
+  play.FlagsTotal = play.BombsTotal = 0;
+  play.LevelHasV = false;
+  for (int r = 1; r <= kFieldRows; ++r) {
+    for (int c = 1; c <= kFieldColumns; ++c) {
+      const int code = level.Cell(c, r);
+      play.SetBoard(c, r, code);
+      play.FlagsTotal += code == kTileFlag;
+      play.BombsTotal += code == kTileBomb;
+      play.LevelHasV = play.LevelHasV || code == kTileHazard;
+    }
+  }
+  play.BallX = level.ballX;
+  play.BallY = level.ballY;
+  play.TimeLimit = level.timeLimit;
+  play.BallFrame = 1;
+}
+
 void ApplyLevel(GameState& state, const LevelData& level, const std::string& background) {
-  state.LiftX = level.liftX;
-  state.LiftY = level.liftY;
-  state.LiftVY = level.liftVY;
   state.LevelTitle = level.title;
   if (level.colour) state.LevelColour = *level.colour;
-
   std::string* objects[] = {&state.HazardObject, &state.FlagObject, &state.BrickObject,
                             &state.WallObject};
   for (std::size_t k = 0; k < level.pictureSets.size(); ++k) {
     *objects[k] = ObjectName(level.pictureSets[k]);
-    // Any of the four picks that is a hazard set chooses the death sound, the last one winning.
-    if (const int sound = HazardDeathSound(level.pictureSets[k]); sound != 0)
-      state.DeathSound = sound;
   }
   state.LevelBackgroundName = background;
-
-  SetBorder(state);
-  for (int r = 1; r <= kFieldRows; ++r) {
-    for (int c = 1; c <= kFieldColumns; ++c) state.SetBoard(c, r, level.Cell(c, r));
-  }
-  state.BallX = level.ballX;
-  state.BallY = level.ballY;
-  state.TimeLimit = level.timeLimit;
-  state.BallFrame = 1;
+  SetUpPlay(state.play, level);
 }
 
 int PlayedTimeLimit(int storedLimit, int difficulty, int gameType, int ownBest, int absoluteBest) {
@@ -202,8 +209,8 @@ bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
   const int level = player < state.PlayerLevel.size() ? state.PlayerLevel[player] : 0;
   const int gameType = settings.TwoPlayers ? settings.GameType2 : settings.GameType1;
   const std::string& name = settings.PlayerName[player];
-  state.TimeLimit = PlayedTimeLimit(
-      state.TimeLimit, settings.PlayerDifficulty[player], gameType,
+  state.play.TimeLimit = PlayedTimeLimit(
+      state.play.TimeLimit, settings.PlayerDifficulty[player], gameType,
       gameType == 2 ? ReadOwnBestTime(state.DataFolder(), name, level) : kNoBestTime,
       gameType == 3 ? ReadAbsoluteBestTime(state.DataFolder(), level) : kNoBestTime);
   return true;

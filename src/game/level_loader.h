@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/settings.h"
+#include "game/level_play.h"
 #include "game/ports.h"
 #include "game/state.h"
 
@@ -21,6 +22,12 @@ constexpr int kFieldRows = 10;
 
 // The longest level file: a title of 255 bytes and every other field.
 constexpr std::size_t kMaxLevelFileBytes = 1 + 255 + 1 + 8 + kFieldColumns * kFieldRows + 5 + 4;
+
+// The 16 background colours a level file can pick, 0xRRGGBB.
+constexpr std::array<std::uint32_t, 16> kLevelPalette = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+};
 
 // One level file, read. Positions are board units; cells are the tile codes of the playing
 // field, letters already in lower case.
@@ -54,10 +61,16 @@ int HazardDeathSound(int pictureSet);
 LevelData ReadLevel(std::span<const unsigned char> bytes, bool mirror);
 
 // The solid wall around the playing field.
-void SetBorder(GameState& state);
+void SetBorder(LevelPlay& play);
 
-// Puts the level into the state: board with its border, ball, lift, title, colour, picture
-// set names with the background, the death sound of a hazard set, and the stored time limit.
+// Puts the level into its play: the board with its border, the ball, the lift, the death
+// sound of a hazard set, the stored time limit, and the flags, bombs and deadly tile counted.
+// What a level's start takes over from the level before (the lift's pause, riding the lift, the
+// ball's roll, the animation frames) is left as it was.
+void SetUpPlay(LevelPlay& play, const LevelData& level);
+
+// The header into the state (title, colour, picture set names with the background), then the
+// level into its play (SetUpPlay).
 void ApplyLevel(GameState& state, const LevelData& level, const std::string& background);
 
 // The time limit a level is played with: 255 at difficulty 1; in game type 2 no more than the

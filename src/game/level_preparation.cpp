@@ -42,21 +42,6 @@ std::string LevelMusicFile(const std::string& appPath, int level) {
   return folder + *std::min_element(matches.begin(), matches.end());
 }
 
-void CountLevelContents(GameState& s) {
-  s.FlagsTotal = s.BombsTotal = 0;
-  s.LevelHasV = false;
-  for (int c = 1; c <= 16; ++c) {
-    for (int r = 1; r <= 10; ++r) {
-      switch (s.Board(c, r)) {
-        case kTileFlag: ++s.FlagsTotal; break;
-        case kTileBomb: ++s.BombsTotal; break;
-        case kTileHazard: s.LevelHasV = true; break;
-        default: break;
-      }
-    }
-  }
-}
-
 bool PrepareLevel(GameContext& ctx, int level) {
   GameState& s = ctx.state;
   const Settings& settings = ctx.settings;
@@ -75,7 +60,6 @@ bool PrepareLevel(GameContext& ctx, int level) {
   }
   ctx.music.PlayMusic(LevelMusicFile(s.AppPath, level));
   ctx.screen.BuildBoardSurface();
-  CountLevelContents(s);
   return true;
 }
 

@@ -12,11 +12,8 @@ namespace tumbrix {
 // (in any letter case). The folder itself when nothing matches.
 std::string LevelMusicFile(const std::string& appPath, int level);
 
-// Flags and bombs on the board and whether it has a hazard, over the 16 x 10 playing field.
-void CountLevelContents(GameState& state);
-
-// Loads the current player's level file, starts its music, builds the board surface and
-// counts the level. False when the level file is missing: its name goes to standard error
+// Loads the current player's level file (counted as it is set up), starts its music and builds
+// the board surface. False when the level file is missing: its name goes to standard error
 // and nothing else is done.
 bool PrepareLevel(GameContext& ctx, int level);
 

@@ -30,7 +30,7 @@ const std::string& NameOf(const Settings& settings, int player) {
 bool ShowLevelIntro(GameContext& ctx, int /*player*/, int level, const std::string& title) {
   GameState& s = ctx.state;
   const Settings& settings = ctx.settings;
-  DrawFrame(s, &ctx.screen);  // the new level on the window
+  DrawFrame(s.play, &ctx.screen);  // the new level on the window
   ctx.host.PumpMessages();
   FreezeFrame(ctx, true);
 
@@ -50,17 +50,17 @@ bool ShowLevelIntro(GameContext& ctx, int /*player*/, int level, const std::stri
   } else {
     v.secondPlayerColour = kHidingColour;
   }
-  v.bommen = std::to_string(s.BombsTotal);
+  v.bommen = std::to_string(s.play.BombsTotal);
   v.opmerking = settings.Language == 0 ? LabelText(title) : "GOOD LUCK!";
-  v.tijd = SecondsText(s.TimeLimit);
+  v.tijd = SecondsText(s.play.TimeLimit);
   v.jouwRecordTijd = SecondsText(ReadOwnBestTime(s.DataFolder(), name, level));
   v.recordTijd = SecondsText(ReadAbsoluteBestTime(s.DataFolder(), level));
   v.verdieping = std::to_string(level);
-  v.vlaggen = std::to_string(s.FlagsTotal);
+  v.vlaggen = std::to_string(s.play.FlagsTotal);
 
   s.QuitAnswer = ctx.dialogs.ShowLevelIntro(v);
   FreezeFrame(ctx, false);
-  s.KeyRight = s.KeyLeft = s.KeyFire = false;
+  s.play.KeyRight = s.play.KeyLeft = s.play.KeyFire = false;
   return s.QuitAnswer;
 }
 
@@ -70,11 +70,11 @@ void ShowInfo(GameContext& ctx) {
     InfoView v;
     v.language = ctx.settings.Language;
     v.verdieping = std::to_string(LevelOf(s, s.CurrentPlayer));
-    v.bommen = std::to_string(s.BombsCarried);
-    v.tijd = SecondsText(s.TimeLeft);
+    v.bommen = std::to_string(s.play.BombsCarried);
+    v.tijd = SecondsText(s.play.TimeLeft);
     v.score = std::to_string(ScoreOf(s, s.CurrentPlayer));
     ctx.dialogs.ShowInfo(v);
-    --s.TimeLeft;  // looking at the information costs a second, like a pause
+    --s.play.TimeLeft;  // looking at the information costs a second, like a pause
   });
 }
 

@@ -10,21 +10,14 @@ void Play(Sounds* sounds, int id) {
   if (sounds != nullptr) sounds->PlaySound(id);
 }
 
-int DifficultyOfCurrentPlayer(const GameState& s, const Settings& settings) {
-  const int p = s.CurrentPlayer;
-  return (p >= 1 && p < static_cast<int>(settings.PlayerDifficulty.size()))
-             ? settings.PlayerDifficulty[static_cast<std::size_t>(p)]
-             : 0;
-}
-
-void StartDeath(GameState& s, Sounds* sounds) {
+void StartDeath(LevelPlay& s, Sounds* sounds) {
   Play(sounds, kSoundBlast);
   Play(sounds, kSoundDeath);
   s.Dying = true;
   s.ExplosionFrame = 0;
 }
 
-void SteerBall(GameState& s) {
+void SteerBall(LevelPlay& s) {
   if (s.KeyLeft) {
     s.BallVX -= kBallAcceleration;
     if (s.BallVX < -kBallMaxSpeedX) s.BallVX = -kBallMaxSpeedX;
@@ -38,11 +31,11 @@ void SteerBall(GameState& s) {
   }
 }
 
-void FallOrLand(GameState& s, LevelRun& run, Sounds* sounds) {
+void FallOrLand(LevelPlay& s, Sounds* sounds) {
   if (GroundTest(s, s.BallX, s.BallY) == 0) {
     s.BallVY += kGravity;
     if (s.BallVY > kBallMaxFallSpeed) s.BallVY = kBallMaxFallSpeed;
-    run.grounded = false;
+    s.grounded = false;
   } else {
     if (s.OnLift) {
       s.BallVY = 0;
@@ -51,8 +44,8 @@ void FallOrLand(GameState& s, LevelRun& run, Sounds* sounds) {
       s.BallVY = Bounce(s.BallVY);
       s.BallY = GroundTest(s, s.BallX, s.BallY) - 1;
     }
-    if (!run.grounded) Play(sounds, kSoundBounce);
-    run.grounded = true;
+    if (!s.grounded) Play(sounds, kSoundBounce);
+    s.grounded = true;
   }
   if (s.BallVY >= -kRestSpeed && s.BallVY <= kRestSpeed) s.BallVY = 0;
   s.BallY += s.BallVY;
@@ -61,7 +54,7 @@ void FallOrLand(GameState& s, LevelRun& run, Sounds* sounds) {
 }
 
 // A side wall at the ball's edge puts the ball back on its cell's centre and bounces it.
-void SideWall(GameState& s, int edge, int x0, Sounds* sounds) {
+void SideWall(LevelPlay& s, int edge, int x0, Sounds* sounds) {
   if (!IsSolidForBall(s.Board(ColumnOf(s.BallX + edge), RowOf(s.BallY)))) return;
   const int centre = kCellUnitsX * ColumnOf(s.BallX) + kCellUnitsX / 2;
   if (x0 != centre) Play(sounds, kSoundBounce);  // not when it was already resting there
@@ -69,7 +62,7 @@ void SideWall(GameState& s, int edge, int x0, Sounds* sounds) {
   s.BallVX = Bounce(s.BallVX);
 }
 
-bool EndAnimationDone(GameState& s) {
+bool EndAnimationDone(LevelPlay& s) {
   if (s.Dying) {
     // An explosion set that never loaded counts one frame, so a death still ends.
     int frames = s.Frames(SpriteSet::Explosion);
@@ -85,7 +78,7 @@ bool EndAnimationDone(GameState& s) {
   return false;
 }
 
-void TouchTile(GameState& s, LevelRun& run, Sounds* sounds) {
+void TouchTile(LevelPlay& s, Sounds* sounds) {
   const int c = ColumnOf(s.BallX), r = RowOf(s.BallY);
   switch (s.Board(c, r)) {
     case kTileHazard:
@@ -108,7 +101,7 @@ void TouchTile(GameState& s, LevelRun& run, Sounds* sounds) {
       if (!s.Dying && !s.Exiting && s.FlagsTaken == s.FlagsTotal) {
         Play(sounds, kSoundExit);
         s.ExitTicks = 0;
-        run.won = true;
+        s.won = true;
         s.Exiting = true;
       }
       break;
@@ -118,7 +111,7 @@ void TouchTile(GameState& s, LevelRun& run, Sounds* sounds) {
 
 }  // namespace
 
-int GroundTest(GameState& s, int x, int y) {
+int GroundTest(LevelPlay& s, int x, int y) {
   if (IsSolidForBall(s.Board(ColumnOf(x), RowOf(y + 50)))) {
     s.OnLift = false;
     return kCellUnitsY * (RowOf(y) + 1) - 49;
@@ -138,7 +131,7 @@ int GroundTest(GameState& s, int x, int y) {
   return 0;
 }
 
-void MoveLift(GameState& s, int difficulty) {
+void MoveLift(LevelPlay& s, int difficulty) {
   if (difficulty < 3 && s.LiftPause > 0) {
     if (++s.LiftPause > kLiftPauseTicks) s.LiftPause = 0;
     return;
@@ -158,7 +151,7 @@ void MoveLift(GameState& s, int difficulty) {
   }
 }
 
-void SetOffBomb(GameState& s, Sounds* sounds) {
+void SetOffBomb(LevelPlay& s, Sounds* sounds) {
   const int c = ColumnOf(s.BallX), r = RowOf(s.BallY);
   BlastCell(s, sounds, c, r - 1);
   BlastCell(s, sounds, c, r + 1);
@@ -166,33 +159,35 @@ void SetOffBomb(GameState& s, Sounds* sounds) {
   BlastCell(s, sounds, c + 1, r);
 }
 
-void BlastCell(GameState& s, Sounds* sounds, int c, int r) {
+void BlastCell(LevelPlay& s, Sounds* sounds, int c, int r) {
   Play(sounds, kSoundBlast);
   const int code = s.Board(c, r);
   if (code <= kTileSpace || code == kTileBrick) s.SetBoard(c, r, 1);
 }
 
-void BeginPlay(GameState& s, LevelRun& run) {
+void BeginPlay(LevelPlay& s) {
   s.TimeLeft = s.TimeLimit;
   s.BallVX = s.BallVY = 0;
   s.KeyFire = s.KeyLeft = s.KeyRight = false;
   s.FlagsTaken = 0;
   s.BombsCarried = 0;
-  s.StopRequested = false;
-  run = LevelRun{};
+  s.won = false;
+  s.grounded = true;
+  s.started = false;
 }
 
-TickResult StepTick(GameState& s, const Settings& settings, LevelRun& run, Screen* screen,
-                    Sounds* sounds) {
-  if (run.started) {
+TickResult StepTick(LevelPlay& s, int difficulty, const TickPorts& ports) {
+  Sounds* sounds = ports.sounds;
+  auto stopped = [&ports] { return ports.stopRequested != nullptr && *ports.stopRequested; };
+  if (s.started) {
     if (s.TimeLeft < 1 && !s.Dying && !s.Exiting) StartDeath(s, sounds);  // time is up
-    if (s.StopRequested) return TickResult::Ended;
+    if (stopped()) return TickResult::Ended;
   }
-  run.started = true;
+  s.started = true;
 
   const int x0 = s.BallX;
-  DrawFrame(s, screen);
-  if (s.StopRequested) return TickResult::Ended;
+  DrawFrame(s, ports.screen);
+  if (stopped()) return TickResult::Ended;
 
   // Without a bomb a fire press stays pending until it is released.
   if (s.KeyFire && s.BombsCarried > 0) {
@@ -203,12 +198,12 @@ TickResult StepTick(GameState& s, const Settings& settings, LevelRun& run, Scree
   SteerBall(s);
   s.BallX += s.BallVX;
   RollBall(s);
-  MoveLift(s, DifficultyOfCurrentPlayer(s, settings));
-  FallOrLand(s, run, sounds);
+  MoveLift(s, difficulty);
+  FallOrLand(s, sounds);
   SideWall(s, -kCellUnitsX / 2, x0, sounds);
   SideWall(s, kCellUnitsX / 2, x0, sounds);
   if (EndAnimationDone(s)) return TickResult::Ended;
-  TouchTile(s, run, sounds);
+  TouchTile(s, sounds);
   return TickResult::Playing;
 }
 

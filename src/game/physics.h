@@ -1,11 +1,10 @@
-// The ball, the lift and the bombs: one 25 ms tick of play as a plain step on the game state.
-// The step needs no window, clock or sound: the screen and the sounds are optional, so the level
-// verifier and the benchmark drive it alone, and the play loop adds the pacing and the pump.
+// The ball, the lift and the bombs: one 25 ms tick of play as a plain step on the level's play.
+// The step needs no window, clock or sound: the screen and the sounds are optional, so the
+// headless runner (level_runner.h) drives it alone, and the play loop adds the pacing and the pump.
 #pragma once
 
-#include "files/settings.h"
+#include "game/level_play.h"
 #include "game/ports.h"
-#include "game/state.h"
 
 namespace tumbrix {
 
@@ -29,31 +28,32 @@ constexpr int Bounce(int speed) {
 }
 
 // The ball's resting y plus 1 at (x, y), or 0 when nothing holds it; sets OnLift.
-int GroundTest(GameState& state, int x, int y);
+int GroundTest(LevelPlay& play, int x, int y);
 // One step of the lift; at difficulty 1 and 2 it stands still for 24 ticks after reversing.
-void MoveLift(GameState& state, int difficulty);
+void MoveLift(LevelPlay& play, int difficulty);
 // Blasts the four cells next to the ball: above, below, left, right.
-void SetOffBomb(GameState& state, Sounds* sounds);
+void SetOffBomb(LevelPlay& play, Sounds* sounds);
 // An empty cell or a breakable wall starts to be blown away (code 1); other cells stay.
-void BlastCell(GameState& state, Sounds* sounds, int c, int r);
-
-// What one play of a level keeps from tick to tick.
-struct LevelRun {
-  bool won = false;      // the ball entered the exit with every flag taken
-  bool grounded = true;  // the ball had a floor in the last tick
-  bool started = false;  // a tick has run
-};
+void BlastCell(LevelPlay& play, Sounds* sounds, int c, int r);
 
 enum class TickResult { Playing, Ended };
 
-// Start of play: full time, the ball at rest, no input, nothing taken, no stop requested.
-void BeginPlay(GameState& state, LevelRun& run);
+// What a tick may reach outside the level's play: the screen it paints (none headless), the
+// sounds it plays (none headless) and the program's stop request (none headless).
+struct TickPorts {
+  Screen* screen = nullptr;
+  Sounds* sounds = nullptr;
+  const bool* stopRequested = nullptr;
+};
 
-// One tick. It first finishes the previous tick (the time-out test that follows its message
-// pump, and the stop test), then draws the frame (advancing the animations; painted when a
-// screen is given), then steers and moves the ball and the lift and reacts to the touched tile.
-// Ended: the exit or the death animation has run, or StopRequested is set. Allocates nothing.
-TickResult StepTick(GameState& state, const Settings& settings, LevelRun& run, Screen* screen,
-                    Sounds* sounds);
+// Start of play: full time, the ball at rest, no input, nothing taken, no tick run yet.
+void BeginPlay(LevelPlay& play);
+
+// One tick at a difficulty (1..4; the lift rests after turning below 3). It first finishes the
+// previous tick (the time-out test that follows its message pump, and the stop test), then
+// draws the frame (advancing the animations; painted when a screen is given), then steers and
+// moves the ball and the lift and reacts to the touched tile. Ended: the exit or the death
+// animation has run, or a stop is requested. Allocates nothing.
+TickResult StepTick(LevelPlay& play, int difficulty, const TickPorts& ports);
 
 }  // namespace tumbrix

@@ -20,13 +20,17 @@ bool Pace(Host& host, const GameState& s, std::int64_t deadline) {
 
 bool PlayLevel(GameContext& ctx) {
   GameState& s = ctx.state;
-  LevelRun run;
-  BeginPlay(s, run);
+  LevelPlay& play = s.play;
+  BeginPlay(play);
+  s.StopRequested = false;
+  const TickPorts ports{&ctx.screen, &ctx.sounds, &s.StopRequested};
   ctx.host.SetGameTimer(true);
   ctx.sounds.UpdateEnvironmentLoop(true);
   std::int64_t deadline = ctx.host.TickCount() + kTickMs;
   for (;;) {
-    if (StepTick(s, ctx.settings, run, &ctx.screen, &ctx.sounds) == TickResult::Ended) break;
+    // Read every tick: the options window, open beside the game, may change it.
+    const int difficulty = CurrentDifficulty(s, ctx.settings);
+    if (StepTick(play, difficulty, ports) == TickResult::Ended) break;
     const bool inTime = Pace(ctx.host, s, deadline);
     ctx.host.PumpMessages();  // input, the game timer and the in-game windows run here
     // A tick that ran over, or a pump that held play (a window was open), is not made up:
@@ -37,10 +41,10 @@ bool PlayLevel(GameContext& ctx) {
   }
   if (!s.StopRequested) ctx.host.SetGameTimer(false);
   ctx.sounds.UpdateEnvironmentLoop(false);
-  return run.won;
+  return play.won;
 }
 
-void CountDown(GameState& s, Sounds* sounds) {
+void CountDown(LevelPlay& s, Sounds* sounds) {
   --s.TimeLeft;
   // Pauses during a death can take the time below 0: those seconds have no voice.
   if (s.TimeLeft >= 0 && s.TimeLeft <= 15 && sounds != nullptr) {
@@ -48,7 +52,7 @@ void CountDown(GameState& s, Sounds* sounds) {
   }
 }
 
-void GiveUp(GameState& s, Sounds* sounds) {
+void GiveUp(LevelPlay& s, Sounds* sounds) {
   if (s.Dying || s.Exiting) return;
   s.Dying = true;
   if (sounds != nullptr) {
@@ -56,6 +60,13 @@ void GiveUp(GameState& s, Sounds* sounds) {
     sounds->PlaySound(kSoundDeath);
   }
   s.ExplosionFrame = 0;
+}
+
+int CurrentDifficulty(const GameState& s, const Settings& settings) {
+  const int p = s.CurrentPlayer;
+  return p >= 1 && p < static_cast<int>(settings.PlayerDifficulty.size())
+             ? settings.PlayerDifficulty[static_cast<std::size_t>(p)]
+             : 0;
 }
 
 }  // namespace tumbrix

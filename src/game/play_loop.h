@@ -11,9 +11,12 @@ namespace tumbrix {
 bool PlayLevel(GameContext& ctx);
 
 // One second of level time, from the game timer; the last 16 seconds are counted aloud.
-void CountDown(GameState& state, Sounds* sounds);
+void CountDown(LevelPlay& play, Sounds* sounds);
 
 // The ball dies at once, unless it is already dying or leaving.
-void GiveUp(GameState& state, Sounds* sounds);
+void GiveUp(LevelPlay& play, Sounds* sounds);
+
+// The difficulty the current player plays at, 0 when there is none.
+int CurrentDifficulty(const GameState& state, const Settings& settings);
 
 }  // namespace tumbrix

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "game/level_play.h"
 
 namespace tumbrix {
 
@@ -40,9 +40,6 @@ class Screen {
   virtual void ShowTitle(bool visible) = 0;          // the title picture over the whole window
   virtual void ClearWindow() = 0;                    // black
 };
-
-// Frames of each sprite set, indexed by SpriteSet; 0 for the sets a call does not load.
-using FrameCounts = std::array<int, kSpriteSetCount>;
 
 // A level's pictures: file name prefixes below the program folder ("2004/object30"), and the
 // background picture ("2004/object2900.bmp").

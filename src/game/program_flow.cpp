@@ -46,7 +46,7 @@ void StartUp(GameContext& ctx) {
 
 void OnGameTimer(GameContext& ctx) {
   ctx.music.CheckMusicLoop();
-  if (ctx.state.GameActive) CountDown(ctx.state, &ctx.sounds);
+  if (ctx.state.GameActive) CountDown(ctx.state.play, &ctx.sounds);
 }
 
 void ShowMenu(GameContext& ctx) {
@@ -76,7 +76,7 @@ void StartNewGame(GameContext& ctx) {
 void ShowPause(GameContext& ctx) {
   ShowOverFrozenGame(ctx, [&ctx] {
     ctx.dialogs.ShowPause();
-    --ctx.state.TimeLeft;
+    --ctx.state.play.TimeLeft;
   });
 }
 

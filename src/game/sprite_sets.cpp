@@ -11,7 +11,7 @@ constexpr const char* kBackgroundFolder = "2004/";
 
 void TakeCounts(GameState& state, std::span<const SpriteSet> sets, const FrameCounts& counts) {
   for (const SpriteSet s : sets) {
-    state.FrameCount[static_cast<std::size_t>(s)] = counts[static_cast<std::size_t>(s)];
+    state.play.FrameCount[static_cast<std::size_t>(s)] = counts[static_cast<std::size_t>(s)];
   }
 }
 

@@ -26,13 +26,13 @@ const SpriteFrames* TileSet(const BoardCells& c, int code) {
 
 int TileFrame(const GameState& s, int code) {
   switch (code) {
-    case kTileExit: return s.ExitFrame;
-    case kTileFlag: return s.FlagFrame;
-    case kTileBomb: return s.BombFrame;
-    case kTileHazard: return s.HazardFrame;
-    case kTileBrick: return s.BrickFrame;
-    case kTileWall: return s.WallFrame;
-    default: return s.EmptyFrame;
+    case kTileExit: return s.play.ExitFrame;
+    case kTileFlag: return s.play.FlagFrame;
+    case kTileBomb: return s.play.BombFrame;
+    case kTileHazard: return s.play.HazardFrame;
+    case kTileBrick: return s.play.BrickFrame;
+    case kTileWall: return s.play.WallFrame;
+    default: return s.play.EmptyFrame;
   }
 }
 
@@ -75,7 +75,7 @@ void FramePainter::Paint(const GameState& state, const BoardCells& cells, QImage
   // shows the explosion frame its code names; a code beyond the set leaves the cell as it was.
   for (int c = 1; c <= kBoardColumns - 2; ++c) {
     for (int r = 1; r <= kBoardRows - 2; ++r) {
-      const int code = state.Board(c, r);
+      const int code = state.play.Board(c, r);
       const QImage* tile = code >= 1 && code <= 31
                                ? cells.ExplosionTiles.Frame(code)
                                : TileSet(cells, code)->Frame(TileFrame(state, code));
@@ -102,16 +102,16 @@ void FramePainter::Paint(const GameState& state, const BoardCells& cells, QImage
       if (const QImage* sprite = set.Frame(frame))
         painter_.drawImage(PixelX(u, w), PixelY(v, h), *sprite);
     };
-    const int ballU = state.BallX - 50, ballV = state.BallY - 70;
-    if (state.Dying) {
-      if (state.ExplosionFrame < cells.ExplosionSprites.Last() / 2.0)
-        draw(cells.BallSprites, state.BallFrame, ballU, ballV);
+    const int ballU = state.play.BallX - 50, ballV = state.play.BallY - 70;
+    if (state.play.Dying) {
+      if (state.play.ExplosionFrame < cells.ExplosionSprites.Last() / 2.0)
+        draw(cells.BallSprites, state.play.BallFrame, ballU, ballV);
       for (const auto& [dx, dy] : kBlastOffsets)
-        draw(cells.ExplosionSprites, state.ExplosionFrame, ballU + dx, ballV + dy);
+        draw(cells.ExplosionSprites, state.play.ExplosionFrame, ballU + dx, ballV + dy);
     } else {
-      draw(cells.BallSprites, state.BallFrame, ballU, ballV);
+      draw(cells.BallSprites, state.play.BallFrame, ballU, ballV);
     }
-    draw(cells.LiftSprites, state.LiftFrame, state.LiftX, state.LiftY);
+    draw(cells.LiftSprites, state.play.LiftFrame, state.play.LiftX, state.play.LiftY);
     painter_.end();
   }
 }

@@ -31,8 +31,8 @@ TEST(NoSoundDevice, EveryCallIsQuietAndTheDeviceCanStillBeOpenedLater) {
   Settings settings;
   GameState state;
   state.AppPath = disk.Dir();
-  state.LevelHasV = true;
-  state.DeathSound = 27;
+  state.play.LevelHasV = true;
+  state.play.DeathSound = 27;
   MakeProgramFolder(disk.Dir());
   const std::string tune = WriteTune(disk.Dir());
   {
@@ -115,10 +115,10 @@ TEST_F(SoundOnDisk, MissingOrBrokenSoundFilesPlayNothingAndTheRestPlays) {
   sounds.LoadSamples();
 
   for (int id : {1, 3, 5, 6}) sounds.PlaySound(id);
-  state.LevelHasV = true;
+  state.play.LevelHasV = true;
   state.ArtFolder = "2004/";
   for (int death : {27, 28}) {
-    state.DeathSound = death;
+    state.play.DeathSound = death;
     sounds.UpdateEnvironmentLoop(true);
   }
   sounds.PlayLoop(disk.Dir() + "missing_jingle.ogg", false);

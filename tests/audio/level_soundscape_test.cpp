@@ -65,8 +65,8 @@ TEST(LevelSoundscape, ALevelHoldsItsEffectsItsLoopAndItsMusic) {
   SleepMs(400);
 
   // A level of electricity: its tune, its loop, a flag taken and a bounce.
-  state.LevelHasV = true;
-  state.DeathSound = 29;
+  state.play.LevelHasV = true;
+  state.play.DeathSound = 29;
   music.PlayMusic(level);
   sounds.UpdateEnvironmentLoop(true);
   SleepMs(250);

@@ -160,8 +160,8 @@ TEST_P(EnvironmentLoop, PlaysAndRepeatsOnlyWhenTheLevelHasItsHazard) {
   const LoopCase& c = GetParam();
   settings.SoundOn = false;
   settings.EnvironmentOn = c.environmentOn;
-  state.LevelHasV = c.levelHasHazard;
-  state.DeathSound = c.deathSound;
+  state.play.LevelHasV = c.levelHasHazard;
+  state.play.DeathSound = c.deathSound;
   state.ArtFolder = "1994/";
   sounds.UpdateEnvironmentLoop(c.on);
   SleepMs(700);

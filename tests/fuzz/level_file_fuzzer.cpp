@@ -105,14 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(LoadLevel(game.state, game.settings, game.sprites, "1994/s1.bal", false, "object0100.bmp"),
         "an existing level file did not load");
   const GameState& s = game.state;
-  Check(s.LevelTitle == level.title && s.BallX == level.ballX && s.BallY == level.ballY &&
-            s.LiftX == level.liftX && s.LiftY == level.liftY && s.LiftVY == level.liftVY &&
-            s.TimeLimit == level.timeLimit,
+  Check(s.LevelTitle == level.title && s.play.BallX == level.ballX && s.play.BallY == level.ballY &&
+            s.play.LiftX == level.liftX && s.play.LiftY == level.liftY && s.play.LiftVY == level.liftVY &&
+            s.play.TimeLimit == level.timeLimit,
         "the loaded level differs from the level read");
   for (int r = 0; r < kBoardRows; ++r) {
     for (int c = 0; c < kBoardColumns; ++c) {
       const bool border = r == 0 || c == 0 || r == kBoardRows - 1 || c == kBoardColumns - 1;
-      Check(s.Board(c, r) == (border ? kTileWall : level.Cell(c, r)), "a board cell differs");
+      Check(s.play.Board(c, r) == (border ? kTileWall : level.Cell(c, r)), "a board cell differs");
     }
   }
   folder.CheckOnly({"1994", "1994/s1.bal"});

@@ -10,7 +10,7 @@
 #include "fuzz_folder.h"
 #include "game/level_loader.h"
 #include "game/state.h"
-#include "level_source.h"
+#include "game/level_source.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace {
 
 using testing::RecordingScreen;
 
-void SetFrames(GameState& s, SpriteSet set, int n) {
+void SetFrames(LevelPlay& s, SpriteSet set, int n) {
   s.FrameCount[static_cast<std::size_t>(set)] = n;
 }
 
@@ -25,7 +25,7 @@ TEST(BlastCells, RunThroughTheExplosionAndEmpty) {
                         Case{30, 40, {30, 31, 32, 32, 32, 32}},  // past 31 it is an empty 32
                         Case{9, 4, {9, 0, 0, 0, 0, 0}},          // beyond the set: empty at once
                         Case{1, 0, {1, 0, 0, 0, 0, 0}}}) {       // no set loaded
-    GameState s;
+    LevelPlay s;
     SetFrames(s, SpriteSet::Explosion, c.frames);
     s.SetBoard(4, 4, c.start);
     // The painter notes the code of one cell each time a frame is painted.
@@ -38,7 +38,7 @@ TEST(BlastCells, RunThroughTheExplosionAndEmpty) {
 }
 
 TEST(BlastCells, TheBorderAndOtherCodesAreLeftAlone) {
-  GameState s;
+  LevelPlay s;
   SetFrames(s, SpriteSet::Explosion, 4);
   s.SetBoard(0, 4, 2);  // not an interior cell
   s.SetBoard(5, 5, kTileFlag);
@@ -52,7 +52,7 @@ TEST(BlastCells, TheBorderAndOtherCodesAreLeftAlone) {
 // Every counter runs 1..N of its own set; the explosion only while dying; the exit count only
 // while leaving, one per frame.
 TEST(FrameCounters, AdvanceAgainstTheirOwnSets) {
-  GameState s;
+  LevelPlay s;
   s.FrameCount = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   // Order of the sets: Empty, Lift, Explosion, Ball, Bomb, Exit, Hazard, Flag, Brick, Wall.
   for (int i = 0; i < 7; ++i) DrawFrame(s, nullptr);
@@ -95,7 +95,7 @@ TEST(Roll, FollowsTheHorizontalSpeed) {
                         Case{15.5f, 25, 1.0f, 1},    // passes 16: back to 1
                         Case{1.5f, -25, 16.0f, 16},  // passes below 1: to 16
                         Case{16.0f, -1, 16.0f - 16.0f / 314.0f, 16}}) {
-    GameState s;
+    LevelPlay s;
     SetFrames(s, SpriteSet::Ball, 16);
     s.BallRoll = c.roll;
     s.BallVX = c.vx;

@@ -60,20 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
 // loop is still counting towards the end of the death.
 TEST(SwitchArtSet, ResetsTheAnimationCountersButNotTheExplosion) {
   GameState state;
-  state.BallFrame = state.BombFrame = state.LiftFrame = state.BrickFrame = state.WallFrame = 7;
-  state.ExitFrame = state.HazardFrame = state.FlagFrame = state.EmptyFrame = 7;
-  state.ExplosionFrame = 6;
-  state.BallRoll = 5.5f;
+  state.play.BallFrame = state.play.BombFrame = state.play.LiftFrame = state.play.BrickFrame =
+      state.play.WallFrame = 7;
+  state.play.ExitFrame = state.play.HazardFrame = state.play.FlagFrame = state.play.EmptyFrame = 7;
+  state.play.ExplosionFrame = 6;
+  state.play.BallRoll = 5.5f;
   FakeGame game;
 
   SwitchArtSet(state, game.sprites, game.sounds, game.screen, -1);
 
-  for (int counter :
-       {state.BallFrame, state.BombFrame, state.LiftFrame, state.BrickFrame, state.WallFrame,
-        state.ExitFrame, state.HazardFrame, state.FlagFrame, state.EmptyFrame})
+  for (int counter : {state.play.BallFrame, state.play.BombFrame, state.play.LiftFrame,
+                      state.play.BrickFrame, state.play.WallFrame, state.play.ExitFrame,
+                      state.play.HazardFrame, state.play.FlagFrame, state.play.EmptyFrame})
     EXPECT_EQ(counter, 1);
-  EXPECT_EQ(state.ExplosionFrame, 6);
-  EXPECT_FLOAT_EQ(state.BallRoll, 5.5f);
+  EXPECT_EQ(state.play.ExplosionFrame, 6);
+  EXPECT_FLOAT_EQ(state.play.BallRoll, 5.5f);
 }
 
 }  // namespace

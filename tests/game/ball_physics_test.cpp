@@ -10,7 +10,7 @@
 namespace tumbrix::testing {
 namespace {
 
-const std::vector<std::string> kFloorRow10 = {"", "", "", "", "", "", "", "", "", "B"};
+const std::vector<std::string> kFloorRow10 = {"", "", "", "", "", "", "", "", "", "@"};
 
 std::vector<int> Column(const std::vector<TickTrace>& trace, int TickTrace::*field, int from,
                         int to) {
@@ -49,7 +49,7 @@ TEST(BallPhysics, HoldingRightAcceleratesToTheLimitAndLettingGoSlowsToRest) {
 
 // Left wins over right, and the speed limit holds both ways.
 TEST(BallPhysics, LeftWinsOverRight) {
-  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "        B"}},
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "........@"}},
                          {Press(1, Key::Right), Press(1, Key::Left), Quit(30)});
   EXPECT_EQ(Column(r.trace, &TickTrace::vx, 1, 4), (std::vector<int>{-2, -4, -6}));
   EXPECT_EQ(r.trace.back().vx, -25);
@@ -58,13 +58,13 @@ TEST(BallPhysics, LeftWinsOverRight) {
 // Falling from rest, landing at 25, bouncing up, and the rest rule stopping small bounces.
 // Every landing after a fall plays the bounce sound; resting plays none.
 TEST(BallPhysics, FallBounceAndRestSequence) {
-  PlayResult r = PlayMap({.map = {"B"}}, {Quit(120)});
+  PlayResult r = PlayMap({.map = {"@"}}, {Quit(120)});
   EXPECT_EQ(Column(r.trace, &TickTrace::vy, 0, 6), (std::vector<int>{5, 10, 15, 20, 25, 25}));
   EXPECT_EQ(
       CollapseRuns(Column(r.trace, &TickTrace::vy, 0, 120)),
       (std::vector<int>{5, 10, 15, 20, 25, -12, -7, 0, 5, 10, 15, -8, 0, 5, 10, -5, 0, 5, 0}));
   EXPECT_EQ(r.sounds, (std::vector<int>{6, 6, 6, 6}));
-  EXPECT_EQ(r.state.BallY, 1270) << "resting with its bottom on the border row";
+  EXPECT_EQ(r.state.play.BallY, 1270) << "resting with its bottom on the border row";
 }
 
 // A ball that starts on a floor makes no landing sound and stays put.
@@ -87,11 +87,11 @@ TEST(BallPhysics, SideWallBounceHalvesAndReverses) {
        {Case{25, -12}, {23, -12}, {3, -2}, {1, 0}, {-25, 12}, {-23, 12}, {-3, 2}, {-1, 0}}) {
     const bool right = c.speed > 0;
     std::vector<std::string> map(10);
-    map[9] = right ? "               B" : "B";
+    map[9] = right ? "...............@" : "@";
     // No key held: the ball slows by 1 in the tick, so it hits the wall at c.speed.
     PlayResult r = PlayMap(
         {.map = map},
-        {At(1, [c](GameContext& ctx) { ctx.state.BallVX = c.speed + (c.speed > 0 ? 1 : -1); }),
+        {At(1, [c](GameContext& ctx) { ctx.state.play.BallVX = c.speed + (c.speed > 0 ? 1 : -1); }),
          Quit(2)});
     ASSERT_GE(r.trace.size(), 2u);
     EXPECT_EQ(r.trace[1].vx, c.after) << "speed " << c.speed;
@@ -103,7 +103,7 @@ TEST(BallPhysics, SideWallBounceHalvesAndReverses) {
 // Running into a wall plays the bounce sound on each contact after travelling; pushed against
 // it, the ball is put back on its cell's centre every tick in silence.
 TEST(BallPhysics, PushingAgainstAWallSoundsOnlyOnContactAfterTravel) {
-  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "          B    #"}},
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "..........@....#"}},
                          {Press(1, Key::Right), Quit(150)});
   const std::size_t firstHit = static_cast<std::size_t>(
       std::find_if(r.trace.begin(), r.trace.end(), [](const TickTrace& t) { return t.vx < 0; }) -
@@ -122,19 +122,19 @@ TEST(BallPhysics, PushingAgainstAWallSoundsOnlyOnContactAfterTravel) {
 
 // A ball standing against the border and pushed into it never sounds.
 TEST(BallPhysics, RestingAgainstAWallAndPushingIsSilent) {
-  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "               B"}},
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "...............@"}},
                          {Press(1, Key::Right), Quit(80)});
   EXPECT_TRUE(r.sounds.empty());
-  EXPECT_EQ(r.state.BallX, 1650);
+  EXPECT_EQ(r.state.play.BallX, 1650);
 }
 
 // The lift carries a ball up and down, resting on top of it, and travels between the rows
 // next to its obstacles: up to one free row below the border, down onto the floor.
 TEST(Lift, CarriesTheBallUpAndDownBetweenItsObstacles) {
   std::vector<std::string> map(10);
-  map[7] = "    B";
-  map[8] = "    U";
-  PlayResult r = PlayMap({.map = map}, {Quit(400)});
+  map[7] = "....@";
+  map[8] = "....=";
+  PlayResult r = PlayMap({.map = map, .liftDirection = 0}, {Quit(400)});
   int lowest = 0, highest = 100000;
   for (std::size_t i = 0; i < r.trace.size(); ++i) {
     const TickTrace& t = r.trace[i];
@@ -151,8 +151,8 @@ TEST(Lift, CarriesTheBallUpAndDownBetweenItsObstacles) {
 // A ball dropped onto a lift moving down lands on it and rides; rolled off, it falls.
 TEST(Lift, BallRidingDownFallsWhenMovedOffTheSide) {
   std::vector<std::string> map(10);
-  map[1] = "    B";
-  map[2] = "    D";
+  map[1] = "....@";
+  map[2] = "....=";
   PlayResult r = PlayMap({.map = map}, {Press(30, Key::Right), Release(37, Key::Right), Quit(150)});
   EXPECT_EQ(r.trace[2].soundsSoFar, 0u);
   EXPECT_EQ(r.trace[3].soundsSoFar, 1u) << "landing on the lift sounds";
@@ -161,16 +161,16 @@ TEST(Lift, BallRidingDownFallsWhenMovedOffTheSide) {
     EXPECT_TRUE(t.onLift) << i;
     EXPECT_EQ(t.y, t.liftY - 50) << i;
   }
-  EXPECT_FALSE(r.state.OnLift);
-  EXPECT_EQ(r.state.BallY, 1270) << "fell to the floor";
-  EXPECT_GT(r.state.LiftY, 360) << "the lift went on without the ball";
+  EXPECT_FALSE(r.state.play.OnLift);
+  EXPECT_EQ(r.state.play.BallY, 1270) << "fell to the floor";
+  EXPECT_GT(r.state.play.LiftY, 360) << "the lift went on without the ball";
 }
 
 // After reversing, the lift stands still for 24 ticks at difficulty 1 and 2, not at 3 and 4.
 TEST(Lift, PausesAfterReversingOnlyAtEasyDifficulties) {
   std::vector<std::string> map(10);
-  map[8] = "    D";
-  map[9] = "B";
+  map[8] = "....=";
+  map[9] = "@";
   for (auto [difficulty, stillTicks] : {std::pair{1, 26}, {2, 26}, {3, 2}, {4, 2}}) {
     PlayResult r = PlayMap({.map = map, .difficulty = difficulty}, {Quit(60)});
     // The lift moves 1080 -> 1200 and reverses there: count the frames it shows 1200.

@@ -9,7 +9,6 @@
 
 #include "game/level_preparation.h"
 #include "game/play_loop.h"
-#include "support/level_file.h"
 #include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
@@ -17,17 +16,12 @@ namespace tumbrix::testing {
 namespace {
 
 // The ball drops straight into the exit (won) or onto the hazard (lost).
-LevelFile FallInto(char tile, int time = 90) {
-  LevelFile f;
-  f.rows[1] = std::string(1, tile);
-  f.ballColumn = 1;
-  f.ballRow = 1;
-  f.time = time;
-  return f;
+std::vector<unsigned char> FallInto(char tile, int time = 90) {
+  return MapLevelFile({"@", std::string(1, tile)}, time);
 }
 
 Action GiveUpNow() {
-  return [](GameContext& ctx) { GiveUp(ctx.state, &ctx.sounds); };
+  return [](GameContext& ctx) { GiveUp(ctx.state.play, &ctx.sounds); };
 }
 
 class GameDriverTest : public ::testing::Test {
@@ -38,8 +32,8 @@ class GameDriverTest : public ::testing::Test {
     game.settings.Language = 1;
     game.settings.PlayerDifficulty = {0, 2, 2};  // level folder "1994/"
   }
-  void WriteLevel(int n, const LevelFile& f) {
-    folder.WriteBytes("1994/s" + std::to_string(n) + ".bal", f.Bytes());
+  void WriteLevel(int n, const std::vector<unsigned char>& bytes) {
+    folder.WriteBytes("1994/s" + std::to_string(n) + ".bal", bytes);
   }
   // Intros as "player:level", read from the intro heading and level label.
   std::vector<std::string> IntroOrder() const {
@@ -172,12 +166,7 @@ TEST_F(GameDriverTest, LevelByLevelGameForOnePlayerKeepsAHiddenSecondScore) {
 
 // 20 seconds used of 120 score 235 points; the record holds 21 seconds.
 TEST_F(GameDriverTest, ScoreAndRecordedTimeOfAWin) {
-  LevelFile f;
-  f.rows[9] = ".*";
-  f.ballColumn = 1;
-  f.ballRow = 10;
-  f.time = 120;
-  WriteLevel(1, f);
+  WriteLevel(1, MapLevelFile({"", "", "", "", "", "", "", "", "", "@*"}, 120));
   game.dialogs.onIntro = [this](GameContext&, const LevelIntroView&, int n) {
     // 20 timer seconds pass by tick 800 (25 ms a tick); the 21st only at tick 840.
     game.host.StartLevelScript({Press(810, Key::Right)});
@@ -213,7 +202,7 @@ TEST_F(GameDriverTest, QuittingMidLevelEndsWithoutAnotherWindow) {
   EXPECT_TRUE(game.dialogs.endScores.empty());
   EXPECT_EQ(Count("title shown"), 0);
   EXPECT_FALSE(game.state.GameActive);
-  EXPECT_EQ(game.state.DeathSound, 0);
+  EXPECT_EQ(game.state.play.DeathSound, 0);
   EXPECT_EQ(game.music.files.size(), 1u) << "only the level's tune";
 }
 
@@ -247,15 +236,17 @@ TEST_F(GameDriverTest, LevelMusicIsTheFirstMatchingNameInOrder) {
 
 // The driver counts flags, bombs and the hazard over the playing field after loading.
 TEST_F(GameDriverTest, PreparingALevelCountsItsContents) {
-  LevelFile f;
-  f.rows[0] = "lLo..v";
-  f.rows[9] = "O..............l";
-  WriteLevel(1, f);
+  // The loader reads letters in either case.
+  std::vector<unsigned char> bytes =
+      MapLevelFile({"llo..v", "", "", "", "", "", "", "", "", "o..............l"});
+  bytes[CellByteOffset(bytes, 2, 1)] = 'L';
+  bytes[CellByteOffset(bytes, 1, 10)] = 'O';
+  WriteLevel(1, bytes);
   game.state.CurrentPlayer = 1;
   ASSERT_TRUE(PrepareLevel(game.ctx, 1));
-  EXPECT_EQ(game.state.FlagsTotal, 3);
-  EXPECT_EQ(game.state.BombsTotal, 2);
-  EXPECT_TRUE(game.state.LevelHasV);
+  EXPECT_EQ(game.state.play.FlagsTotal, 3);
+  EXPECT_EQ(game.state.play.BombsTotal, 2);
+  EXPECT_TRUE(game.state.play.LevelHasV);
   EXPECT_EQ(game.music.files, std::vector<std::string>{folder.AppPath() + "muziek/"});
   EXPECT_EQ(Count("board surface"), 1);
 }

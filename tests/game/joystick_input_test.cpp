@@ -55,72 +55,72 @@ class JoystickInputTest : public ::testing::Test {
 // key written meanwhile stays until then. Moving only y re-reads x.
 TEST_F(JoystickInputTest, TheStickWritesTheSteeringFlagsWhenItMoves) {
   Poll(0, 32768);
-  EXPECT_TRUE(state.KeyLeft);
-  EXPECT_FALSE(state.KeyRight);
-  state.KeyRight = true;  // the right arrow pressed
+  EXPECT_TRUE(state.play.KeyLeft);
+  EXPECT_FALSE(state.play.KeyRight);
+  state.play.KeyRight = true;  // the right arrow pressed
   Poll(0, 32768);
-  EXPECT_TRUE(state.KeyRight) << "an unmoved stick leaves the keys alone";
-  EXPECT_TRUE(state.KeyLeft);
+  EXPECT_TRUE(state.play.KeyRight) << "an unmoved stick leaves the keys alone";
+  EXPECT_TRUE(state.play.KeyLeft);
   Poll(0, 0);
-  EXPECT_FALSE(state.KeyRight) << "moved: the stick writes both flags again";
-  EXPECT_TRUE(state.KeyLeft);
+  EXPECT_FALSE(state.play.KeyRight) << "moved: the stick writes both flags again";
+  EXPECT_TRUE(state.play.KeyLeft);
   Poll(65535, 0);
-  EXPECT_FALSE(state.KeyLeft);
-  EXPECT_TRUE(state.KeyRight);
+  EXPECT_FALSE(state.play.KeyLeft);
+  EXPECT_TRUE(state.play.KeyRight);
   Poll(30000, 0);
-  EXPECT_FALSE(state.KeyLeft);
-  EXPECT_FALSE(state.KeyRight);
+  EXPECT_FALSE(state.play.KeyLeft);
+  EXPECT_FALSE(state.play.KeyRight);
 }
 
 // A new choice keeps the last position: the first poll steers only when the stick has moved.
 TEST_F(JoystickInputTest, ANewChoiceSteersOnlyOnceTheStickMoves) {
   Poll(0, 0);
-  state.KeyLeft = false;
+  state.play.KeyLeft = false;
   input.Choose(0, 65535, 4);
   Poll(0, 0);
-  EXPECT_FALSE(state.KeyLeft);
+  EXPECT_FALSE(state.play.KeyLeft);
   Poll(1, 0);
-  EXPECT_TRUE(state.KeyLeft);
+  EXPECT_TRUE(state.play.KeyLeft);
 }
 
 // One press of button 1 or 2 is one fire press: held, it does not fire again after the play
 // loop used it; let go and pressed again, it does. Other buttons do not fire.
 TEST_F(JoystickInputTest, ButtonsOneAndTwoFireOnEachPress) {
   Poll(32768, 0, 0b0001);
-  EXPECT_TRUE(state.KeyFire);
-  state.KeyFire = false;  // the play loop set off a bomb
+  EXPECT_TRUE(state.play.KeyFire);
+  state.play.KeyFire = false;  // the play loop set off a bomb
   Poll(32768, 0, 0b0001);
-  EXPECT_FALSE(state.KeyFire) << "held: no second bomb";
+  EXPECT_FALSE(state.play.KeyFire) << "held: no second bomb";
   Poll(32768, 0, 0b0000);
-  EXPECT_FALSE(state.KeyFire);
+  EXPECT_FALSE(state.play.KeyFire);
   Poll(32768, 0, 0b0010);
-  EXPECT_TRUE(state.KeyFire) << "button 2";
+  EXPECT_TRUE(state.play.KeyFire) << "button 2";
   Poll(32768, 0, 0b0000);
-  EXPECT_FALSE(state.KeyFire) << "let go";
+  EXPECT_FALSE(state.play.KeyFire) << "let go";
   Poll(32768, 0, 0b1100);
-  EXPECT_FALSE(state.KeyFire) << "buttons 3 and 4 do not fire";
-  state.KeyFire = true;  // the space bar
+  EXPECT_FALSE(state.play.KeyFire) << "buttons 3 and 4 do not fire";
+  state.play.KeyFire = true;  // the space bar
   Poll(32768, 0, 0b0100);
-  EXPECT_TRUE(state.KeyFire) << "a change of another button leaves fire alone";
+  EXPECT_TRUE(state.play.KeyFire) << "a change of another button leaves fire alone";
 }
 
 // Buttons beyond the device's count are not read.
 TEST_F(JoystickInputTest, OnlyTheDevicesButtonsAreRead) {
   input.Choose(0, 65535, 1);
   Poll(32768, 0, 0b0010);
-  EXPECT_FALSE(state.KeyFire);
+  EXPECT_FALSE(state.play.KeyFire);
 }
 
 // An unplugged device lets go of what it held; the keyboard's flags stay.
 TEST_F(JoystickInputTest, ReleaseLetsGoOfWhatTheDeviceHeld) {
   Poll(65535, 0, 0b0001);
-  state.KeyLeft = true;  // the left arrow
+  state.play.KeyLeft = true;  // the left arrow
   input.Release(state);
-  EXPECT_FALSE(state.KeyRight);
-  EXPECT_FALSE(state.KeyFire);
-  EXPECT_TRUE(state.KeyLeft);
+  EXPECT_FALSE(state.play.KeyRight);
+  EXPECT_FALSE(state.play.KeyFire);
+  EXPECT_TRUE(state.play.KeyLeft);
   Poll(65535, 0, 0b0001);
-  EXPECT_TRUE(state.KeyFire) << "after a release, a held button is a new press";
+  EXPECT_TRUE(state.play.KeyFire) << "after a release, a held button is a new press";
 }
 
 }  // namespace

@@ -6,15 +6,22 @@
 #include <random>
 
 #include "support/fake_ports.h"
-#include "support/level_file.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
 namespace tumbrix {
 namespace {
 
+using testing::CellByteOffset;
 using testing::FakeSprites;
-using testing::LevelFile;
+using testing::MapSource;
 using testing::TempFolder;
+
+// Where the lift's marker byte lies: after the title, the colour, the picture pairs and the
+// cells. A source always writes marker 1 (a lift) or 0 (none) with four bytes after it.
+std::size_t LiftMarkerOffset(const std::vector<unsigned char>& bytes) {
+  return CellByteOffset(bytes, 16, 10) + 1;
+}
 
 class LevelLoaderTest : public ::testing::Test {
  protected:
@@ -25,8 +32,8 @@ class LevelLoaderTest : public ::testing::Test {
     state.PlayerLevel = {0, 7, 7};
     settings.PlayerDifficulty = {0, 2, 2};
   }
-  bool Load(const LevelFile& level, bool mirror = false) {
-    folder.WriteBytes("1994/s7.bal", level.Bytes());
+  bool Load(const std::vector<unsigned char>& bytes, bool mirror = false) {
+    folder.WriteBytes("1994/s7.bal", bytes);
     return LoadLevel(state, settings, sprites, "1994/s7.bal", mirror, "object2900.bmp");
   }
   void WriteRecord(const std::string& name, int level, int seconds) {
@@ -49,20 +56,15 @@ class LevelLoaderTest : public ::testing::Test {
 };
 
 TEST_F(LevelLoaderTest, ReadsHeaderBoardLiftBallAndTime) {
-  LevelFile level;
-  level.title = "Caf\xE9 & co";  // Windows-1252 é
+  LevelSource level =
+      MapSource({"#+lov*..........", "..@", "", "", "", "...=", "", "", "", "...............#"});
+  level.title = "Caf\u00e9 & co";  // Windows-1252 é in the file
   level.colour = 12;
-  level.picks = {{{127, 148}, {1, 43}, {64, 85}, {253, 106}}};
-  level.rows[0] = "#+lov*..........";
-  level.rows[9] = "...............#";
-  level.liftMarker = 1;
-  level.liftDirection = 1;
-  level.liftColumn = 4;
-  level.liftRow = 6;
-  level.ballColumn = 3;
-  level.ballRow = 2;
+  level.hazard = 30;  // the pick (127, 148)
   level.time = 90;
-  ASSERT_TRUE(Load(level));
+  const std::vector<unsigned char> bytes = CompileLevel(level);
+  EXPECT_EQ(bytes[4], 0xE9);
+  ASSERT_TRUE(Load(bytes));
 
   EXPECT_EQ(state.LevelTitle, "Caf\u00e9 & co");
   EXPECT_EQ(state.LevelColour, 0xFF0000u);
@@ -70,61 +72,62 @@ TEST_F(LevelLoaderTest, ReadsHeaderBoardLiftBallAndTime) {
   EXPECT_EQ(state.FlagObject, "object03");
   EXPECT_EQ(state.BrickObject, "object16");
   EXPECT_EQ(state.WallObject, "object61");
-  EXPECT_EQ(state.DeathSound, 30);
+  EXPECT_EQ(state.play.DeathSound, 30);
   EXPECT_EQ(state.LevelBackgroundName, "object2900.bmp");
   EXPECT_EQ(LevelLoads(), 1);
   const LevelSpriteNames& names = sprites.lastLevelNames;
   EXPECT_EQ(names.background, "2004/object2900.bmp");
   EXPECT_EQ(names.hazard + names.flag + names.brick + names.wall,
             "2004/object302004/object032004/object162004/object61");
-  EXPECT_EQ(state.Frames(SpriteSet::Hazard), sprites.frames) << "the counts the store reports";
+  EXPECT_EQ(state.play.Frames(SpriteSet::Hazard), sprites.frames) << "the counts the store reports";
 
   const int firstRow[] = {178, 176, 108, 111, 118, 42, 32};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(state.Board(i + 1, 1), firstRow[i]) << "column " << i + 1;
-  EXPECT_EQ(state.Board(16, 10), 178);
-  for (int c = 0; c < 18; ++c) EXPECT_EQ(state.Board(c, 0) + state.Board(c, 11), 2 * 178) << c;
-  for (int r = 0; r < 12; ++r) EXPECT_EQ(state.Board(0, r) + state.Board(17, r), 2 * 178) << r;
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(state.play.Board(i + 1, 1), firstRow[i]) << "column " << i + 1;
+  EXPECT_EQ(state.play.Board(16, 10), 178);
+  for (int c = 0; c < 18; ++c)
+    EXPECT_EQ(state.play.Board(c, 0) + state.play.Board(c, 11), 2 * 178) << c;
+  for (int r = 0; r < 12; ++r)
+    EXPECT_EQ(state.play.Board(0, r) + state.play.Board(17, r), 2 * 178) << r;
 
-  EXPECT_EQ(state.LiftVY, 10);
-  EXPECT_EQ(state.LiftX, 400);
-  EXPECT_EQ(state.LiftY, 720);
+  EXPECT_EQ(state.play.LiftVY, 10);
+  EXPECT_EQ(state.play.LiftX, 400);
+  EXPECT_EQ(state.play.LiftY, 720);
   // The ball's bottom touches the top of the row below its cell.
-  EXPECT_EQ(state.BallX, 350);
-  EXPECT_EQ(state.BallY, 310);
-  EXPECT_EQ(state.BallY + 50, 120 * 3);
-  EXPECT_EQ(state.TimeLimit, 90);
-  EXPECT_EQ(state.BallFrame, 1);
+  EXPECT_EQ(state.play.BallX, 350);
+  EXPECT_EQ(state.play.BallY, 310);
+  EXPECT_EQ(state.play.BallY + 50, 120 * 3);
+  EXPECT_EQ(state.play.TimeLimit, 90);
+  EXPECT_EQ(state.play.BallFrame, 1);
 }
 
 TEST_F(LevelLoaderTest, EmptyTitleHasItsColourAtOffsetOne) {
-  LevelFile level;
+  LevelSource level = MapSource({"@"});
   level.title = "";
   level.colour = 2;
-  ASSERT_TRUE(Load(level));
-  EXPECT_EQ(level.Bytes()[1], 2);
+  const std::vector<unsigned char> bytes = CompileLevel(level);
+  ASSERT_TRUE(Load(bytes));
+  EXPECT_EQ(bytes[1], 2);
   EXPECT_EQ(state.LevelTitle, "");
   EXPECT_EQ(state.LevelColour, 0x008000u);
 }
 
 TEST_F(LevelLoaderTest, UpperCaseCellLettersLoadAsTheirTiles) {
-  LevelFile level;
-  level.rows[4] = "LOV*lov.........";
-  ASSERT_TRUE(Load(level));
+  std::vector<unsigned char> bytes = CompileLevel(MapSource({"@", "", "", "", "lov*lov"}));
+  for (int c = 1; c <= 3; ++c) bytes[CellByteOffset(bytes, c, 5)] -= 'a' - 'A';  // "LOV*lov"
+  ASSERT_TRUE(Load(bytes));
   const int expected[] = {108, 111, 118, 42, 108, 111, 118, 32};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(state.Board(i + 1, 5), expected[i]) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(state.play.Board(i + 1, 5), expected[i]) << i;
 }
 
 TEST_F(LevelLoaderTest, MirroringMapsColumnCToSeventeenMinusC) {
-  LevelFile level;
-  level.rows[2] = "l..............o";
-  level.liftMarker = 1;
-  level.liftColumn = 16;  // x = 300
-  level.ballColumn = 1;   // x = 0
-  ASSERT_TRUE(Load(level, /*mirror=*/true));
-  EXPECT_EQ(state.Board(16, 3), 108);
-  EXPECT_EQ(state.Board(1, 3), 111);
-  EXPECT_EQ(state.BallX, 1650);
-  EXPECT_EQ(state.LiftX, 100);
+  // The lift at x = 300 in the file, the ball at x = 0.
+  ASSERT_TRUE(Load(CompileLevel(MapSource({"@..............=", "", "l..............o"})),
+                   /*mirror=*/true));
+  EXPECT_EQ(state.play.Board(16, 3), 108);
+  EXPECT_EQ(state.play.Board(1, 3), 111);
+  EXPECT_EQ(state.play.BallX, 1650);
+  EXPECT_EQ(state.play.LiftX, 100);
 }
 
 TEST_F(LevelLoaderTest, LiftDirectionAndMarkers) {
@@ -133,40 +136,42 @@ TEST_F(LevelLoaderTest, LiftDirectionAndMarkers) {
   };
   for (const Case& c : {Case{1, 0, -10, 300}, Case{1, 1, 10, 300}, Case{1, 5, 5, 300},
                         Case{0, 1, 0, 0}, Case{2, 1, 0, 0}}) {
-    LevelFile level;
-    level.liftMarker = c.marker;
-    level.liftDirection = c.direction;
-    level.liftColumn = 3;
-    level.ballColumn = 9;
-    level.ballRow = 4;
-    state.LiftVY = 99;
-    ASSERT_TRUE(Load(level));
-    EXPECT_EQ(state.LiftVY, c.vy) << "marker " << c.marker << " direction " << c.direction;
-    EXPECT_EQ(state.LiftX, c.liftX) << "marker " << c.marker;
+    std::vector<unsigned char> bytes =
+        CompileLevel(MapSource({"..=", "", "", "........@"}, c.direction == 0 ? 0 : 1));
+    const std::size_t marker = LiftMarkerOffset(bytes);
+    bytes[marker] = static_cast<unsigned char>(c.marker);
+    bytes[marker + 1] = static_cast<unsigned char>(c.direction);
     // Marker 2 is followed directly by the ball's position.
-    EXPECT_EQ(state.BallX, 950) << "marker " << c.marker;
-    EXPECT_EQ(state.BallY, 550) << "marker " << c.marker;
+    if (c.marker == 2)
+      bytes.erase(bytes.begin() + static_cast<long>(marker) + 1,
+                  bytes.begin() + static_cast<long>(marker) + 5);
+    state.play.LiftVY = 99;
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(state.play.LiftVY, c.vy) << "marker " << c.marker << " direction " << c.direction;
+    EXPECT_EQ(state.play.LiftX, c.liftX) << "marker " << c.marker;
+    EXPECT_EQ(state.play.BallX, 950) << "marker " << c.marker;
+    EXPECT_EQ(state.play.BallY, 550) << "marker " << c.marker;
   }
 }
 
 TEST_F(LevelLoaderTest, MissingFileChangesNothing) {
-  state.SetBoard(3, 3, 111);
+  state.play.SetBoard(3, 3, 111);
   state.LevelTitle = "previous";
-  state.LiftVY = 10;
-  state.TimeLimit = 42;
+  state.play.LiftVY = 10;
+  state.play.TimeLimit = 42;
   EXPECT_FALSE(LoadLevel(state, settings, sprites, "1994/s99.bal", false, "x.bmp"));
-  EXPECT_EQ(state.Board(3, 3), 111);
+  EXPECT_EQ(state.play.Board(3, 3), 111);
   EXPECT_EQ(state.LevelTitle, "previous");
-  EXPECT_EQ(state.LiftVY, 10);
-  EXPECT_EQ(state.TimeLimit, 42);
+  EXPECT_EQ(state.play.LiftVY, 10);
+  EXPECT_EQ(state.play.TimeLimit, 42);
   EXPECT_EQ(LevelLoads(), 0);
 }
 
 TEST_F(LevelLoaderTest, ColourIndexAboveFifteenKeepsThePreviousColour) {
   state.LevelColour = 0x123456;
-  LevelFile level;
-  level.colour = 16;
-  ASSERT_TRUE(Load(level));
+  std::vector<unsigned char> bytes = CompileLevel(MapSource({"@"}));
+  bytes[1 + bytes[0]] = 16;  // the colour's index, after the title
+  ASSERT_TRUE(Load(bytes));
   EXPECT_EQ(state.LevelColour, 0x123456u);
 }
 
@@ -187,10 +192,8 @@ TEST_F(LevelLoaderTest, TimeLimitFollowsDifficultyAndGameType) {
     settings.PlayerDifficulty = {0, c.difficulty, c.difficulty};
     settings.GameType1 = c.gameType;
     state.CurrentPlayer = c.player;
-    LevelFile level;
-    level.time = c.fileTime;
-    ASSERT_TRUE(Load(level));
-    EXPECT_EQ(state.TimeLimit, c.limit)
+    ASSERT_TRUE(Load(testing::MapLevelFile({"@"}, c.fileTime)));
+    EXPECT_EQ(state.play.TimeLimit, c.limit)
         << "difficulty " << c.difficulty << " game type " << c.gameType << " player " << c.player;
   }
   // Two-player games take their own game type.
@@ -199,8 +202,8 @@ TEST_F(LevelLoaderTest, TimeLimitFollowsDifficultyAndGameType) {
   settings.GameType1 = 0;
   settings.GameType2 = 3;
   state.CurrentPlayer = 2;
-  ASSERT_TRUE(Load(LevelFile{}));
-  EXPECT_EQ(state.TimeLimit, 40);
+  ASSERT_TRUE(Load(testing::MapLevelFile({"@"})));
+  EXPECT_EQ(state.play.TimeLimit, 40);
 }
 
 TEST(SpriteNumber, Table) {
@@ -229,23 +232,19 @@ TEST(ApplyLevel, TheLastHazardPickChoosesTheDeathSound) {
                         {{0, 0, 0, 0}, 0, 0}};
   for (const Case& c : cases) {
     GameState state;
-    state.DeathSound = c.before;
+    state.play.DeathSound = c.before;
     LevelData level;
     level.pictureSets = c.sets;
     ApplyLevel(state, level, "b.bmp");
-    EXPECT_EQ(state.DeathSound, c.sound) << c.sets[0] << " " << c.sets[2] << " " << c.sets[3];
+    EXPECT_EQ(state.play.DeathSound, c.sound) << c.sets[0] << " " << c.sets[2] << " " << c.sets[3];
   }
 }
 
 // Reading needs no state and no files: the same bytes give the same level, and mirroring
 // twice gives the level back.
 TEST(ReadLevel, IsPureAndMirroringTwiceIsTheIdentity) {
-  LevelFile file;
-  file.rows[3] = "l.o.v.*.+.#.....";
-  file.liftMarker = 1;
-  file.liftColumn = 5;
-  file.ballColumn = 12;
-  const std::vector<unsigned char> bytes = file.Bytes();
+  const std::vector<unsigned char> bytes =
+      CompileLevel(MapSource({"....=......@", "", "", "l.o.v.*.+.#....."}));
   const LevelData plain = ReadLevel(bytes, false);
   const LevelData mirrored = ReadLevel(bytes, true);
   EXPECT_EQ(plain.Cell(1, 4), kTileFlag);
@@ -268,14 +267,12 @@ TEST(LevelPaths, FolderPerDifficulty) {
   EXPECT_EQ(LevelPath(0, 5), "s5.bal");
 }
 
-// Every truncation of a valid file and thousands of random files load without a fault, and
-// what they leave is something the play loop and the painter can work with.
-TEST_F(LevelLoaderTest, TruncatedAndRandomFilesLoadSafely) {
-  LevelFile level;
+// Every truncation of a valid file and thousands of random files read without a fault, and
+// what they leave applied is something the play loop and the painter can work with.
+TEST(ReadLevel, TruncatedAndRandomFilesApplySafely) {
+  LevelSource level = MapSource({"#+lov*##########", "@="});
   level.title = "Robust";
-  level.rows[0] = "#+lov*##########";
-  level.liftMarker = 1;
-  const std::vector<unsigned char> valid = level.Bytes();
+  const std::vector<unsigned char> valid = CompileLevel(level);
   std::vector<std::vector<unsigned char>> inputs;
   for (std::size_t n = 0; n <= valid.size(); ++n)
     inputs.emplace_back(valid.begin(), valid.begin() + static_cast<long>(n));
@@ -285,20 +282,18 @@ TEST_F(LevelLoaderTest, TruncatedAndRandomFilesLoadSafely) {
     for (auto& b : bytes) b = static_cast<unsigned char>(random());
     inputs.push_back(std::move(bytes));
   }
+  GameState state;
   for (const auto& bytes : inputs) {
-    folder.WriteBytes("1994/s7.bal", bytes);
-    ASSERT_TRUE(LoadLevel(state, settings, sprites, "1994/s7.bal", bytes.size() % 2 == 0, "b.bmp"));
+    ApplyLevel(state, ReadLevel(bytes, bytes.size() % 2 == 0), "b.bmp");
     for (int c = 0; c < 18; ++c) {
-      ASSERT_EQ(state.Board(c, 0), 178);
-      ASSERT_EQ(state.Board(c, 11), 178);
+      ASSERT_EQ(state.play.Board(c, 0), 178);
+      ASSERT_EQ(state.play.Board(c, 11), 178);
     }
-    for (int c = 1; c <= 16; ++c) {
-      for (int r = 1; r <= 10; ++r) ASSERT_TRUE(state.Board(c, r) >= 0 && state.Board(c, r) <= 255);
-    }
-    ASSERT_TRUE(state.TimeLimit >= 0 && state.TimeLimit <= 255);
-    ASSERT_TRUE(state.LiftVY >= -10 && state.LiftVY <= 255);
+    ASSERT_TRUE(state.play.TimeLimit >= 0 && state.play.TimeLimit <= 255);
+    ASSERT_TRUE(state.play.LiftVY >= -10 && state.play.LiftVY <= 255);
     ASSERT_EQ(state.HazardObject.size(), 8u);
-    ASSERT_TRUE(state.DeathSound == 0 || (state.DeathSound >= 27 && state.DeathSound <= 30));
+    ASSERT_TRUE(state.play.DeathSound == 0 ||
+                (state.play.DeathSound >= 27 && state.play.DeathSound <= 30));
   }
 }
 

@@ -19,9 +19,9 @@ class LevelScreensTest : public ::testing::Test {
     s.PlayerLevel = {0, 7, 4};
     s.PlayerScore = {0, 1200, 345};
     s.CurrentPlayer = 1;
-    s.TimeLimit = 90;
-    s.FlagsTotal = 3;
-    s.BombsTotal = 2;
+    s.play.TimeLimit = 90;
+    s.play.FlagsTotal = 3;
+    s.play.BombsTotal = 2;
     game.settings.PlayerName = {"", "Ann & Bob", "Cy"};
     game.settings.Language = 1;
   }
@@ -88,7 +88,7 @@ TEST_F(LevelScreensTest, IntroForAnUnknownLanguageKeepsTheDesignTexts) {
 TEST_F(LevelScreensTest, IntroFreezesTheNewBoardAndReturnsTheAnswer) {
   for (bool play : {true, false}) {
     game.dialogs.onIntro = [play](GameContext&, const LevelIntroView&, int) { return play; };
-    game.state.KeyLeft = game.state.KeyFire = true;
+    game.state.play.KeyLeft = game.state.play.KeyFire = true;
     const int paintsBefore = game.screen.paints;
     EXPECT_EQ(ShowLevelIntro(game.ctx, 1, 7, "T"), play);
     EXPECT_EQ(game.state.QuitAnswer, play);
@@ -97,17 +97,17 @@ TEST_F(LevelScreensTest, IntroFreezesTheNewBoardAndReturnsTheAnswer) {
     EXPECT_FALSE(game.screen.frozen);
     EXPECT_FALSE(game.dialogs.timerRunningInDialog);
     EXPECT_FALSE(game.host.timerRunning);
-    EXPECT_FALSE(game.state.KeyLeft || game.state.KeyFire);
+    EXPECT_FALSE(game.state.play.KeyLeft || game.state.play.KeyFire);
   }
 }
 
 // Looking at the information costs one second; the timer is held while the window is open and
 // runs again afterwards.
 TEST_F(LevelScreensTest, InfoShowsTheLevelAndCostsASecond) {
-  game.state.TimeLeft = 30;
-  game.state.BombsCarried = 2;
+  game.state.play.TimeLeft = 30;
+  game.state.play.BombsCarried = 2;
   game.state.CurrentPlayer = 2;
-  game.state.KeyRight = true;
+  game.state.play.KeyRight = true;
   game.host.SetGameTimer(true);
   ShowInfo(game.ctx);
   ASSERT_EQ(game.dialogs.infos.size(), 1u);
@@ -116,11 +116,11 @@ TEST_F(LevelScreensTest, InfoShowsTheLevelAndCostsASecond) {
   EXPECT_EQ(v.verdieping, "4");
   EXPECT_EQ(v.bommen, "2");
   EXPECT_EQ(v.score, "345");
-  EXPECT_EQ(game.state.TimeLeft, 29);
+  EXPECT_EQ(game.state.play.TimeLeft, 29);
   EXPECT_FALSE(game.dialogs.timerRunningInDialog);
   EXPECT_TRUE(game.dialogs.frozenInDialog);
   EXPECT_TRUE(game.host.timerRunning);
-  EXPECT_FALSE(game.state.KeyRight);
+  EXPECT_FALSE(game.state.play.KeyRight);
   EXPECT_EQ(game.events, (std::vector<std::string>{"freeze", "repaint", "info", "release"}));
 }
 

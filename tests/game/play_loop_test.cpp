@@ -22,26 +22,26 @@ std::size_t FirstTick(const std::vector<TickTrace>& trace, bool (*pred)(const Ti
 // wall below. Four blast sounds start together.
 TEST(Bombs, FireHeldWithoutABombSetsOffTheNextBombPickedUp) {
   PlayResult r =
-      PlayMap({.map = {"", "", "", "   %", " B o", "################"}},
+      PlayMap({.map = {"", "", "", "...+", ".@.o", "################"}},
               {Press(1, Key::Fire), Press(1, Key::Right), Release(14, Key::Right), Quit(60)});
   const std::size_t pickUp =
       FirstTick(r.trace, [](const TickTrace& t) { return t.bombsCarried == 1; });
   ASSERT_LT(pickUp + 1, r.trace.size());
   EXPECT_EQ(r.trace[pickUp + 1].bombsCarried, 0) << "went off in the very next tick";
   EXPECT_EQ(r.sounds, (std::vector<int>{1, 3, 3, 3, 3}));
-  EXPECT_FALSE(r.state.KeyFire) << "setting off a bomb uses up the fire press";
-  EXPECT_EQ(r.state.Board(4, 4), kTileEmpty) << "breakable wall blown away";
-  EXPECT_EQ(r.state.Board(4, 6), kTileWall) << "solid wall kept";
-  EXPECT_EQ(r.state.Board(4, 5), kTileEmpty);
+  EXPECT_FALSE(r.state.play.KeyFire) << "setting off a bomb uses up the fire press";
+  EXPECT_EQ(r.state.play.Board(4, 4), kTileEmpty) << "breakable wall blown away";
+  EXPECT_EQ(r.state.play.Board(4, 6), kTileWall) << "solid wall kept";
+  EXPECT_EQ(r.state.play.Board(4, 5), kTileEmpty);
 }
 
 // A fire press with no bomb and none picked up does nothing, however long it is held.
 TEST(Bombs, FireWithoutABombDoesNothing) {
   PlayResult r =
-      PlayMap({.map = {"", "", "", "", "   %", "   B", "   %"}}, {Press(1, Key::Fire), Quit(30)});
-  EXPECT_TRUE(r.state.KeyFire);
-  EXPECT_EQ(r.state.Board(4, 5), kTileBrick);
-  EXPECT_EQ(r.state.Board(4, 7), kTileBrick);
+      PlayMap({.map = {"", "", "", "", "...+", "...@", "...+"}}, {Press(1, Key::Fire), Quit(30)});
+  EXPECT_TRUE(r.state.play.KeyFire);
+  EXPECT_EQ(r.state.play.Board(4, 5), kTileBrick);
+  EXPECT_EQ(r.state.play.Board(4, 7), kTileBrick);
   EXPECT_TRUE(std::find(r.sounds.begin(), r.sounds.end(), 3) == r.sounds.end());
 }
 
@@ -64,9 +64,9 @@ TEST(Bombs, BlastCellKeepsEverythingButEmptyCellsAndBreakableWalls) {
                  {kTileHazard, kTileHazard}}) {
     GameState s;
     RecordingSounds sounds;
-    s.SetBoard(3, 3, c.code);
-    BlastCell(s, &sounds, 3, 3);
-    EXPECT_EQ(s.Board(3, 3), c.after) << "code " << c.code;
+    s.play.SetBoard(3, 3, c.code);
+    BlastCell(s.play, &sounds, 3, 3);
+    EXPECT_EQ(s.play.Board(3, 3), c.after) << "code " << c.code;
     EXPECT_EQ(sounds.played, std::vector<int>{3}) << "code " << c.code;
   }
 }
@@ -74,19 +74,19 @@ TEST(Bombs, BlastCellKeepsEverythingButEmptyCellsAndBreakableWalls) {
 // Blasting next to the border or outside the grid changes nothing outside the board.
 TEST(Bombs, BlastAtTheBorderLeavesTheBorder) {
   GameState s;
-  BuildLevel(s, {"B"});
-  SetOffBomb(s, nullptr);
-  EXPECT_EQ(s.Board(1, 0), kTileWall);
-  EXPECT_EQ(s.Board(0, 1), kTileWall);
-  EXPECT_EQ(s.Board(1, 2), 1);
-  EXPECT_EQ(s.Board(2, 1), 1);
+  BuildLevel(s, {"@"});
+  SetOffBomb(s.play, nullptr);
+  EXPECT_EQ(s.play.Board(1, 0), kTileWall);
+  EXPECT_EQ(s.play.Board(0, 1), kTileWall);
+  EXPECT_EQ(s.play.Board(1, 2), 1);
+  EXPECT_EQ(s.play.Board(2, 1), 1);
 }
 
 // The exit does nothing before every flag is taken: the ball rolls through it, takes the
 // flag, comes back and leaves; the level ends 10 frames after entering.
 TEST(Exit, OpensOnlyWithEveryFlagTaken) {
   PlayResult r =
-      PlayMap({.map = {"", "", "", "", " B*   l", "################"}},
+      PlayMap({.map = {"", "", "", "", ".@*...l", "################"}},
               {Press(1, Key::Right), Release(20, Key::Right), Press(30, Key::Left), Quit(400)});
   EXPECT_TRUE(r.won);
   const std::size_t entered = FirstTick(r.trace, [](const TickTrace& t) { return t.exiting; });
@@ -101,15 +101,15 @@ TEST(Exit, OpensOnlyWithEveryFlagTaken) {
   EXPECT_EQ(r.sounds[0], 5);
   EXPECT_EQ(r.sounds[1], 2);
   EXPECT_EQ(r.ticks, static_cast<int>(entered) + 11) << "ten more frames after entering";
-  EXPECT_FALSE(r.state.Exiting);
+  EXPECT_FALSE(r.state.play.Exiting);
   EXPECT_FALSE(r.timerRunningAfter) << "the game timer stops with the level";
 }
 
 // A level without flags is won by entering the exit; a death cannot start during the exit.
 TEST(Exit, NoDeathWhileLeaving) {
   PlayResult r = PlayMap(
-      {.map = {"B*v", "###"}},
-      {Press(1, Key::Right), At(8, [](GameContext& ctx) { GiveUp(ctx.state, &ctx.sounds); })});
+      {.map = {"@*v", "###"}},
+      {Press(1, Key::Right), At(8, [](GameContext& ctx) { GiveUp(ctx.state.play, &ctx.sounds); })});
   EXPECT_TRUE(r.won);
   EXPECT_EQ(r.sounds, std::vector<int>{2});
 }
@@ -120,40 +120,40 @@ TEST(Exit, NoDeathWhileLeaving) {
 TEST(Hazard, KillsOnceAndEndsAfterTheExplosion) {
   for (auto [frames, framesShown] : {std::pair{10, 10}, {3, 3}, {1, 1}, {0, 1}}) {
     PlayResult r = PlayMap(
-        {.map = {"", "", "", "", "Bv", "########"}, .explosionFrames = frames, .deathSound = 29},
+        {.map = {"", "", "", "", "@v", "########"}, .explosionFrames = frames, .deathSound = 29},
         {Press(1, Key::Right), Release(6, Key::Right)});
     EXPECT_FALSE(r.won);
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(r.sounds, (std::vector<int>{3, 4, 29})) << frames;
     const std::size_t died = FirstTick(r.trace, [](const TickTrace& t) { return t.dying; });
     EXPECT_EQ(r.ticks, static_cast<int>(died) + 1 + framesShown) << frames;
-    EXPECT_FALSE(r.state.Dying);
+    EXPECT_FALSE(r.state.play.Dying);
     EXPECT_FALSE(r.timerRunningAfter);
   }
 }
 
 // Flags and bombs are still taken while the ball dies.
 TEST(Hazard, FlagsAreTakenWhileDying) {
-  PlayResult r = PlayMap({.map = {"B", "l", "o"}},
-                         {At(1, [](GameContext& ctx) { GiveUp(ctx.state, &ctx.sounds); })});
+  PlayResult r = PlayMap({.map = {"@", "l", "o"}},
+                         {At(1, [](GameContext& ctx) { GiveUp(ctx.state.play, &ctx.sounds); })});
   EXPECT_EQ(r.sounds, (std::vector<int>{3, 4, 5, 1}));
-  EXPECT_EQ(r.state.FlagsTaken, 1);
-  EXPECT_EQ(r.state.BombsCarried, 1);
+  EXPECT_EQ(r.state.play.FlagsTaken, 1);
+  EXPECT_EQ(r.state.play.BombsCarried, 1);
   EXPECT_FALSE(r.won);
 }
 
 // The one-second timer counts the level down aloud for the last seconds; at 0 the ball dies
 // with the blast and death sounds only.
 TEST(Clock, TimeOutKillsTheBall) {
-  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "B"}, .timeLimit = 2});
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "@"}, .timeLimit = 2});
   EXPECT_FALSE(r.won);
   EXPECT_EQ(r.sounds, (std::vector<int>{8, 7, 3, 4}));
-  EXPECT_EQ(r.state.TimeLeft, 0);
+  EXPECT_EQ(r.state.play.TimeLeft, 0);
 }
 
 // With no time at all the ball dies right after the first tick's message pump.
 TEST(Clock, NoTimeDiesAfterTheFirstTick) {
-  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "B"}, .timeLimit = 0});
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "@"}, .timeLimit = 0});
   ASSERT_GE(r.trace.size(), 2u);
   EXPECT_FALSE(r.trace[0].dying);
   EXPECT_TRUE(r.trace[1].dying);
@@ -173,8 +173,8 @@ PacedRun PlayPaced(
     int ticks, const std::function<int(int)>& pumpMs,
     const std::function<int(int)>& paintMs = [](int) { return 0; }) {
   FakeGame game;
-  BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "B"});
-  game.state.TimeLimit = 100;
+  BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "@"});
+  game.state.play.TimeLimit = 100;
   game.state.GameActive = true;
   game.host.StartLevelScript({Quit(ticks)});
   const std::int64_t start = game.host.now;
@@ -186,7 +186,7 @@ PacedRun PlayPaced(
   game.host.onTick = [&](GameContext&, int tick) { game.host.now += pumpMs(tick + 1); };
   PlayLevel(game.ctx);
   run.sleeps = game.host.sleeps;
-  run.timeLeft = game.state.TimeLeft;
+  run.timeLeft = game.state.play.TimeLeft;
   return run;
 }
 
@@ -241,9 +241,9 @@ TEST(Clock, CountDownVoicesOnlyTheLastSixteenSeconds) {
        {Case{17, {}}, Case{16, {22}}, Case{8, {14}}, Case{1, {7}}, Case{0, {}}, Case{-3, {}}}) {
     GameState s;
     RecordingSounds sounds;
-    s.TimeLeft = c.before;
-    CountDown(s, &sounds);
-    EXPECT_EQ(s.TimeLeft, c.before - 1);
+    s.play.TimeLeft = c.before;
+    CountDown(s.play, &sounds);
+    EXPECT_EQ(s.play.TimeLeft, c.before - 1);
     EXPECT_EQ(sounds.played, c.sounds) << "from " << c.before;
   }
 }
@@ -252,21 +252,21 @@ TEST(GiveUpRule, OnlyWhenNeitherDyingNorLeaving) {
   for (auto [dying, exiting] : {std::pair{false, false}, {true, false}, {false, true}}) {
     GameState s;
     RecordingSounds sounds;
-    s.Dying = dying;
-    s.Exiting = exiting;
-    s.ExplosionFrame = 6;
-    GiveUp(s, &sounds);
+    s.play.Dying = dying;
+    s.play.Exiting = exiting;
+    s.play.ExplosionFrame = 6;
+    GiveUp(s.play, &sounds);
     const bool starts = !dying && !exiting;
-    EXPECT_TRUE(s.Dying || exiting);
-    EXPECT_EQ(s.ExplosionFrame, starts ? 0 : 6);
+    EXPECT_TRUE(s.play.Dying || exiting);
+    EXPECT_EQ(s.play.ExplosionFrame, starts ? 0 : 6);
     EXPECT_EQ(sounds.played, (starts ? std::vector<int>{3, 4} : std::vector<int>{}));
   }
 }
 
 // Giving up ends the level as a death; the environment loop runs only while the level does.
 TEST(GiveUpRule, EndsTheLevelLikeADeath) {
-  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "B"}},
-                         {At(5, [](GameContext& ctx) { GiveUp(ctx.state, &ctx.sounds); })});
+  PlayResult r = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "@"}},
+                         {At(5, [](GameContext& ctx) { GiveUp(ctx.state.play, &ctx.sounds); })});
   EXPECT_FALSE(r.won);
   EXPECT_EQ(r.ticks, 5 + 10) << "five ticks, then the ten explosion frames";
   EXPECT_EQ(r.sounds, (std::vector<int>{3, 4}));
@@ -275,14 +275,14 @@ TEST(GiveUpRule, EndsTheLevelLikeADeath) {
 // Quitting leaves at once, keeps the won flag as it was and leaves the game timer to the
 // closing window.
 TEST(Quit, LeavesAtOnceAndLeavesTheTimerAlone) {
-  PlayResult playing = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "B"}}, {Quit(20)});
+  PlayResult playing = PlayMap({.map = {"", "", "", "", "", "", "", "", "", "@"}}, {Quit(20)});
   EXPECT_FALSE(playing.won);
   EXPECT_EQ(playing.ticks, 20);
   EXPECT_TRUE(playing.timerRunningAfter);
 
-  PlayResult leaving = PlayMap({.map = {"B*", "##"}}, {Press(1, Key::Right), Quit(10)});
+  PlayResult leaving = PlayMap({.map = {"@*", "##"}}, {Press(1, Key::Right), Quit(10)});
   EXPECT_TRUE(leaving.won) << "entered the exit before the quit";
-  EXPECT_TRUE(leaving.state.Exiting) << "quit during the exit frames";
+  EXPECT_TRUE(leaving.state.play.Exiting) << "quit during the exit frames";
   EXPECT_EQ(leaving.ticks, 10);
 }
 
@@ -290,15 +290,15 @@ TEST(Quit, LeavesAtOnceAndLeavesTheTimerAlone) {
 // running game timer back; play goes on.
 TEST(InfoDuringPlay, CostsASecondAndPlayGoesOn) {
   FakeGame game;
-  BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "B"});
-  game.state.TimeLimit = 30;
+  BuildLevel(game.state, {"", "", "", "", "", "", "", "", "", "@"});
+  game.state.play.TimeLimit = 30;
   game.state.PlayerLevel = {0, 4};
   game.state.PlayerScore = {0, 0};
   game.host.StartLevelScript({At(5, [](GameContext& ctx) { ShowInfo(ctx); }), Quit(10)});
   PlayLevel(game.ctx);
   ASSERT_EQ(game.dialogs.infos.size(), 1u);
   EXPECT_EQ(game.dialogs.infos[0].tijd, "30 sec.");
-  EXPECT_EQ(game.state.TimeLeft, 29);
+  EXPECT_EQ(game.state.play.TimeLeft, 29);
   EXPECT_FALSE(game.dialogs.timerRunningInDialog);
   EXPECT_TRUE(game.host.timerRunning);
   EXPECT_EQ(game.screen.paints, 10 + 1) << "ten ticks and the frozen frame";
@@ -306,7 +306,7 @@ TEST(InfoDuringPlay, CostsASecondAndPlayGoesOn) {
 
 TEST(Quit, EnvironmentLoopRunsWhileTheLevelPlays) {
   FakeGame game;
-  BuildLevel(game.state, {"B"});
+  BuildLevel(game.state, {"@"});
   game.host.StartLevelScript({Quit(3)});
   PlayLevel(game.ctx);
   EXPECT_EQ(game.sounds.environment, (std::vector<bool>{true, false}));

@@ -8,7 +8,7 @@
 
 #include "game/key_input.h"
 #include "support/fake_ports.h"
-#include "support/level_file.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
 namespace tumbrix::testing {
@@ -103,7 +103,7 @@ TEST_F(ProgramFlowTest, HighScoresFromTheMenuOnlyShowTheList) {
 // (always two score slots), 0, 2 and 3 play until won, others start nothing. The timer runs
 // again afterwards.
 TEST_F(ProgramFlowTest, TheGameTypeChoosesTheDriver) {
-  folder.WriteBytes("1994/s1.bal", LevelFile{}.Bytes());
+  folder.WriteBytes("1994/s1.bal", MapLevelFile({"@"}));
   struct Case {
     bool twoPlayers;
     int type1, type2;
@@ -128,21 +128,21 @@ TEST_F(ProgramFlowTest, TheGameTypeChoosesTheDriver) {
 // The pause costs a second; help and the quit question do not. Each window holds the timer
 // and freezes the board, and no key stays held afterwards.
 TEST_F(ProgramFlowTest, WindowsOverAGame) {
-  game.state.TimeLeft = 50;
+  game.state.play.TimeLeft = 50;
   game.host.SetGameTimer(true);
-  game.state.KeyLeft = game.state.KeyFire = true;
+  game.state.play.KeyLeft = game.state.play.KeyFire = true;
   ShowPause(game.ctx);
-  EXPECT_EQ(game.state.TimeLeft, 49);
+  EXPECT_EQ(game.state.play.TimeLeft, 49);
   EXPECT_FALSE(game.dialogs.timerRunningInDialog);
   EXPECT_TRUE(game.dialogs.frozenInDialog);
-  EXPECT_FALSE(game.state.KeyLeft || game.state.KeyFire);
+  EXPECT_FALSE(game.state.play.KeyLeft || game.state.play.KeyFire);
   EXPECT_TRUE(game.host.timerRunning);
   ShowHelp(game.ctx);
   game.dialogs.quitAnswer = false;
   EXPECT_FALSE(AskQuit(game.ctx));
   game.dialogs.quitAnswer = true;
   EXPECT_TRUE(AskQuit(game.ctx));
-  EXPECT_EQ(game.state.TimeLeft, 49);
+  EXPECT_EQ(game.state.play.TimeLeft, 49);
   EXPECT_TRUE(game.host.timerRunning) << "a yes restores the timer too; the close stops it";
 }
 
@@ -183,7 +183,7 @@ TEST_F(ProgramFlowTest, CharacterKeys) {
         break;
       }
     }
-    if (fresh.state.Dying) first = "give up";
+    if (fresh.state.play.Dying) first = "give up";
     EXPECT_EQ(first, c.first) << "key " << c.character
                               << (c.inGame ? " in a game" : " on the title");
   }
@@ -193,22 +193,22 @@ TEST_F(ProgramFlowTest, TheSteeringKeysHoldTheirFlagsUntilLetGo) {
   SteeringKeyDown(game.state, SteeringKey::Left);
   SteeringKeyDown(game.state, SteeringKey::Right);
   SteeringKeyDown(game.state, SteeringKey::Right);  // a repeat
-  EXPECT_TRUE(game.state.KeyLeft && game.state.KeyRight);
+  EXPECT_TRUE(game.state.play.KeyLeft && game.state.play.KeyRight);
   SteeringKeyUp(game.state, SteeringKey::Left);
-  EXPECT_FALSE(game.state.KeyLeft);
-  EXPECT_TRUE(game.state.KeyRight);
+  EXPECT_FALSE(game.state.play.KeyLeft);
+  EXPECT_TRUE(game.state.play.KeyRight);
   SteeringKeyDown(game.state, SteeringKey::Fire);
-  EXPECT_TRUE(game.state.KeyFire);
+  EXPECT_TRUE(game.state.play.KeyFire);
 }
 
 // The one-second timer checks the music's repeat always and counts down only in a game.
 TEST_F(ProgramFlowTest, TheGameTimerCountsDownOnlyInAGame) {
-  game.state.TimeLeft = 20;
+  game.state.play.TimeLeft = 20;
   OnGameTimer(game.ctx);
-  EXPECT_EQ(game.state.TimeLeft, 20);
+  EXPECT_EQ(game.state.play.TimeLeft, 20);
   game.state.GameActive = true;
   OnGameTimer(game.ctx);
-  EXPECT_EQ(game.state.TimeLeft, 19);
+  EXPECT_EQ(game.state.play.TimeLeft, 19);
   EXPECT_EQ(game.music.loopChecks, 2);
 }
 
@@ -252,7 +252,7 @@ TEST_F(ProgramFlowTest, QuitFromTheMenuClosesTheWindow) {
 // and without the notice, wherever the program is: here in the middle of a level, from the
 // message pump. The game ends at once and shows nothing more.
 TEST_F(ProgramFlowTest, TheSessionsEndClosesWithoutAskingFromAGame) {
-  folder.WriteBytes("1994/s1.bal", LevelFile{}.Bytes());
+  folder.WriteBytes("1994/s1.bal", MapLevelFile({"@"}));
   game.settings.StartLevel = 1;
   game.host.SetGameTimer(true);
   game.dialogs.onIntro = [this](GameContext&, const LevelIntroView&, int) {

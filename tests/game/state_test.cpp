@@ -16,13 +16,13 @@ TEST(BoardUnits, ColumnAndRowBoundaries) {
 TEST(Board, OutsideTheGridReadsAsWallAndIgnoresWrites) {
   GameState s;
   for (auto [c, r] : {std::pair{-1, 5}, {18, 5}, {5, -1}, {5, 12}, {-100000, 100000}}) {
-    EXPECT_EQ(s.Board(c, r), kTileWall) << c << "," << r;
-    s.SetBoard(c, r, kTileFlag);
+    EXPECT_EQ(s.play.Board(c, r), kTileWall) << c << "," << r;
+    s.play.SetBoard(c, r, kTileFlag);
   }
-  for (int code : s.cells) EXPECT_EQ(code, kTileEmpty);
-  s.SetBoard(17, 11, kTileBomb);
-  EXPECT_EQ(s.Board(17, 11), kTileBomb);
-  EXPECT_EQ(s.cells.back(), kTileBomb);
+  for (int code : s.play.cells) EXPECT_EQ(code, kTileEmpty);
+  s.play.SetBoard(17, 11, kTileBomb);
+  EXPECT_EQ(s.play.Board(17, 11), kTileBomb);
+  EXPECT_EQ(s.play.cells.back(), kTileBomb);
 }
 
 }  // namespace tumbrix

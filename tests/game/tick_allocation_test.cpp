@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "game/level_runner.h"
 #include "game/physics.h"
 #include "support/scripted_play.h"
 
@@ -23,32 +24,44 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace tumbrix::testing {
 namespace {
 
-// Steering, blasts, the lift, flags and deaths: thousands of ticks and not one allocation.
+// Steering, blasts, the lift, flags and deaths: thousands of ticks and not one allocation, in
+// the play loop's step with a screen and in the headless runner with its clock.
 TEST(TickStep, AllocatesNothing) {
-  GameState s;
-  Settings settings;
-  BuildLevel(s, {"B   l  %   o   ", " %%%%%  ####### ", "  o   D    l    ", "   %%%%%%%%     ",
-                 "     l     v    ", "  #######   %%% "});
-  s.FrameCount.fill(8);
-  s.TimeLimit = 5;
+  const LevelSource source =
+      MapSource({"@...l..+...o....", ".+++++..#######.", "..o...=....l....", "...++++++++.....",
+                 ".....l.....v....", "..#######...+++."});
+  const std::vector<unsigned char> bytes = CompileLevel(source);
+  LevelData level = ReadLevel(bytes, false);
+  level.timeLimit = 5;
+  const LevelRunner start(level, {3, 0, false});
+  LevelRunner run = start;
+  LevelPlay play = start.Play();
   RecordingScreen screen;
-  LevelRun run;
-  BeginPlay(s, run);
+  RecordingSounds sounds;
+  sounds.played.reserve(200000);
   const long before = g_allocations.load();
-  int ticks = 0;
+  int restarts = 0;
   for (int i = 0; i < 20000; ++i) {
-    s.KeyRight = (i / 60) % 2 == 0;
-    s.KeyLeft = !s.KeyRight && (i / 90) % 2 == 0;
-    s.KeyFire = i % 50 == 0;
-    if (StepTick(s, settings, run, &screen, nullptr) == TickResult::Ended) {
-      BeginPlay(s, run);
-      s.Dying = s.Exiting = false;
+    const bool right = (i / 60) % 2 == 0;
+    const bool left = !right && (i / 90) % 2 == 0;
+    play.KeyRight = right;
+    play.KeyLeft = left;
+    play.KeyFire = i % 50 == 0;
+    run.SetKey(SteeringKey::Right, right);
+    run.SetKey(SteeringKey::Left, left);
+    run.SetKey(SteeringKey::Fire, i % 50 == 0);
+    if (StepTick(play, 3, {&screen, nullptr, nullptr}) == TickResult::Ended) {
+      play = start.Play();
     }
-    if (i % 40 == 39) --s.TimeLeft;
-    ++ticks;
+    if (i % 40 == 39) --play.TimeLeft;
+    if (run.Step(&sounds) == TickResult::Ended) {
+      run = start;
+      ++restarts;
+    }
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_GT(screen.paints, 19000);
+  EXPECT_GT(restarts, 10);  // the runner's clock ran the level out again and again
 }
 
 }  // namespace

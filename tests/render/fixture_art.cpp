@@ -195,7 +195,7 @@ void SetUpLevel(GameState& state) {
                                         "..........B.....", ".....O....B..E..", "...BBBB3..WWWWWW",
                                         ".F..............", "WWWW.......F..O.", "....HHH.........",
                                         "WWWWWWWWWWWWWWWW"};
-  state.cells.fill(kTileWall);
+  state.play.cells.fill(kTileWall);
   for (int r = 1; r <= 10; ++r) {
     for (int c = 1; c <= 16; ++c) {
       int code = kTileEmpty;
@@ -208,7 +208,7 @@ void SetUpLevel(GameState& state) {
         case 'E': code = kTileExit; break;
         case '3': code = 3; break;
       }
-      state.SetBoard(c, r, code);
+      state.play.SetBoard(c, r, code);
     }
   }
   state.HazardObject = "object20";
@@ -217,11 +217,11 @@ void SetUpLevel(GameState& state) {
   state.WallObject = "object23";
   state.LevelBackgroundName = "object2900.bmp";
   state.LevelColour = 0x5A3A78;  // dusky purple
-  state.BallX = 250;             // column 2, resting in row 2
-  state.BallY = 2 * 120 + 70;
-  state.BallFrame = 3;
-  state.LiftX = 1200;  // top-left of column 12, row 7
-  state.LiftY = 7 * 120;
+  state.play.BallX = 250;             // column 2, resting in row 2
+  state.play.BallY = 2 * 120 + 70;
+  state.play.BallFrame = 3;
+  state.play.LiftX = 1200;  // top-left of column 12, row 7
+  state.play.LiftY = 7 * 120;
 }
 
 }  // namespace tumbrix::fixture

@@ -54,8 +54,8 @@ BoardCells MakeCells() {
 // A state with an empty board and the sprites far outside it.
 GameState QuietState() {
   GameState s;
-  s.BallX = s.BallY = -10000;
-  s.LiftX = s.LiftY = 0;
+  s.play.BallX = s.play.BallY = -10000;
+  s.play.LiftX = s.play.LiftY = 0;
   return s;
 }
 
@@ -80,13 +80,13 @@ TEST(PixelPosition, RoundsHalvesToEven) {
 TEST(FramePainter, EachTileCodeFromItsSetAndCounter) {
   BoardCells cells = MakeCells();
   GameState s = QuietState();
-  s.EmptyFrame = 2;
-  s.ExitFrame = 1;
-  s.FlagFrame = 2;
-  s.BombFrame = 1;
-  s.HazardFrame = 2;
-  s.BrickFrame = 1;
-  s.WallFrame = 2;
+  s.play.EmptyFrame = 2;
+  s.play.ExitFrame = 1;
+  s.play.FlagFrame = 2;
+  s.play.BombFrame = 1;
+  s.play.HazardFrame = 2;
+  s.play.BrickFrame = 1;
+  s.play.WallFrame = 2;
   struct Case {
     int code;
     QRgb expected;
@@ -99,7 +99,7 @@ TEST(FramePainter, EachTileCodeFromItsSetAndCounter) {
                                    {8, TileColour(8, 8)},          {200, TileColour(1, 2)},
                                    {33, TileColour(1, 2)}};
   for (std::size_t i = 0; i < cases.size(); ++i)
-    s.SetBoard(1 + static_cast<int>(i), 3, cases[i].code);
+    s.play.SetBoard(1 + static_cast<int>(i), 3, cases[i].code);
   QImage window = Solid(640, 480, 0);
   FramePainter painter;
   painter.Paint(s, cells, window);
@@ -114,11 +114,11 @@ TEST(FramePainter, EachTileCodeFromItsSetAndCounter) {
 TEST(FramePainter, BlastCodeBeyondTheSetKeepsTheCell) {
   BoardCells cells = MakeCells();
   GameState s = QuietState();
-  s.SetBoard(4, 4, kTileWall);
+  s.play.SetBoard(4, 4, kTileWall);
   QImage window = Solid(640, 480, 0);
   FramePainter painter;
   painter.Paint(s, cells, window);
-  s.SetBoard(4, 4, 20);  // eight explosion frames only
+  s.play.SetBoard(4, 4, 20);  // eight explosion frames only
   painter.Paint(s, cells, window);
   EXPECT_EQ(CellPixel(window, 4, 4), TileColour(7, 1));
 }
@@ -127,27 +127,22 @@ TEST(FramePainter, BlastCodeBeyondTheSetKeepsTheCell) {
 TEST(FramePainter, ChangesNothingInTheState) {
   BoardCells cells = MakeCells();
   GameState s = QuietState();
-  s.SetBoard(2, 2, 3);
-  s.SetBoard(3, 2, 8);
-  s.SetBoard(4, 2, 31);
-  s.Dying = true;
-  s.Exiting = true;
-  s.ExitTicks = 4;
-  s.ExplosionFrame = 8;
-  s.BallX = 500;
-  s.BallY = 500;
-  s.BallFrame = 16;
-  s.EmptyFrame = s.WallFrame = 2;
+  s.play.SetBoard(2, 2, 3);
+  s.play.SetBoard(3, 2, 8);
+  s.play.SetBoard(4, 2, 31);
+  s.play.Dying = true;
+  s.play.Exiting = true;
+  s.play.ExitTicks = 4;
+  s.play.ExplosionFrame = 8;
+  s.play.BallX = 500;
+  s.play.BallY = 500;
+  s.play.BallFrame = 16;
+  s.play.EmptyFrame = s.play.WallFrame = 2;
   const GameState before = s;
   QImage window = Solid(640, 480, 0);
   FramePainter painter;
   for (int i = 0; i < 3; ++i) painter.Paint(s, cells, window);
-  EXPECT_EQ(s.cells, before.cells);
-  EXPECT_EQ(s.ExplosionFrame, before.ExplosionFrame);
-  EXPECT_EQ(s.ExitTicks, before.ExitTicks);
-  EXPECT_EQ(s.BallFrame, before.BallFrame);
-  EXPECT_EQ(s.EmptyFrame, before.EmptyFrame);
-  EXPECT_EQ(s.Dying, before.Dying);
+  EXPECT_TRUE(s.play == before.play);
 }
 
 // While dying the explosion is drawn five times around the ball. Half-opaque white over black
@@ -158,11 +153,11 @@ TEST(FramePainter, ExplosionDrawnFiveTimesWhileDying) {
   cells.EmptyTiles.frames[1].fill(qRgb(0, 0, 0));
   FillSprites(cells.ExplosionSprites, 8, qRgb(255, 255, 255), 128);
   GameState s = QuietState();
-  s.EmptyFrame = 1;
-  s.Dying = true;
-  s.ExplosionFrame = 6;  // the ball is hidden from frame 4 of 8 on
-  s.BallX = 850;         // sprite top-left at units (800, 480): pixels (280, 144)
-  s.BallY = 550;
+  s.play.EmptyFrame = 1;
+  s.play.Dying = true;
+  s.play.ExplosionFrame = 6;  // the ball is hidden from frame 4 of 8 on
+  s.play.BallX = 850;         // sprite top-left at units (800, 480): pixels (280, 144)
+  s.play.BallY = 550;
   QImage window = Solid(640, 480, 0);
   FramePainter painter;
   painter.Paint(s, cells, window);
@@ -194,10 +189,10 @@ TEST(FramePainter, BallHiddenFromHalfTheExplosionSetOn) {
     BoardCells cells = MakeCells();
     FillSprites(cells.ExplosionSprites, c.frames, qRgb(255, 255, 255), 0);  // invisible
     GameState s = QuietState();
-    s.Dying = c.dying;
-    s.ExplosionFrame = c.explosionFrame;
-    s.BallX = 850;
-    s.BallY = 550;
+    s.play.Dying = c.dying;
+    s.play.ExplosionFrame = c.explosionFrame;
+    s.play.BallX = 850;
+    s.play.BallY = 550;
     QImage window = Solid(640, 480, 0);
     FramePainter painter;
     painter.Paint(s, cells, window);
@@ -216,8 +211,8 @@ TEST(FramePainter, LiftAtTheOriginLeavesNoTrace) {
   for (int y = 0; y < 480; y += 7)
     for (int x = 0; x < 640; x += 7)
       ASSERT_EQ(window.pixel(x, y), TileColour(1, 1)) << x << "," << y;
-  s.LiftX = 1200;
-  s.LiftY = 7 * 120;
+  s.play.LiftX = 1200;
+  s.play.LiftY = 7 * 120;
   painter.Paint(s, cells, window);
   EXPECT_EQ(window.pixel(11 * kW + 1, 6 * kH + 1), qRgb(255, 255, 0));
 }
@@ -227,8 +222,8 @@ TEST(FramePainter, LiftAtTheOriginLeavesNoTrace) {
 TEST(FramePainter, TheWindowShowsTheBoardAtItsOwnSize) {
   BoardCells cells = MakeCells();
   GameState s = QuietState();
-  s.BallX = 1670;  // the sprite spans pixels 608..647, past the board's right edge
-  s.BallY = 550;
+  s.play.BallX = 1670;  // the sprite spans pixels 608..647, past the board's right edge
+  s.play.BallY = 550;
   FramePainter painter;
   QImage wide = Solid(664, 485, qRgb(9, 9, 9));
   painter.Paint(s, cells, wide);
@@ -253,12 +248,12 @@ TEST(FramePainter, NeverLoadedSetDrawsNothing) {
   cells.WallTiles = SpriteFrames{};
   cells.BallSprites = SpriteFrames{};
   GameState s = QuietState();
-  s.BallX = 850;
-  s.BallY = 550;
+  s.play.BallX = 850;
+  s.play.BallY = 550;
   QImage window = Solid(640, 480, 0);
   FramePainter painter;
   painter.Paint(s, cells, window);
-  s.SetBoard(5, 5, kTileWall);
+  s.play.SetBoard(5, 5, kTileWall);
   painter.Paint(s, cells, window);
   EXPECT_EQ(CellPixel(window, 5, 5), TileColour(1, 1));
   EXPECT_EQ(window.pixel(300, 170), TileColour(1, 1));

@@ -26,7 +26,7 @@ TEST_P(RenderLevel, DrawsTheBoardTheBallAndTheLift) {
   state.AppPath = folder.AppPath();
   state.ArtFolder = c.folder;
   fixture::SetUpLevel(state);
-  state.FlagFrame = 2;
+  state.play.FlagFrame = 2;
   SpriteStore store(state);
   LoadLevelSets(state, store);
   LoadFixedSets(state, store);

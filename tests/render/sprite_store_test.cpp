@@ -176,7 +176,7 @@ TEST(LoadLevelSprites, BackgroundFromThe2004FolderWhateverTheArtSet) {
   SpriteStore store(state);
   LoadLevelSets(state, store);
   EXPECT_EQ(store.Background().pixel(0, 0), qRgb(0, 200, 0));
-  EXPECT_EQ(state.Frames(SpriteSet::Flag), 2);
+  EXPECT_EQ(state.play.Frames(SpriteSet::Flag), 2);
   EXPECT_EQ(store.Set(SpriteSet::Flag).pictures.Frame(2)->pixel(0, 0), qRgb(8, 8, 8));
 }
 
@@ -193,8 +193,8 @@ TEST(FreeSprites, FreesOnlyLoadedKindsAndClearsTheirCounts) {
   for (int kind : {-1, 0, 1, 2, 3, 4}) free(kind);  // nothing loaded yet
   LoadFixedSets(state, store);
   LoadLevelSets(state, store);
-  EXPECT_EQ(state.Frames(SpriteSet::Ball), 16);
-  EXPECT_EQ(state.Frames(SpriteSet::Hazard), 4);
+  EXPECT_EQ(state.play.Frames(SpriteSet::Ball), 16);
+  EXPECT_EQ(state.play.Frames(SpriteSet::Hazard), 4);
 
   for (int kind : {0, 4, -1, 99}) free(kind);
   EXPECT_TRUE(store.Loaded(SpriteKind::Fixed));
@@ -206,19 +206,19 @@ TEST(FreeSprites, FreesOnlyLoadedKindsAndClearsTheirCounts) {
   EXPECT_TRUE(store.Background().isNull());
   EXPECT_EQ(store.Set(SpriteSet::Flag).pictures.Frame(1), nullptr);
   for (SpriteSet s : {SpriteSet::Hazard, SpriteSet::Flag, SpriteSet::Brick, SpriteSet::Wall})
-    EXPECT_EQ(state.Frames(s), 0);
-  EXPECT_EQ(state.Frames(SpriteSet::Ball), 16) << "the fixed sets stay";
+    EXPECT_EQ(state.play.Frames(s), 0);
+  EXPECT_EQ(state.play.Frames(SpriteSet::Ball), 16) << "the fixed sets stay";
   ASSERT_NE(store.Set(SpriteSet::Ball).pictures.Frame(16), nullptr);
 
   LoadLevelSets(state, store);
   EXPECT_TRUE(store.Loaded(SpriteKind::Level));
-  EXPECT_EQ(state.Frames(SpriteSet::Flag), 4);
+  EXPECT_EQ(state.play.Frames(SpriteSet::Flag), 4);
   free(1);
   free(1);
   for (SpriteSet s : {SpriteSet::Ball, SpriteSet::Bomb, SpriteSet::Lift, SpriteSet::Explosion,
                       SpriteSet::Exit, SpriteSet::Empty})
-    EXPECT_EQ(state.Frames(s), 0);
-  EXPECT_EQ(state.Frames(SpriteSet::Flag), 4);
+    EXPECT_EQ(state.play.Frames(s), 0);
+  EXPECT_EQ(state.play.Frames(SpriteSet::Flag), 4);
 }
 
 }  // namespace

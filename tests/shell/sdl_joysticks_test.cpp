@@ -114,16 +114,16 @@ TEST_P(SdlJoysticksTest, TheChosenDeviceSteersAndFires) {
     joysticks.PollJoystick();
     const std::string where = "x " + std::to_string(step.x) + " buttons " +
                               std::to_string(step.buttons) + " hat " + std::to_string(step.hat);
-    EXPECT_EQ(state.KeyLeft, step.left) << where;
-    EXPECT_EQ(state.KeyRight, step.right) << where;
-    EXPECT_EQ(state.KeyFire, step.fire) << where;
+    EXPECT_EQ(state.play.KeyLeft, step.left) << where;
+    EXPECT_EQ(state.play.KeyRight, step.right) << where;
+    EXPECT_EQ(state.play.KeyFire, step.fire) << where;
   }
 
   joysticks.UseDevice(-1);
   EXPECT_FALSE(polling);
   pad.Stick(32767);
   joysticks.PollJoystick();
-  EXPECT_FALSE(state.KeyRight) << "the keyboard alone";
+  EXPECT_FALSE(state.play.KeyRight) << "the keyboard alone";
 }
 
 // Pulled out while steering and firing, the device lets go of both; plugged in again at its
@@ -136,17 +136,17 @@ TEST_P(SdlJoysticksTest, ADevicePulledOutLetsGoOfItsKeys) {
   pad->Stick(32767);
   pad->Button(1, true);
   joysticks.PollJoystick();
-  ASSERT_TRUE(state.KeyRight && state.KeyFire);
+  ASSERT_TRUE(state.play.KeyRight && state.play.KeyFire);
   pad.reset();
   joysticks.PollJoystick();
-  EXPECT_FALSE(state.KeyRight);
-  EXPECT_FALSE(state.KeyFire);
+  EXPECT_FALSE(state.play.KeyRight);
+  EXPECT_FALSE(state.play.KeyFire);
 
   VirtualPad again(GetParam());
   ASSERT_EQ(again.Index(), index);
   again.Stick(-32768);
   joysticks.PollJoystick();
-  EXPECT_TRUE(state.KeyLeft);
+  EXPECT_TRUE(state.play.KeyLeft);
 }
 
 // Without a device at the chosen number nothing is read and nothing breaks.
@@ -155,7 +155,7 @@ TEST(SdlJoysticks, ANumberWithoutADeviceReadsNothing) {
   SdlJoysticks joysticks(state);
   joysticks.UseDevice(static_cast<int>(joysticks.ListDevices().size()) + 3);
   joysticks.PollJoystick();
-  EXPECT_FALSE(state.KeyLeft || state.KeyRight || state.KeyFire);
+  EXPECT_FALSE(state.play.KeyLeft || state.play.KeyRight || state.play.KeyFire);
 }
 
 // A level played with a virtual joystick polled once per message pump, as the window's timer
@@ -174,19 +174,19 @@ TEST(SdlJoysticks, AVirtualJoystickPlaysALevel) {
   for (int tick = 1; tick <= 600; ++tick) {
     script.insert(At(tick, [&](GameContext& ctx) {
       const GameState& s = ctx.state;
-      const bool atTheWall = s.Board(3, 10) == kTileBrick && ColumnOf(s.BallX) == 2;
+      const bool atTheWall = s.play.Board(3, 10) == kTileBrick && ColumnOf(s.play.BallX) == 2;
       pad.Stick(32767);
-      pad.Button(0, atTheWall && s.BombsCarried > 0);
-      fired = fired || (atTheWall && s.BombsCarried > 0);
+      pad.Button(0, atTheWall && s.play.BombsCarried > 0);
+      fired = fired || (atTheWall && s.play.BombsCarried > 0);
       joysticks->PollJoystick();
     }));
   }
   const PlayResult r =
-      PlayMap({.map = {"", "", "", "", "", "", "", "", "", "Bo%  l *"}}, std::move(script));
+      PlayMap({.map = {"", "", "", "", "", "", "", "", "", "@o+..l.*"}}, std::move(script));
   EXPECT_TRUE(r.won);
   EXPECT_TRUE(fired);
-  EXPECT_EQ(r.state.FlagsTaken, 1);
-  EXPECT_NE(r.state.Board(3, 10), kTileBrick) << "blown away";
+  EXPECT_EQ(r.state.play.FlagsTaken, 1);
+  EXPECT_NE(r.state.play.Board(3, 10), kTileBrick) << "blown away";
   EXPECT_FALSE(r.hung);
 }
 

@@ -24,7 +24,7 @@
 #include "game/key_input.h"
 #include "game/play_loop.h"
 #include "support/fake_ports.h"
-#include "support/solution_tape.h"
+#include "game/tape.h"
 
 namespace fs = std::filesystem;
 using namespace tumbrix;
@@ -56,7 +56,7 @@ struct Folder {
 const Folder kFolders[] = {{"1994", {1, 2}}, {"2004", {3}}, {"2004/Extreem", {4}}};
 
 // Tapes by level folder and level number.
-using Tapes = std::map<std::pair<std::string, int>, std::vector<SolutionTape>>;
+using Tapes = std::map<std::pair<std::string, int>, std::vector<Tape>>;
 
 Tapes LoadTapes(const fs::path& sources) {
   Tapes tapes;
@@ -153,9 +153,9 @@ int main(int argc, char** argv) {
       std::multimap<int, Action> script;
       const int choice = std::uniform_int_distribution<int>(0, 3)(random);
       const auto found = tapes.find({folder, s.PlayerLevel[p]});
-      const SolutionTape* tape = nullptr;
+      const Tape* tape = nullptr;
       if (found != tapes.end()) {
-        for (const SolutionTape& t : found->second) {
+        for (const Tape& t : found->second) {
           if (t.difficulty == difficulty && t.mirror == mirror) tape = &t;
         }
       }
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
       } else if (choice == 2) {
         ++givenUp;
         const int tick = std::uniform_int_distribution<int>(1, 2000)(random);
-        script.emplace(tick, [](GameContext& ctx) { GiveUp(ctx.state, &ctx.sounds); });
+        script.emplace(tick, [](GameContext& ctx) { GiveUp(ctx.state.play, &ctx.sounds); });
       } else {
         ++idled;  // the ball rolls nowhere until the time runs out
       }

@@ -36,6 +36,7 @@ void VirtualHost::PumpMessages() {
     timerMs -= 1000;
     OnGameTimer(*ctx);
   }
+  if (afterPump) afterPump(*ctx);
   if (totalPumps >= pumpLimit) {
     hitPumpLimit = true;
     ctx->state.StopRequested = true;

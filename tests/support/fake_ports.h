@@ -36,11 +36,15 @@ class VirtualHost : public Host {
   // As the main window's close box: the close is confirmed (or refused) at once.
   void CloseWindow() override;
 
-  // Actions keyed by tick: an action for tick k runs in the pump just before tick k (k >= 1),
-  // counting ticks from the start of the current level (see StartLevelScript).
+  // Actions keyed by tick: an action for tick k runs in the pump that follows the k-th tick of
+  // the current level (k >= 1; see StartLevelScript), so it acts from tick k + 1 on, as a key
+  // change of a tape does.
   void StartLevelScript(std::multimap<int, Action> script);
-  // Called at every pump with the number of the tick just played (0 for the first).
+  // Called at every pump with the number of ticks played before the one just played (0 after
+  // the first).
   std::function<void(GameContext&, int)> onTick;
+  // Called at the end of every pump, after the scripted actions and the game timer.
+  std::function<void(GameContext&)> afterPump;
 
   GameContext* ctx = nullptr;
   std::int64_t now = 1'000'000;

@@ -1,5 +1,5 @@
-// Levels played headless from a script of key changes: a board from a small text map, a
-// fresh game around it, and the state after every tick.
+// Levels played headless from a script of key changes: a board from a map in the level sources'
+// notation, a fresh game around it, and the state after every tick.
 #pragma once
 
 #include <cstddef>
@@ -8,18 +8,30 @@
 #include <utility>
 #include <vector>
 
+#include "game/level_source.h"
 #include "support/fake_ports.h"
 
 namespace tumbrix::testing {
 
-// A level from a text map of the 16 x 10 interior, one string a row (missing rows and columns
-// are empty): '#' solid wall, '%' breakable wall, 'l' flag, 'o' bomb, 'v' hazard, '*' exit,
-// 'B' the ball's start cell, 'U' / 'D' the lift moving up / down, anything else empty.
-// Also counts the flags and bombs as the game driver does.
-void BuildLevel(GameState& state, const std::vector<std::string>& rows);
+// A level source from a map of the 16 x 10 field in the level sources' notation ('#' solid wall,
+// '+' breakable wall, '.' empty, 'l' flag, 'o' bomb, 'v' deadly tile, '*' exit, '@' the ball's
+// start, '=' the lift's start). Missing rows and the missing end of a row are empty; a map
+// without '@' starts the ball in the top left cell. Throws on any other character.
+LevelSource MapSource(const std::vector<std::string>& rows, int liftDirection = 1);
+
+// The bytes of the map's level file, with the time limit given.
+std::vector<unsigned char> MapLevelFile(const std::vector<std::string>& rows, int timeLimit = 90,
+                                        int liftDirection = 1);
+// Where cell (column 1..16, row 1..10) lies in a level file's bytes.
+std::size_t CellByteOffset(const std::vector<unsigned char>& levelFile, int column, int row);
+
+// The map's level applied to the state as the game applies a level file (title "Test", time
+// limit 100, water as the deadly tile).
+void BuildLevel(GameState& state, const std::vector<std::string>& rows, int liftDirection = 1);
 
 struct LevelSetup {
   std::vector<std::string> map;
+  int liftDirection = 1;  // 0 up, 1 down
   int timeLimit = 100;
   int difficulty = 3;
   int frames = 8;
@@ -47,7 +59,8 @@ struct PlayResult {
   bool hung = false;
 };
 
-// Plays the map in a fresh headless game with a virtual clock and the script.
+// Plays the map in a fresh headless game with a virtual clock and the script, through the real
+// play loop.
 PlayResult PlayMap(const LevelSetup& setup, std::multimap<int, Action> script = {});
 
 // Script helpers.

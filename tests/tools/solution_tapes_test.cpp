@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "level_source.h"
-#include "support/solution_tape.h"
+#include "game/level_source.h"
+#include "game/tape.h"
 
 namespace tumbrix::testing {
 namespace {
@@ -50,8 +50,8 @@ TEST(SolutionTapes, EveryLevelIsWonByItsTapesAtItsDifficultiesBothWays) {
     ASSERT_TRUE(tapes.has_value()) << error;
 
     std::set<std::pair<int, bool>> proven;
-    for (const SolutionTape& tape : *tapes) {
-      const ReplayResult result = ReplayTape(bytes, tape);
+    for (const Tape& tape : *tapes) {
+      const RunResult result = ReplayTape(bytes, tape);
       EXPECT_TRUE(result.won) << "difficulty " << tape.difficulty
                               << (tape.mirror ? " mirrored" : "");
       EXPECT_LE(result.secondsUsed, result.timeLimit);
@@ -65,40 +65,6 @@ TEST(SolutionTapes, EveryLevelIsWonByItsTapesAtItsDifficultiesBothWays) {
     }
   }
   EXPECT_GT(levels, 0);
-}
-
-TEST(SolutionTapes, TheTextFormReadsBackAsWritten) {
-  const std::vector<SolutionTape> tapes = {
-      {2,
-       false,
-       {{1, SteeringKey::Right, true},
-        {40, SteeringKey::Right, false},
-        {55, SteeringKey::Fire, true}}},
-      {4, true, {}},
-  };
-  std::string error;
-  const auto read = ParseTapes(FormatTapes(tapes, "two tapes"), error);
-  ASSERT_TRUE(read.has_value()) << error;
-  ASSERT_EQ(read->size(), 2u);
-  EXPECT_EQ((*read)[0].changes, tapes[0].changes);
-  EXPECT_EQ((*read)[0].difficulty, 2);
-  EXPECT_TRUE((*read)[1].mirror);
-}
-
-TEST(SolutionTapes, BrokenTapesAreRejectedWithTheirLine) {
-  for (const char* text : {"12 +right\n",                         // outside a tape
-                           "tape difficulty 5 mirror no\nend\n",  // no such difficulty
-                           "tape difficulty 2 mirror maybe\nend\n",
-                           "tape difficulty 2 mirror no\n12 +jump\nend\n",  // no such key
-                           "tape difficulty 2 mirror no\n12 right\nend\n",
-                           "tape difficulty 2 mirror no\n12 +left\n11 -left\nend\n",  // backwards
-                           "tape difficulty 2 mirror no\n0 +left\nend\n",
-                           "tape difficulty 2 mirror no\n12 +left\n",  // no end
-                           "end\n"}) {
-    std::string error;
-    EXPECT_FALSE(ParseTapes(text, error).has_value()) << text;
-    EXPECT_TRUE(error.starts_with("line ") || error.starts_with("the last")) << error;
-  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::optional<QImage> ComposeBoard(const std::string& gameDir, const std::string
   LoadFixedSets(state, store);
   LoadLevelSets(state, store);
   for (SpriteSet set : {SpriteSet::Empty, SpriteSet::Brick, SpriteSet::Wall}) {
-    if (state.Frames(set) == 0) return std::nullopt;
+    if (state.play.Frames(set) == 0) return std::nullopt;
   }
   WindowScreen screen(state, store);
   screen.SetWindowSize(QSize(640, 480), 1.0);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "level_source.h"
+#include "game/level_source.h"
 
 namespace tumbrix::pictures {
 

@@ -83,15 +83,15 @@ LevelFacts FactsOf(const std::string& sourcePath, int number, const FolderRules&
   }
   facts.elements = ElementsOf(facts.level);
   const std::vector<unsigned char> bytes = CompileLevel(facts.level);
-  const auto tapes = testing::ParseTapes(ReadText(TapePath(sourcePath)), error);
+  const auto tapes = ParseTapes(ReadText(TapePath(sourcePath)), error);
   if (!tapes) {
     facts.problem = "tapes: " + error;
     return facts;
   }
   std::set<std::pair<int, bool>> proven;
   bool lost = false;
-  for (const testing::SolutionTape& tape : *tapes) {
-    const testing::ReplayResult replay = testing::ReplayTape(bytes, tape);
+  for (const Tape& tape : *tapes) {
+    const RunResult replay = ReplayTape(bytes, tape);
     if (!replay.won || replay.secondsUsed > replay.timeLimit) {
       lost = true;
       facts.problem = "the tape at difficulty " + std::to_string(tape.difficulty) +

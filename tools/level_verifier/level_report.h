@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "level_source.h"
-#include "support/solution_tape.h"
+#include "game/level_source.h"
+#include "game/tape.h"
 
 namespace tumbrix::verifier {
 

@@ -19,12 +19,15 @@
 #include <vector>
 
 #include "level_report.h"
-#include "search.h"
+#include "game/level_search.h"
 
 namespace {
 
-using tumbrix::testing::SolutionTape;
+using tumbrix::Tape;
 using namespace tumbrix::verifier;
+using tumbrix::FindFastestWin;
+using tumbrix::OutOfReachAtStart;
+using tumbrix::SearchResult;
 
 bool Compile(const std::string& source, std::vector<unsigned char>& bytes) {
   tumbrix::LevelSource level;
@@ -51,17 +54,17 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
   if (!rules || !Compile(source, bytes)) return 1;
   // The stored tapes stay where no faster win is found.
   std::string error;
-  const auto stored = tumbrix::testing::ParseTapes(ReadText(TapePath(source)), error);
-  std::map<std::pair<int, bool>, std::pair<SolutionTape, int>> best;  // with its ticks
-  auto consider = [&](const SolutionTape& tape) {
-    const auto replay = tumbrix::testing::ReplayTape(bytes, tape);
+  const auto stored = tumbrix::ParseTapes(ReadText(TapePath(source)), error);
+  std::map<std::pair<int, bool>, std::pair<Tape, int>> best;  // with its ticks
+  auto consider = [&](const Tape& tape) {
+    const auto replay = tumbrix::ReplayTape(bytes, tape);
     if (!replay.won) return false;
     auto& slot = best[{tape.difficulty, tape.mirror}];
     if (slot.second == 0 || replay.ticks < slot.second) slot = {tape, replay.ticks};
     return true;
   };
   if (stored) {
-    for (const SolutionTape& tape : *stored) consider(tape);
+    for (const Tape& tape : *stored) consider(tape);
   }
   int failures = 0;
   for (bool mirror : {false, true}) {
@@ -82,10 +85,10 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
           FindFastestWin(level, group.front(), mirror, improve, rungs, verbose);
       for (int difficulty : group) {
         if (!found.tape) continue;
-        SolutionTape tape = *found.tape;
+        Tape tape = *found.tape;
         tape.difficulty = difficulty;
         if (!consider(tape)) {
-          const auto replay = tumbrix::testing::ReplayTape(bytes, tape);
+          const auto replay = tumbrix::ReplayTape(bytes, tape);
           std::printf("%s difficulty %d mirror %s: the win found takes %d s, the limit is %d\n",
                       source.c_str(), difficulty, MirrorName(mirror), replay.secondsUsed,
                       replay.timeLimit);
@@ -93,7 +96,7 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
       }
     }
   }
-  std::vector<SolutionTape> tapes;
+  std::vector<Tape> tapes;
   for (int difficulty : rules->difficulties) {
     for (bool mirror : {false, true}) {
       const auto it = best.find({difficulty, mirror});
@@ -103,7 +106,7 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
         ++failures;
         continue;
       }
-      const auto replay = tumbrix::testing::ReplayTape(bytes, it->second.first);
+      const auto replay = tumbrix::ReplayTape(bytes, it->second.first);
       std::printf("%s difficulty %d mirror %s: won in %d ticks, %d s of %d\n", source.c_str(),
                   difficulty, MirrorName(mirror), replay.ticks, replay.secondsUsed,
                   replay.timeLimit);
@@ -111,7 +114,7 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
     }
   }
   if (!tapes.empty()) {
-    std::ofstream(TapePath(source)) << tumbrix::testing::FormatTapes(
+    std::ofstream(TapePath(source)) << tumbrix::FormatTapes(
         tapes, "winning key changes by tick of play, found by tools/level_verifier");
   }
   return failures == 0 ? 0 : 1;
@@ -135,11 +138,11 @@ int Check(const std::string& source) {
 }
 
 // The level's bytes and its stored tapes; nothing, having said why, when either cannot be read.
-std::optional<std::vector<SolutionTape>> LoadTapes(const std::string& source,
+std::optional<std::vector<Tape>> LoadTapes(const std::string& source,
                                                    std::vector<unsigned char>& bytes) {
   if (!Compile(source, bytes)) return std::nullopt;
   std::string error;
-  auto tapes = tumbrix::testing::ParseTapes(ReadText(TapePath(source)), error);
+  auto tapes = tumbrix::ParseTapes(ReadText(TapePath(source)), error);
   if (!tapes) std::cerr << TapePath(source) << ": " << error << "\n";
   return tapes;
 }
@@ -149,8 +152,8 @@ int Replay(const std::string& source) {
   const auto tapes = LoadTapes(source, bytes);
   if (!tapes) return 1;
   int failures = 0;
-  for (const SolutionTape& tape : *tapes) {
-    const auto replay = tumbrix::testing::ReplayTape(bytes, tape);
+  for (const Tape& tape : *tapes) {
+    const auto replay = tumbrix::ReplayTape(bytes, tape);
     std::printf("%s difficulty %d mirror %s: %s, %d s of %d\n", source.c_str(), tape.difficulty,
                 MirrorName(tape.mirror), replay.won ? "won" : "LOST", replay.secondsUsed,
                 replay.timeLimit);
@@ -164,12 +167,12 @@ int Trace(const std::string& source, int difficulty, bool mirror) {
   std::vector<unsigned char> bytes;
   const auto tapes = LoadTapes(source, bytes);
   if (!tapes) return 1;
-  for (const SolutionTape& tape : *tapes) {
+  for (const Tape& tape : *tapes) {
     if (tape.difficulty != difficulty || tape.mirror != mirror) continue;
     std::string keys;
     std::size_t next = 0;
-    const auto replay = tumbrix::testing::ReplayTape(
-        bytes, tape, 20000, [&](const tumbrix::GameState& s, int tick) {
+    const auto replay = tumbrix::ReplayTape(
+        bytes, tape, 20000, [&](const tumbrix::LevelPlay& s, int tick) {
           for (; next < tape.changes.size() && tape.changes[next].tick <= tick; ++next) {
             const auto& c = tape.changes[next];
             keys +=

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "files/file_io.h"
-#include "level_source.h"
+#include "game/level_source.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -34,11 +34,11 @@ BoardView levelView(const tumbrix::GameState& s) {
   view.hazard = setNumber(s.HazardObject);
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 16; ++c)
-      view.cells[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = s.Board(c, r);
-  view.ballX = s.BallX;
-  view.ballY = s.BallY;
-  view.liftX = s.LiftX;
-  view.liftY = s.LiftY;
+      view.cells[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)] = s.play.Board(c, r);
+  view.ballX = s.play.BallX;
+  view.ballY = s.play.BallY;
+  view.liftX = s.play.LiftX;
+  view.liftY = s.play.LiftY;
   return view;
 }
 

@@ -38,8 +38,8 @@ TEST_P(LoudestMoments, NeverClip) {
   GameState state;
   state.AppPath = kGame;
   state.ArtFolder = m.nostalgia ? "1994/" : "2004/";
-  state.LevelHasV = true;
-  state.DeathSound = m.deathSound;
+  state.play.LevelHasV = true;
+  state.play.DeathSound = m.deathSound;
   SoundEffects sounds(settings, state);
   MusicPlayer music(settings);
   sounds.InitSound();

@@ -2,7 +2,7 @@
 // and composed with the level's colour, picture sets, ball and lift.
 #include "art_writer.h"
 #include "preview.h"
-#include "support/level_file.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -18,14 +18,15 @@ TEST(LevelBoards, ShowEveryLevelFileInBothArtSets) {
   int files = 0;
   for (const auto& format : {art::kFormat2004, art::kFormat1994})
     ASSERT_TRUE(art::writeArtFolder(game, format, error, files)) << error.toStdString();
-  tumbrix::testing::LevelFile level;
-  level.colour = 4;                                             // dark red
-  level.picks = {{{127, 148}, {1, 43}, {127, 43}, {64, 106}}};  // laser, flag, bricks, oak
-  level.rows = {"v...............", "", "", "", "", "", "", "", "", "################"};
-  level.ballColumn = 8;
-  level.ballRow = 5;
-  dir.WriteBytes("2004/Extreem/s3.bal", level.Bytes());
-  dir.WriteBytes("1994/s75.bal", level.Bytes());
+  tumbrix::LevelSource level = tumbrix::testing::MapSource(
+      {"v", "", "", "", ".......@", "", "", "", "", "################"});
+  level.colour = 4;   // dark red
+  level.hazard = 30;  // laser
+  level.flag = 3;
+  level.brick = 25;
+  level.wall = 17;  // oak
+  dir.WriteBytes("2004/Extreem/s3.bal", tumbrix::CompileLevel(level));
+  dir.WriteBytes("1994/s75.bal", tumbrix::CompileLevel(level));
   const QString out = QString::fromStdString((dir.Parent() / "boards").string());
   ASSERT_EQ(art::writeLevelBoards(game, out, error), 2) << error.toStdString();
   for (const char* name :

@@ -11,11 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/state.h"
+#include "game/level_play.h"
 
-namespace tumbrix::verifier {
+namespace tumbrix {
 
-using Cells = std::array<std::uint8_t, kBoardColumns * kBoardRows>;  // column-fastest, with border
+using Cells = decltype(LevelPlay::cells);  // column-fastest, with border
 
 constexpr int kUnreachable = 1 << 28;
 
@@ -52,4 +52,4 @@ class RouteEstimate {
 // The board's cells as the route reads them: a cell being blown away is already empty.
 std::uint64_t BoardKey(const Cells& cells);
 
-}  // namespace tumbrix::verifier
+}  // namespace tumbrix

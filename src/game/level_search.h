@@ -1,17 +1,19 @@
 // Finding a winning input for a level: a beam search over key choices made every few ticks,
-// stepping the game's own tick with the same clock, key timing and count-down as the headless
-// replay, so a tape it finds replays as found. States are ranked by how far the ball still has
-// to go (route_estimate.h); states that can no longer win are dropped.
+// stepping copies of the headless runner (level_runner.h), so a tape it finds replays as found.
+// States are ranked by how far the ball still has to go (route_estimate.h); states that can no
+// longer win are dropped.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "game/level_loader.h"
-#include "support/solution_tape.h"
+#include "game/tape.h"
 
-namespace tumbrix::verifier {
+namespace tumbrix {
 
 struct SearchLimits {
   int ticksPerChoice = 4;        // keys change only every this many ticks
@@ -21,13 +23,21 @@ struct SearchLimits {
 };
 
 struct SearchResult {
-  std::optional<testing::SolutionTape> tape;  // the fastest win found, if any
-  int ticks = 0;                              // ticks until the ball entered the exit
+  std::optional<Tape> tape;  // the fastest win found, if any
+  int ticks = 0;             // ticks until the ball entered the exit
   std::size_t statesSeen = 0;
 };
 
+// What the caller of a long search can do while it runs on a thread of its own: stop it (it
+// then answers with what it found so far), and hear how far it has come (0..1, rising).
+struct SearchControl {
+  const std::atomic<bool>* cancel = nullptr;
+  std::function<void(double done)> progress;
+  bool Cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+};
+
 SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
-                     const SearchLimits& limits);
+                     const SearchLimits& limits, const SearchControl& control = {});
 
 // Flags and the exit (column, row) that look out of reach from the start (route_estimate.h).
 std::vector<std::pair<int, int>> OutOfReachAtStart(const LevelData& level);
@@ -39,6 +49,6 @@ std::vector<SearchLimits> SearchLadder();
 // higher than rung `rungs` when that is above 0. Reports each search on standard error when
 // verbose.
 SearchResult FindFastestWin(const LevelData& level, int difficulty, bool mirror, int improve,
-                            int rungs, bool verbose);
+                            int rungs, bool verbose, const SearchControl& control = {});
 
-}  // namespace tumbrix::verifier
+}  // namespace tumbrix

@@ -1,11 +1,11 @@
-#include "route_estimate.h"
+#include "game/route_estimate.h"
 
 #include <algorithm>
 #include <bitset>
 #include <queue>
 #include <utility>
 
-namespace tumbrix::verifier {
+namespace tumbrix {
 namespace {
 
 constexpr int kCells = kBoardColumns * kBoardRows;
@@ -327,9 +327,9 @@ int RouteEstimate::CostToWin(const Cells& cells, int ballX, int ballY, int ballV
   const auto& alive =
       (bombsCarried > 0 || plan.bombsOnBoard) ? plan.aliveWithBomb : plan.aliveWithout;
   const int c = ColumnOf(ballX), r = RowOf(ballY);
-  if (!GameState::InGrid(c, r)) return kUnreachable;
+  if (!LevelPlay::InGrid(c, r)) return kUnreachable;
   auto cellCost = [&](int cc, int rr) {
-    if (!GameState::InGrid(cc, rr)) return kUnreachable;
+    if (!LevelPlay::InGrid(cc, rr)) return kUnreachable;
     return plan.FromNode(NodeOf(Index(cc, rr), layer));
   };
   // A ball pressed into a wall (it can sink into a floor after a fast fall) counts from the
@@ -356,9 +356,9 @@ int RouteEstimate::CostToWin(const Cells& cells, int ballX, int ballY, int ballV
   return cost;
 }
 
-}  // namespace tumbrix::verifier
+}  // namespace tumbrix
 
-namespace tumbrix::verifier {
+namespace tumbrix {
 
 std::vector<std::pair<int, int>> RouteEstimate::OutOfReach(const Cells& cells, int ballX, int ballY,
                                                            int bombsCarried) {
@@ -378,4 +378,4 @@ std::vector<std::pair<int, int>> RouteEstimate::OutOfReach(const Cells& cells, i
   return out;
 }
 
-}  // namespace tumbrix::verifier
+}  // namespace tumbrix

@@ -1,5 +1,6 @@
-#include "level_source.h"
+#include "game/level_source.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "files/codepage.h"
@@ -67,7 +68,7 @@ bool ParseLevelSource(const std::string& text, LevelSource& level, std::string& 
         return false;
       }
       for (char ch : line) {
-        if (std::string("#+.lov*@=").find(ch) == std::string::npos) {
+        if (std::string(kSourceCells).find(ch) == std::string::npos) {
           error =
               "line " + std::to_string(lineNumber) + ": unknown cell '" + std::string(1, ch) + "'";
           return false;
@@ -172,6 +173,88 @@ std::vector<unsigned char> CompileLevel(const LevelSource& level) {
   bytes.push_back(static_cast<unsigned char>(20 * (ballRow - 1)));
   bytes.push_back(static_cast<unsigned char>(level.time));
   return bytes;
+}
+
+std::string FormatLevelSource(const LevelSource& level) {
+  std::ostringstream out;
+  out << "title: " << level.title << "\n";
+  out << "colour: " << level.colour << "\n";
+  out << "hazard: " << level.hazard << "\n";
+  out << "flag: " << level.flag << "\n";
+  out << "brick: " << level.brick << "\n";
+  out << "wall: " << level.wall << "\n";
+  out << "time: " << level.time << "\n";
+  const bool lift = std::any_of(level.map.begin(), level.map.end(), [](const std::string& row) {
+    return row.find('=') != std::string::npos;
+  });
+  if (lift) out << "lift: " << (level.liftDirection == 0 ? "up" : "down") << "\n";
+  out << "map:\n";
+  for (const std::string& row : level.map) out << row << "\n";
+  return out.str();
+}
+
+std::optional<LevelSource> DecompileLevel(std::span<const unsigned char> bytes,
+                                          std::string& error) {
+  const LevelData data = ReadLevel(bytes, false);
+  auto fail = [&error](const std::string& why) {
+    error = why;
+    return std::nullopt;
+  };
+  LevelSource level;
+  level.title = data.title;
+  const auto colour =
+      std::find(kLevelPalette.begin(), kLevelPalette.end(), data.colour.value_or(~0u));
+  if (colour == kLevelPalette.end()) return fail("the colour is not one of the 16");
+  level.colour = static_cast<int>(colour - kLevelPalette.begin());
+  int* sets[] = {&level.hazard, &level.flag, &level.brick, &level.wall};
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (data.pictureSets[k] == 0) return fail("a picture pair names no picture set");
+    *sets[k] = data.pictureSets[k];
+  }
+  if (data.timeLimit < 1) return fail("the time limit is 0");
+  level.time = data.timeLimit;
+
+  level.map.assign(kFieldRows, std::string(kFieldColumns, '.'));
+  for (int r = 1; r <= kFieldRows; ++r) {
+    for (int c = 1; c <= kFieldColumns; ++c) {
+      char& cell = level.map[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+      switch (const int code = data.Cell(c, r)) {
+        case kTileWall: cell = '#'; break;
+        case kTileBrick: cell = '+'; break;
+        case kTileSpace: cell = '.'; break;
+        case kTileFlag:
+        case kTileBomb:
+        case kTileHazard:
+        case kTileExit: cell = static_cast<char>(code); break;
+        default:
+          return fail("cell " + std::to_string(c) + "," + std::to_string(r) + " holds code " +
+                      std::to_string(code) + ", which no source cell stands for");
+      }
+    }
+  }
+  // A position names a cell when it lies on the cell's grid; the cell it names is empty.
+  auto place = [&](int x, int y, char mark) -> bool {
+    if (x % kCellUnitsX != 0 || y % kCellUnitsY != 0) return false;
+    const int c = x / kCellUnitsX, r = y / kCellUnitsY;
+    if (c < 1 || c > kFieldColumns || r < 1 || r > kFieldRows) return false;
+    char& cell = level.map[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+    if (cell != '.') return false;
+    cell = mark;
+    return true;
+  };
+  if (!place(data.ballX - 50, data.ballY - 70, '@')) {
+    return fail("the ball does not start on an empty cell of the field");
+  }
+  if (data.liftVY != 0) {
+    if (data.liftVY != -10 && data.liftVY != 10) return fail("the lift moves neither up nor down");
+    level.liftDirection = data.liftVY < 0 ? 0 : 1;
+    if (!place(data.liftX, data.liftY, '=')) {
+      return fail("the lift does not start on an empty cell of the field");
+    }
+  } else if (data.liftX != 0 || data.liftY != 0) {
+    return fail("the lift does not move");
+  }
+  return level;
 }
 
 }  // namespace tumbrix

@@ -1,4 +1,4 @@
-#include "search.h"
+#include "game/level_search.h"
 
 #include <algorithm>
 #include <array>
@@ -8,18 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "files/best_times.h"
-#include "game/level_preparation.h"
-#include "game/physics.h"
-#include "game/play_loop.h"
-#include "route_estimate.h"
+#include "game/level_runner.h"
+#include "game/route_estimate.h"
 
-namespace tumbrix::verifier {
+namespace tumbrix {
 namespace {
-
-// The ms a tick lasts on the virtual clock of the headless play loop: it sleeps until the
-// tick's deadline, and the pump takes no time there.
-constexpr int kVirtualTickMs = kTickMs;
 
 // The path back to the start: which choice led to each kept state.
 struct TrailStep {
@@ -28,49 +21,22 @@ struct TrailStep {
   std::uint8_t choice;
 };
 
-// What a tick depends on. The keys held are not kept: every choice sets them anew.
-struct Snapshot {
-  Cells cells;
-  int ballX, ballY, ballVX, ballVY;
-  int liftY, liftVY, liftPause;
-  int flagsTaken, bombsCarried, timeLeft, timerMs, tick;
-  bool onLift, grounded, started;
-  int trail;         // its step in the trail once kept
-  TrailStep madeBy;  // the choice that led to it
+// A state of the search: the level in play with its clock, and where it came from.
+struct Node {
+  LevelRunner run;
+  int trail = 0;       // its step in the trail once kept
+  TrailStep madeBy{};  // the choice that led to it
 };
 
 enum Steer : std::uint8_t { kNone = 0, kLeft = 1, kRight = 2 };
 constexpr std::uint8_t kFireBit = 4;
 
-Snapshot Capture(const GameState& s, const LevelRun& run, int timerMs, int tick) {
-  Snapshot n{};
-  for (std::size_t i = 0; i < s.cells.size(); ++i)
-    n.cells[i] = static_cast<std::uint8_t>(s.cells[i]);
-  n.ballX = s.BallX, n.ballY = s.BallY, n.ballVX = s.BallVX, n.ballVY = s.BallVY;
-  n.liftY = s.LiftY, n.liftVY = s.LiftVY, n.liftPause = s.LiftPause;
-  n.flagsTaken = s.FlagsTaken, n.bombsCarried = s.BombsCarried, n.timeLeft = s.TimeLeft;
-  n.timerMs = timerMs, n.tick = tick;
-  n.onLift = s.OnLift, n.grounded = run.grounded, n.started = run.started;
-  return n;
-}
-
-void Restore(const Snapshot& n, GameState& s, LevelRun& run) {
-  for (std::size_t i = 0; i < s.cells.size(); ++i) s.cells[i] = n.cells[i];
-  s.BallX = n.ballX, s.BallY = n.ballY, s.BallVX = n.ballVX, s.BallVY = n.ballVY;
-  s.LiftY = n.liftY, s.LiftVY = n.liftVY, s.LiftPause = n.liftPause;
-  s.FlagsTaken = n.flagsTaken, s.BombsCarried = n.bombsCarried, s.TimeLeft = n.timeLeft;
-  s.OnLift = n.onLift, s.KeyLeft = s.KeyRight = s.KeyFire = false;
-  s.Dying = s.Exiting = false;
-  s.ExitTicks = s.ExplosionFrame = 0;
-  run.won = false, run.grounded = n.grounded, run.started = n.started;
-}
-
 // States this close are taken as one: the search keeps the first it reaches.
-std::uint64_t Key(const Snapshot& n) {
+std::uint64_t Key(const LevelPlay& n) {
   std::uint64_t h = BoardKey(n.cells);
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (int v : {n.ballX / 8, n.ballY / 8, n.ballVX / 2, n.ballVY / 3, n.liftY, n.liftVY,
-                n.liftPause, n.bombsCarried, static_cast<int>(n.onLift)}) {
+  for (int v : {n.BallX / 8, n.BallY / 8, n.BallVX / 2, n.BallVY / 3, n.LiftY, n.LiftVY,
+                n.LiftPause, n.BombsCarried, static_cast<int>(n.OnLift)}) {
     mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
   }
   return h;
@@ -107,14 +73,13 @@ class KeySet {
   std::size_t size_ = 0;
 };
 
-testing::SolutionTape TapeOf(const std::vector<TrailStep>& trail, int last, int difficulty,
-                             bool mirror) {
+Tape TapeOf(const std::vector<TrailStep>& trail, int last, int difficulty, bool mirror) {
   std::vector<const TrailStep*> path;
   for (int i = last; trail[static_cast<std::size_t>(i)].parent >= 0;
        i = trail[static_cast<std::size_t>(i)].parent) {
     path.push_back(&trail[static_cast<std::size_t>(i)]);
   }
-  testing::SolutionTape tape;
+  Tape tape;
   tape.difficulty = difficulty;
   tape.mirror = mirror;
   bool left = false, right = false;
@@ -135,21 +100,19 @@ testing::SolutionTape TapeOf(const std::vector<TrailStep>& trail, int last, int 
 }
 
 // A bomb is worth setting off only next to a breakable wall: a blast changes nothing else.
-bool BrickNextTo(const Snapshot& n) {
-  const int c = ColumnOf(n.ballX), r = RowOf(n.ballY);
+bool BrickNextTo(const LevelPlay& n) {
+  const int c = ColumnOf(n.BallX), r = RowOf(n.BallY);
   for (auto [dc, dr] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
-    if (!GameState::InGrid(c + dc, r + dr)) continue;
-    if (n.cells[static_cast<std::size_t>(c + dc + kBoardColumns * (r + dr))] == kTileBrick)
-      return true;
+    if (n.Board(c + dc, r + dr) == kTileBrick) return true;
   }
   return false;
 }
 
 // Drops the steps no state in the beam goes back to; wide beams would otherwise keep millions.
-void CompactTrail(std::vector<TrailStep>& trail, std::vector<Snapshot>& frontier) {
+void CompactTrail(std::vector<TrailStep>& trail, std::vector<Node>& frontier) {
   constexpr int kDropped = -1, kLive = -2;
   std::vector<int> index(trail.size(), kDropped);
-  for (const Snapshot& n : frontier) {
+  for (const Node& n : frontier) {
     for (int i = n.trail; i >= 0 && index[static_cast<std::size_t>(i)] == kDropped;
          i = trail[static_cast<std::size_t>(i)].parent) {
       index[static_cast<std::size_t>(i)] = kLive;
@@ -164,89 +127,71 @@ void CompactTrail(std::vector<TrailStep>& trail, std::vector<Snapshot>& frontier
     kept.push_back(step);
   }
   trail.swap(kept);
-  for (Snapshot& n : frontier) n.trail = index[static_cast<std::size_t>(n.trail)];
+  for (Node& n : frontier) n.trail = index[static_cast<std::size_t>(n.trail)];
 }
 
 }  // namespace
 
 SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
-                     const SearchLimits& limits) {
-  GameState s;
-  ApplyLevel(s, level, "");
+                     const SearchLimits& limits, const SearchControl& control) {
   // The fastest win is sought under the longest limit a level can have.
-  s.TimeLimit = PlayedTimeLimit(255, difficulty, 0, kNoBestTime, kNoBestTime);
-  CountLevelContents(s);
-  s.GameActive = true;
-  s.PlayerLevel = {0, 1};
-  s.FrameCount.fill(8);
-  s.FrameCount[static_cast<std::size_t>(SpriteSet::Explosion)] = 10;
-  Settings settings;
-  settings.PlayerDifficulty = {0, difficulty, difficulty};
-  LevelRun run;
-  BeginPlay(s, run);
+  LevelData longest = level;
+  longest.timeLimit = 255;
+  const LevelRunner start(longest, {difficulty, 0, mirror});
 
   RouteEstimate route(level.liftVY != 0 ? ColumnOf(level.liftX) : 0, RowOf(level.liftY));
   SearchResult result;
   std::vector<TrailStep> trail{{-1, 0, 0}};
-  std::vector<Snapshot> frontier{Capture(s, run, 0, 0)};
-  frontier.back().trail = 0;
+  std::vector<Node> frontier{{start, 0, {}}};
   KeySet seen;
-  seen.Insert(Key(frontier.back()));
-  std::vector<Snapshot> children;
+  seen.Insert(Key(start.Play()));
+  std::vector<Node> children;
   std::vector<std::pair<int, std::size_t>> ranked;
   int steps = 0;
-  while (!frontier.empty()) {
+  while (!frontier.empty() && !control.Cancelled()) {
     children.clear();
-    for (const Snapshot& from : frontier) {
-      const bool canFire = from.bombsCarried > 0 && BrickNextTo(from);
+    for (const Node& from : frontier) {
+      const int fromTick = from.run.Ticks();
+      const bool canFire = from.run.Play().BombsCarried > 0 && BrickNextTo(from.run.Play());
       for (std::uint8_t choice = 0; choice < 7; ++choice) {
         if (choice == 3) continue;
         if ((choice & kFireBit) && !canFire) continue;
-        Restore(from, s, run);
-        int timerMs = from.timerMs;
-        int tick = from.tick;
+        Node n{from.run, 0, {from.trail, fromTick, choice}};
+        LevelRunner& run = n.run;
         // Keys change in the message pump between ticks; the first tick has none before it.
         auto press = [&] {
-          s.KeyLeft = (choice & 3) == kLeft;
-          s.KeyRight = (choice & 3) == kRight;
-          s.KeyFire = (choice & kFireBit) != 0;
+          run.SetKey(SteeringKey::Left, (choice & 3) == kLeft);
+          run.SetKey(SteeringKey::Right, (choice & 3) == kRight);
+          run.SetKey(SteeringKey::Fire, (choice & kFireBit) != 0);
         };
-        if (tick > 0) press();
+        if (fromTick > 0) press();
         bool ended = false;
         for (int t = 0; t < limits.ticksPerChoice && !ended; ++t) {
-          ended = StepTick(s, settings, run, nullptr, nullptr) == TickResult::Ended;
-          ++tick;
-          timerMs += kVirtualTickMs;
-          if (tick == 1 && from.tick == 0)
+          ended = run.Step() == TickResult::Ended;
+          if (run.Ticks() == 1 && fromTick == 0)
             press();
           else if (t == 0)
-            s.KeyFire = false;  // the fire key is let go after one tick
-          while (timerMs >= 1000) {
-            timerMs -= 1000;
-            CountDown(s, nullptr);
-          }
-          if (run.won || s.Dying) break;
+            run.SetKey(SteeringKey::Fire, false);  // the fire key is let go after one tick
+          if (run.Play().won || run.Play().Dying) break;
         }
-        if (s.Dying) continue;
-        Snapshot n = Capture(s, run, timerMs, tick);
-        n.madeBy = {from.trail, from.tick, choice};
-        if (run.won) {
+        if (run.Play().Dying) continue;
+        if (run.Play().won) {
           trail.push_back(n.madeBy);
           result.statesSeen = seen.Size();
-          result.ticks = tick;
+          result.ticks = run.Ticks();
           result.tape = TapeOf(trail, static_cast<int>(trail.size() - 1), difficulty, mirror);
           return result;
         }
-        if (ended || tick >= limits.maxTicks) continue;
-        if (!seen.Insert(Key(n))) continue;
+        if (ended || run.Ticks() >= limits.maxTicks) continue;
+        if (!seen.Insert(Key(run.Play()))) continue;
         children.push_back(n);
       }
     }
     // Keep the closest to a win, at most a few per cell, so the beam does not collapse onto one.
     ranked.clear();
     for (std::size_t k = 0; k < children.size(); ++k) {
-      const Snapshot& c = children[k];
-      const int cost = route.CostToWin(c.cells, c.ballX, c.ballY, c.ballVX, c.bombsCarried);
+      const LevelPlay& c = children[k].run.Play();
+      const int cost = route.CostToWin(c.cells, c.BallX, c.BallY, c.BallVX, c.BombsCarried);
       if (cost < kUnreachable) ranked.emplace_back(cost, k);
     }
     std::sort(ranked.begin(), ranked.end());
@@ -254,29 +199,30 @@ SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
     frontier.clear();
     for (const auto& [cost, k] : ranked) {
       if (frontier.size() >= limits.beamWidth) break;
-      const Snapshot& c = children[k];
+      const LevelPlay& c = children[k].run.Play();
       const std::uint64_t bucket =
           BoardKey(c.cells) ^
-          (static_cast<std::uint64_t>(ColumnOf(c.ballX) * 16 + RowOf(c.ballY)) << 40) ^
-          (static_cast<std::uint64_t>(c.bombsCarried) << 56);
+          (static_cast<std::uint64_t>(ColumnOf(c.BallX) * 16 + RowOf(c.BallY)) << 40) ^
+          (static_cast<std::uint64_t>(c.BombsCarried) << 56);
       if (++perCell[bucket] > limits.perCell) continue;
-      frontier.push_back(c);
+      frontier.push_back(children[k]);
       frontier.back().trail = static_cast<int>(trail.size());
-      trail.push_back(c.madeBy);
+      trail.push_back(children[k].madeBy);
     }
     if (++steps % 256 == 0) CompactTrail(trail, frontier);
+    if (control.progress && !frontier.empty()) {
+      control.progress(static_cast<double>(frontier.front().run.Ticks()) / limits.maxTicks);
+    }
   }
   result.statesSeen = seen.Size();
   return result;
 }
 
 std::vector<std::pair<int, int>> OutOfReachAtStart(const LevelData& level) {
-  GameState s;
-  ApplyLevel(s, level, "");
-  Cells cells;
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<std::uint8_t>(s.cells[i]);
+  LevelPlay play;
+  SetUpPlay(play, level);
   RouteEstimate route(level.liftVY != 0 ? ColumnOf(level.liftX) : 0, RowOf(level.liftY));
-  return route.OutOfReach(cells, s.BallX, s.BallY, 0);
+  return route.OutOfReach(play.cells, play.BallX, play.BallY, 0);
 }
 
 std::vector<SearchLimits> SearchLadder() {
@@ -287,15 +233,23 @@ std::vector<SearchLimits> SearchLadder() {
 }
 
 SearchResult FindFastestWin(const LevelData& level, int difficulty, bool mirror, int improve,
-                            int rungs, bool verbose) {
+                            int rungs, bool verbose, const SearchControl& control) {
   SearchResult best;
   int more = -1;
   std::vector<SearchLimits> ladder = SearchLadder();
   if (rungs > 0 && rungs < static_cast<int>(ladder.size()))
     ladder.resize(static_cast<std::size_t>(rungs));
-  for (const SearchLimits& limits : ladder) {
+  for (std::size_t rung = 0; rung < ladder.size() && !control.Cancelled(); ++rung) {
+    const SearchLimits& limits = ladder[rung];
     const auto start = std::chrono::steady_clock::now();
-    SearchResult found = FindWin(level, difficulty, mirror, limits);
+    SearchControl rungControl{control.cancel, {}};
+    if (control.progress) {
+      // Each rung its share; most searches end on their first or second.
+      rungControl.progress = [&control, rung, &ladder](double done) {
+        control.progress((static_cast<double>(rung) + done) / static_cast<double>(ladder.size()));
+      };
+    }
+    SearchResult found = FindWin(level, difficulty, mirror, limits, rungControl);
     if (verbose) {
       const double seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -312,4 +266,4 @@ SearchResult FindFastestWin(const LevelData& level, int difficulty, bool mirror,
   return best;
 }
 
-}  // namespace tumbrix::verifier
+}  // namespace tumbrix

@@ -1,13 +1,13 @@
-// The verifier's search finds wins that replay as found, plain and mirrored, and at every
+// The level search finds wins that replay as found, plain and mirrored, and at every
 // difficulty of a folder; it finds none on a level that cannot be won.
-#include "search.h"
+#include "game/level_search.h"
 
 #include <gtest/gtest.h>
 
-#include "level_source.h"
-#include "support/solution_tape.h"
+#include "game/level_source.h"
+#include "game/tape.h"
 
-namespace tumbrix::verifier {
+namespace tumbrix {
 namespace {
 
 LevelSource Source(const std::vector<std::string>& map, bool lift = false) {
@@ -41,7 +41,7 @@ TEST_P(LevelSearch, FindsAWinThatReplaysAsAWin) {
   ASSERT_TRUE(found.tape.has_value());
   EXPECT_EQ(found.tape->difficulty, c.difficulty);
   EXPECT_EQ(found.tape->mirror, c.mirror);
-  const testing::ReplayResult replay = testing::ReplayTape(bytes, *found.tape);
+  const RunResult replay = ReplayTape(bytes, *found.tape);
   EXPECT_TRUE(replay.won);
   // The replay plays on through the ten frames of leaving by the exit.
   EXPECT_EQ(replay.ticks, found.ticks + 10);
@@ -79,4 +79,4 @@ TEST(LevelSearch, NamesTheFlagsAndTheExitThatCannotBeReached) {
 }
 
 }  // namespace
-}  // namespace tumbrix::verifier
+}  // namespace tumbrix

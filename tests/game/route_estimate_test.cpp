@@ -1,40 +1,23 @@
-// The verifier's reading of a board: the ball rises only on the lift, passes a breakable wall
+// The search's reading of a board: the ball rises only on the lift, passes a breakable wall
 // only with a bomb, and a state from which a flag or the exit is out of reach counts as lost.
-#include "route_estimate.h"
+#include "game/route_estimate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace tumbrix::verifier {
+#include "game/level_loader.h"
+#include "support/scripted_play.h"
+
+namespace tumbrix {
 namespace {
 
-// A board from ten rows of sixteen cells ('#' wall, '+' breakable, 'l' flag, 'o' bomb,
-// 'v' deadly, '*' exit, anything else empty), inside the border.
+// The board of a map in the level sources' notation, as a level's play holds it.
 Cells Board(const std::vector<std::string>& rows) {
-  Cells cells{};
-  for (int r = 0; r < kBoardRows; ++r) {
-    for (int c = 0; c < kBoardColumns; ++c) {
-      const bool border = r == 0 || c == 0 || r == kBoardRows - 1 || c == kBoardColumns - 1;
-      char ch = '.';
-      if (!border && r - 1 < static_cast<int>(rows.size()))
-        ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-      int code = kTileEmpty;
-      switch (ch) {
-        case '#': code = kTileWall; break;
-        case '+': code = kTileBrick; break;
-        case 'l': code = kTileFlag; break;
-        case 'o': code = kTileBomb; break;
-        case 'v': code = kTileHazard; break;
-        case '*': code = kTileExit; break;
-        default: break;
-      }
-      cells[static_cast<std::size_t>(c + kBoardColumns * r)] =
-          static_cast<std::uint8_t>(border ? kTileWall : code);
-    }
-  }
-  return cells;
+  LevelPlay play;
+  SetUpPlay(play, ReadLevel(CompileLevel(testing::MapSource(rows)), false));
+  return play.cells;
 }
 
 // The ball resting in cell (c, r).
@@ -100,4 +83,4 @@ TEST(RouteEstimate, ALiftHeldDownByABreakableWallRisesOnceABombCanClearIt) {
 }
 
 }  // namespace
-}  // namespace tumbrix::verifier
+}  // namespace tumbrix
