@@ -1,17 +1,14 @@
-// Tumbrix 2004: wires the game state, the settings and the main window together and runs.
+// Tumbrix 2004: checks for a display, makes the application and the program (shell/program.h,
+// where every part is made and wired) and runs.
 #include <SDL.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "files/settings.h"
-#include "game/state.h"
-#include "shell/main_window.h"
-#include "shell/signal_watch.h"
+#include "shell/program.h"
 #include "ui/game_dialog.h"
 
 namespace {
@@ -31,9 +28,9 @@ bool X11DisplayOpens() {
 
 // When the X server goes away under it (a logout without a session manager), Qt ends the
 // program with exit(): the player's files are saved on the way out.
-tumbrix::frmScreen* liveWindow = nullptr;
+tumbrix::Program* liveProgram = nullptr;
 void SaveOnExit() {
-  if (liveWindow != nullptr) liveWindow->SaveForSession();
+  if (liveProgram != nullptr) liveProgram->SaveForSession();
 }
 
 }  // namespace
@@ -56,18 +53,12 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("nl.brixel.Tumbrix2004");
   tumbrix::RegisterLetteringFont();
 
-  tumbrix::GameState state;
-  tumbrix::Settings settings;
-  tumbrix::frmScreen window(state, settings);
-  tumbrix::SignalWatch signalWatch([&window] { window.EndSession(); });
-  // A logout first asks the program to save; the session's end then comes as a quit.
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager&) { window.SaveForSession(); });
-  liveWindow = &window;
+  tumbrix::Program program;
+  liveProgram = &program;
   std::atexit(SaveOnExit);
-  window.Form_Load();
+  program.Start();
   int status = 0;
-  if (!state.StopRequested) status = QApplication::exec();  // else it ended during start-up
-  liveWindow = nullptr;
+  if (!program.Stopping()) status = QApplication::exec();  // else it ended during start-up
+  liveProgram = nullptr;
   return status;
 }
