@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "files/settings.h"
+#include "game/command_line.h"
 #include "game/state.h"
+#include "shell/game_controllers.h"
 #include "shell/main_window.h"
 #include "shell/signal_watch.h"
 #include "ui/game_dialog.h"
@@ -39,6 +42,15 @@ void SaveOnExit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line first: --help, --version and a mistake need no display.
+  const tumbrix::CommandLine commandLine = tumbrix::ParseCommandLine(
+      argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{},
+      tumbrix::UserLocaleIsDutch());
+  if (commandLine.exitStatus) {
+    std::fputs(commandLine.message.c_str(), *commandLine.exitStatus == 0 ? stdout : stderr);
+    return *commandLine.exitStatus;
+  }
+
   if (!X11DisplayOpens()) {
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr, "tumbrix: cannot open the X display%s%s%s\n",
@@ -65,7 +77,11 @@ int main(int argc, char** argv) {
                    [&window](QSessionManager&) { window.SaveForSession(); });
   liveWindow = &window;
   std::atexit(SaveOnExit);
+  if (commandLine.fullscreen) window.setWindowState(Qt::WindowFullScreen);  // from the first show
   window.Form_Load();
+  // Game controllers play from the title on, with the mappings of both folders.
+  tumbrix::GameControllers controllers;
+  controllers.Start({state.AppPath, state.DataPath});
   int status = 0;
   if (!state.StopRequested) status = QApplication::exec();  // else it ended during start-up
   liveWindow = nullptr;

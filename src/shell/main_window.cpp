@@ -103,10 +103,11 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
 frmScreen::~frmScreen() { Unload(ctx_); }
 
 void frmScreen::Form_Load() {
-  state_.AppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
-  state_.DataPath =
-      ChooseDataFolder(state_.AppPath, IsWritableFolder(state_.AppPath),
-                       UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  const RunFolders folders =
+      LocateFolders(QCoreApplication::applicationDirPath().toStdString(), InstalledContentFolder(),
+                    UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  state_.AppPath = folders.appPath;
+  state_.DataPath = folders.dataPath;
   setWindowIcon(LoadWindowIcon(state_.AppPath));
   StartUp(ctx_);
 }
@@ -257,7 +258,7 @@ void frmScreen::mouseDoubleClickEvent(QMouseEvent*) { ToggleMaximised(); }
 
 void frmScreen::ToggleMaximised() {
   if (isMinimized()) return;
-  if (isMaximized())
+  if (isMaximized() || isFullScreen())  // full screen from the command line
     showNormal();
   else
     showMaximized();
