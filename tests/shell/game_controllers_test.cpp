@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "ui/frmPauze.h"
 
 namespace tumbrix::testing {
 namespace {
@@ -197,6 +200,33 @@ TEST_F(GameControllersTest, AReleaseGoesWhereThePressWent) {
   controllers.Poll();
   EXPECT_EQ(window.Take(), Keys{"release Left"});
   EXPECT_EQ(other.Take(), Keys{"press P"});
+}
+
+// Start in the game's pause window is P there: the window closes, as it does on a letter.
+TEST_F(GameControllersTest, StartClosesThePauseWindow) {
+  VirtualDevice pad(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kControllerAxes, kControllerButtons);
+  ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
+  GameControllers controllers;
+  controllers.Start({});
+  frmPauze pause(&window, 1);
+  bool pressed = false, timedOut = false;
+  QTimer look;
+  QElapsedTimer clock;
+  clock.start();
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (!pressed && QApplication::activeModalWidget() == &pause && QApplication::focusWidget()) {
+      pad.Button(kButtonStart, true);
+      controllers.Poll();
+      pressed = true;
+    } else if (clock.elapsed() > 5000) {
+      timedOut = true;
+      pause.reject();
+    }
+  });
+  look.start(20);
+  pause.exec();
+  EXPECT_TRUE(pressed);
+  EXPECT_FALSE(timedOut) << "the pause window stayed open";
 }
 
 // A plain joystick is no controller until a mapping names it. The program folder's mapping
