@@ -33,9 +33,12 @@ fi
 (cd "$out/tumbrix" && dpkg-checkbuilddeps) || fail "a build dependency is not installed"
 
 # No tests, no debug symbols package: the build is the game and its content, on every core.
+# Without a symbols package the debugging information is stripped anyway: not making it saves a
+# fifth of the compile time.
 started=$(date +%s)
 (cd "$out/tumbrix" &&
-  DEB_BUILD_OPTIONS="nocheck noddebs parallel=$(nproc)" dpkg-buildpackage -us -uc -b) \
+  DEB_BUILD_OPTIONS="nocheck noddebs parallel=$(nproc)" DEB_CXXFLAGS_APPEND=-g0 \
+    dpkg-buildpackage -us -uc -b) \
   >"$out/build.log" 2>&1 || { tail -40 "$out/build.log"; fail "dpkg-buildpackage failed"; }
 echo "dpkg-buildpackage: $(($(date +%s) - started)) s"
 rm -rf "$out/tumbrix"
@@ -48,11 +51,15 @@ fi
 
 # lintian's verdict: errors and warnings fail; what it says besides is shown.
 started=$(date +%s)
-lintian --pedantic --info --fail-on error,warning "$deb" 2>&1 | grep -v "^running with root" |
-  tee "$out/lintian.txt" || fail "lintian reports errors or warnings"
+status=0
+lintian --pedantic --info --fail-on error,warning "$deb" >"$out/lintian.txt" 2>&1 || status=$?
+grep -v "^running with root" "$out/lintian.txt" || true
+[ "$status" = 0 ] || fail "lintian reports errors or warnings (status $status)"
 echo "lintian: $(($(date +%s) - started)) s"
 
-listing=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+unpacked=$out/unpacked
+dpkg-deb --extract "$deb" "$unpacked"
+listing=$(cd "$unpacked" && find . | sed 's|^\.||')
 for path in /usr/games/tumbrix /usr/share/man/man6/tumbrix.6.gz \
   /usr/share/applications/nl.brixel.Tumbrix2004.desktop \
   /usr/share/metainfo/nl.brixel.Tumbrix2004.metainfo.xml \
@@ -65,8 +72,7 @@ grep -q '^/tmp\|^/usr/local\|^/usr/bin\|^/usr/lib/tumbrix' <<<"$listing" &&
   fail "the package puts files outside the games layout"
 
 # The content is the build's program folder, file for file, less the program and a player's files.
-content=$(grep '^/usr/share/games/tumbrix/.*[^/]$' <<<"$listing" |
-  sed 's|^/usr/share/games/tumbrix/||' | sort)
+content=$(cd "$unpacked/usr/share/games/tumbrix" && find . -type f | sed 's|^\./||' | sort)
 built=$(cd "$game_dir" && find . -type f ! -path ./tumbrix ! -name Instel.dat ! -name levels.dat \
   ! -name Namen.dat ! -name scores.dat ! -name Bugging.no ! -iname '*.rec' | sed 's|^\./||' | sort)
 if [ "$content" != "$built" ]; then
@@ -74,6 +80,9 @@ if [ "$content" != "$built" ]; then
   diff <(echo "$built") <(echo "$content") | head -20
 fi
 echo "content: $(wc -l <<<"$content") files, $(dpkg-deb --field "$deb" Installed-Size) KiB installed"
+executables=$(cd "$unpacked" && find . -type f -perm /111 | sed 's|^\.||')
+[ "$executables" = /usr/games/tumbrix ] || fail "executable files besides the command: $executables"
+rm -rf "$unpacked"
 
 for field in Version Depends; do echo "$field: $(dpkg-deb --field "$deb" "$field")"; done
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "the package's version is not $version"

@@ -3,7 +3,8 @@
 # started through its desktop entry's command by an ordinary user (made for the test) under a
 # virtual X server with SDL's disk audio driver, a level played and given up, the game stopped
 # at the next intro, ended by SIGTERM; the player's files are in $XDG_DATA_HOME/tumbrix, nothing
-# was written under /usr, the title music sounded through the soundfont the package depends on.
+# was written under /usr, the jingle and the title music sounded (the music through the
+# soundfont the package depends on).
 # Then `apt-get purge` and the user removed: the machine is left as it was, packages included.
 # Exits 77 (skipped) where packages cannot be installed: not root and no sudo, or no apt-get.
 #   installed_package_test.sh DEB_FOLDER
@@ -107,11 +108,18 @@ done
 written=$(find /usr/share/games/tumbrix /usr/games -newer "$work/installed" | head -5)
 [ -z "$written" ] || fail "the game wrote in the installed folders: $written"
 
-# The title music: FluidSynth with the soundfont the package depends on, through the disk driver.
-peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$home/audio.raw" -n stat 2>&1 |
-  awk '/Maximum amplitude/ {print $3}')
-echo "audio: $(($(stat -c %s "$home/audio.raw" 2>/dev/null || echo 0) / 176400)) s, peak ${peak:-none}"
-awk -v p="${peak:-0}" 'BEGIN { exit !(p > 0.05) }' || fail "the installed game was silent"
+# What the disk driver got: the three-second jingle, then the title music alone until the first
+# key, played by FluidSynth with the soundfont the package depends on.
+rms() {
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$home/audio.raw" -n trim "$1" "$2" stat 2>&1 |
+    awk '/RMS +amplitude/ {print $3}'
+}
+jingle=$(rms 0.5 2)
+music=$(rms 3.5 2)
+echo "audio: $(($(stat -c %s "$home/audio.raw" 2>/dev/null || echo 0) / 176400)) s;" \
+  "RMS of the jingle ${jingle:-none}, of the title music ${music:-none}"
+awk -v r="${jingle:-0}" 'BEGIN { exit !(r > 0.01) }' || fail "the jingle was silent"
+awk -v r="${music:-0}" 'BEGIN { exit !(r > 0.01) }' || fail "the title music was silent"
 
 # Purged, the package leaves nothing of its own behind.
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 \
