@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "files/settings.h"
+#include "game/command_line.h"
 #include "shell/program.h"
 #include "ui/game_dialog.h"
 
@@ -36,6 +39,15 @@ void SaveOnExit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line first: --help, --version and a mistake need no display.
+  const tumbrix::CommandLine commandLine = tumbrix::ParseCommandLine(
+      argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{},
+      tumbrix::UserLocaleIsDutch());
+  if (commandLine.exitStatus) {
+    std::fputs(commandLine.message.c_str(), *commandLine.exitStatus == 0 ? stdout : stderr);
+    return *commandLine.exitStatus;
+  }
+
   if (!X11DisplayOpens()) {
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr, "tumbrix: cannot open the X display%s%s%s\n",
@@ -56,6 +68,9 @@ int main(int argc, char** argv) {
   tumbrix::Program program;
   liveProgram = &program;
   std::atexit(SaveOnExit);
+  if (commandLine.fullscreen) {
+    program.Window().setWindowState(Qt::WindowFullScreen);  // from the first show
+  }
   program.Start();
   int status = 0;
   if (!program.Stopping()) status = QApplication::exec();  // else it ended during start-up

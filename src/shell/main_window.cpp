@@ -160,7 +160,7 @@ void frmScreen::mouseDoubleClickEvent(QMouseEvent*) { ToggleMaximised(); }
 
 void frmScreen::ToggleMaximised() {
   if (isMinimized()) return;
-  if (isMaximized())
+  if (isMaximized() || isFullScreen())  // full screen from the command line
     showNormal();
   else
     showMaximized();

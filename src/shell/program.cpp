@@ -46,12 +46,15 @@ Program::Program()
 Program::~Program() { Unload(ctx_); }
 
 void Program::Start() {
-  state_.AppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
-  state_.DataPath =
-      ChooseDataFolder(state_.AppPath, IsWritableFolder(state_.AppPath),
-                       UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  const RunFolders folders =
+      LocateFolders(QCoreApplication::applicationDirPath().toStdString(), InstalledContentFolder(),
+                    UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  state_.AppPath = folders.appPath;
+  state_.DataPath = folders.dataPath;
   window_.setWindowIcon(LoadWindowIcon(state_.AppPath));
   StartUp(ctx_);
+  // Game controllers play from the title on, with the mappings of both folders.
+  if (!state_.StopRequested) controllers_.Start({state_.AppPath, state_.DataFolder()});
 }
 
 void Program::EndSession() {

@@ -12,6 +12,7 @@
 #include "game/state.h"
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
+#include "shell/game_controllers.h"
 #include "shell/main_window.h"
 #include "shell/sdl_joysticks.h"
 #include "shell/signal_watch.h"
@@ -56,6 +57,7 @@ class Program {
   QTimer tmrJoystick_;
   SignalWatch signalWatch_{[this] { EndSession(); }};
   QuitWatch quitWatch_{[this] { EndSession(); }};
+  GameControllers controllers_;
 };
 
 }  // namespace tumbrix
