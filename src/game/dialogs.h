@@ -1,7 +1,8 @@
 // Every window the game and the main window open, as the game sees them. The game computes
-// every number and colour they show and reads and writes every file behind them; the windows
-// take their fixed texts from the table of texts in the view's language, lay them out, ask the
-// player and close. Label texts already have every "&" doubled where a name or title is shown.
+// every name, number and colour they show (and most texts built from them) and reads and writes
+// every file behind them; the windows take their other texts from the table of texts in their
+// language, lay them out, ask the player and close. Label texts already have every "&" doubled
+// where a name or title is shown.
 #pragma once
 
 #include <array>

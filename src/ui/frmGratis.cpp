@@ -40,7 +40,7 @@ frmGratis::frmGratis(QWidget* owner, const ClosingNoticeView& view)
   SetTextColour(chkNietOpnieuw, kWhite);
   chkNietOpnieuw->setGeometry(ShrunkRect(120, 5640 + kTaller, 6375, 255));
   connect(cmdSluit, &QPushButton::clicked, this, &frmGratis::cmdSluit_Click);
-  // Every change of the box, by click or by key, is passed on at once.
+  // Every change of the box is passed on at once: the choice counts then, not as it closes.
   connect(chkNietOpnieuw, &QCheckBox::toggled, this, &frmGratis::chkNietOpnieuw_Click);
   cmdSluit->setFocus();
   Form_Load(view.language);

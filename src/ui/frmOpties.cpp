@@ -134,8 +134,9 @@ void frmOpties::BuildControls() {
   fraLanguage = Frame(this, "fraLanguage", PxRect(120, 120, 4095, 975),
                       QText(TextId::OptionsLanguageFrame, shown));
   for (int i = 0; i < kLanguageCount; ++i) {
-    optLanguage[i] = Place(new QRadioButton(QText(TextId::LanguageName, Language(i)), fraLanguage),
-                           ElementName("optLanguage", i), PxRect(120, 240 + 360 * i, 3855, 255));
+    optLanguage[i] =
+        Place(new QRadioButton(QText(TextId::LanguageName, static_cast<Language>(i)), fraLanguage),
+              ElementName("optLanguage", i), PxRect(120, 240 + 360 * i, 3855, 255));
   }
 
   fraStartAtLevel = Frame(this, "fraStartAtLevel", PxRect(120, 1200, 4095, 6735));
