@@ -1,15 +1,11 @@
 // "scores.dat": the ten best scores, best first, two text lines per rank.
 #pragma once
 
-#include <array>
 #include <string>
 
-namespace tumbrix {
+#include "files/high_score_list.h"
 
-struct HighScoreList {
-  std::array<std::string, 10> names;  // UTF-8
-  std::array<int, 10> values{};
-};
+namespace tumbrix {
 
 // A missing or short file gives empty names and 0 for what it lacks. Only the first 20 lines
 // are read, each cut to the longest name (255 bytes); the rest of a larger file is ignored.

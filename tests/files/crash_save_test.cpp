@@ -21,7 +21,7 @@
 #include "files/file_io.h"
 #include "files/high_scores.h"
 #include "files/player_names.h"
-#include "files/settings.h"
+#include "files/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace tumbrix {
