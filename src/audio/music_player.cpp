@@ -7,6 +7,7 @@
 
 #include "audio/midi_length.h"
 #include "audio/midi_synth.h"
+#include "audio/peak_limiter.h"
 #include "audio/volume_levels.h"
 #include "files/file_io.h"
 
@@ -31,15 +32,31 @@ void MusicPlayer::InitMusic() {
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;  // no device
   if (format != AUDIO_S16SYS || channels != 2) return;             // SoundEffects opens it so
   // A soundfont path that does not exist plays silence without an error, so check it first.
-  if (!IsPlainFile(soundFont_)) return;
-  auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);
-  if (!synth->Ready()) return;
-  synth_ = std::move(synth);
+  if (!IsPlainFile(soundFont_) || loader_.joinable()) return;
   rate_ = frequency;
+  if (LoadsQuickly(soundFont_)) {
+    auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);
+    if (!synth->Ready()) return;
+    synth_ = std::move(synth);
+  } else {
+    loadFailed_ = false;
+    loader_ = std::thread([this, frequency] {
+      auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);
+      std::lock_guard lock(mutex_);
+      if (synth->Ready())
+        synth_ = std::move(synth);
+      else
+        loadFailed_ = true;
+    });
+  }
   Mix_HookMusic(&MusicPlayer::MixCallback, this);
   hooked_ = true;
   available_ = true;
   SetMusicVolume(settings_.Volume[2]);
+}
+
+void MusicPlayer::WaitForSoundFont() {
+  if (loader_.joinable()) loader_.join();
 }
 
 void MusicPlayer::Post(Command command, Bytes tune) {
@@ -101,6 +118,7 @@ void MusicPlayer::CloseMusic() {
     if (Mix_GetMusicHookData() == this) Mix_HookMusic(nullptr, nullptr);
     hooked_ = false;
   }
+  WaitForSoundFont();
   synth_.reset();
   available_ = false;
   stopped_ = true;
@@ -118,6 +136,10 @@ void MusicPlayer::Mix(std::int16_t* stream, int frames) {
   Bytes tune;
   {
     std::lock_guard lock(mutex_);
+    if (synth_ == nullptr) {  // still loading: the tune asked for waits
+      std::fill(stream, stream + 2 * frames, std::int16_t(0));
+      return;
+    }
     command = pending_;
     tune = std::move(pendingTune_);
     pending_ = Command::kNone;
@@ -151,7 +173,7 @@ void MusicPlayer::Mix(std::int16_t* stream, int frames) {
   for (int i = 0; i < frames; ++i) {
     const float g = from + (to - from) * float(i + 1) / float(frames);
     for (int c = 0; c < 2; ++c) {
-      const float v = std::clamp(out[2 * i + c] * g * 32767.0f, -32768.0f, 32767.0f);
+      const float v = std::clamp(SoftCeiling(out[2 * i + c] * g) * 32767.0f, -32768.0f, 32767.0f);
       stream[2 * i + c] = static_cast<std::int16_t>(std::lrint(v));
     }
   }

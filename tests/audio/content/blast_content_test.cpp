@@ -46,6 +46,7 @@ TEST_P(LoudestMoments, NeverClip) {
   ASSERT_TRUE(sounds.SoundAvailable());
   sounds.LoadSamples();
   music.InitMusic();
+  music.WaitForSoundFont();  // the game's own font, however long it takes to load
   music.PlayMusic(kGame + "muziek/040 Runaway.mid");
   sounds.UpdateEnvironmentLoop(true);
   SleepMs(1500);
