@@ -95,7 +95,9 @@ const Groove kGrooves[] = {
 };
 
 // The instruments a style chooses from, tune by tune (General MIDI programs; a pad of -1 is
-// none): the same melody in the same style still gets a band of its own.
+// none): the same melody in the same style still gets a band of its own. Left out: the synth
+// voices whose two channels cancel when summed to mono in the larger soundfonts (calliope,
+// charang, crystal, clean guitar, choir pad), which all but vanish from a mono speaker.
 struct Palette {
   std::vector<int> leads, seconds, harmonies, basses, accomps, pads;
 };
@@ -155,7 +157,7 @@ const Style kStyles[] = {
      "arp",
      {{11, 8, 75, 12, 108},
       {75, 73, 11, 10},
-      {52, 49, 91, 48},
+      {52, 49, 53, 48},
       {35, 33, 32},
       {46, 4, 24, 12},
       {89, 88, 91, 94}},
@@ -173,7 +175,7 @@ const Style kStyles[] = {
       {29, 57, 66, 56},
       {61, 62, 48, 60},
       {34, 33, 38},
-      {30, 29, 27, 61},
+      {30, 29, 28, 61},
       {48, 50, -1}},
      true,
      40,
@@ -201,12 +203,7 @@ const Style kStyles[] = {
      {"techno", "breakbeat", "electro"},
      "synth",
      "arp",
-     {{80, 81, 84, 82},
-      {84, 80, 98, 81},
-      {81, 90, 62},
-      {38, 39, 87},
-      {81, 90, 98, 4},
-      {90, 94, 95, 88}},
+     {{80, 81, 86}, {86, 80, 11, 81}, {81, 90, 62}, {38, 39, 87}, {81, 90, 7, 4}, {90, 94, 95, 88}},
      false,
      55,
      false,

@@ -96,9 +96,11 @@ struct Balanced {
   std::string error;
 };
 
-// Arranges the tune, hears it once, and arranges it again with the expression that brings it
-// to the target, or as near as its loudest moment allows: the expression changes the loudness
-// and the peaks decibel for decibel.
+// Arranges the tune, hears it, and arranges it again with the expression that brings it to the
+// target, or as near as its loudest moment allows. How many decibels of loudness a decibel of
+// expression gives depends on the soundfont's instruments (about one in TimGM6mb, more in
+// MuseScore General), so the tune is heard again and the step corrected by the slope measured,
+// until it lands within a quarter of a decibel.
 Balanced Balance(MidiSynth& synth, const std::vector<Melody>& melodies, const TunePlan& plan) {
   Balanced out;
   const Melody* melody = nullptr;
@@ -107,11 +109,23 @@ Balanced Balance(MidiSynth& synth, const std::vector<Melody>& melodies, const Tu
   }
   out.arrangement = Arrange(*melody, plan, 0, out.error);
   if (!out.error.empty() || !synth.Ready()) return out;
-  const std::vector<float> heard = synth.RenderWhole(out.arrangement.file);
+  std::vector<float> heard = synth.RenderWhole(out.arrangement.file);
   out.loudness = LoudnessDb(heard);
   out.peak = PeakDb(heard);
-  out.expression = std::min(kTargetDb - out.loudness, kPeakDb - out.peak);
-  out.arrangement = Arrange(*melody, plan, out.expression, out.error);
+  double expression = 0, loudness = out.loudness, peak = out.peak, slope = 1.0;
+  for (int pass = 0; pass < 3; ++pass) {
+    const double step = std::min(kTargetDb - loudness, kPeakDb - peak) / slope;
+    if (std::abs(step * slope) < 0.25) break;
+    out.arrangement = Arrange(*melody, plan, expression + step, out.error);
+    if (!out.error.empty()) return out;
+    heard = synth.RenderWhole(out.arrangement.file);
+    const double heardLoudness = LoudnessDb(heard);
+    slope = std::clamp((heardLoudness - loudness) / step, 0.5, 3.0);
+    expression += step;
+    loudness = heardLoudness;
+    peak = PeakDb(heard);
+  }
+  out.expression = expression;
   return out;
 }
 

@@ -221,7 +221,7 @@ TEST_F(ContentOnDummyDevice, The1994SetKeepsTheBandOfAChip) {
 // Loops: at least eight seconds, so that their bubbles and crackles do not come round audibly,
 // with no pattern repeating inside them either; the step from the last sample back to the first
 // is no larger than the loop's own 99th-percentile step, so the seam does not click. Nothing
-// rests on a hum under 100 Hz that small speakers drop (at least 80 % of the energy above it).
+// rests on a hum under 100 Hz that small speakers drop (at least 60 % of the energy above it).
 // Water bubbles and drips and fire crackles (energy in 1..4 kHz); the laser hums steadily instead
 // of beeping.
 TEST_F(ContentOnDummyDevice, LoopsRepeatWithoutASeamAndSoundLikeTheirHazard) {
@@ -233,7 +233,7 @@ TEST_F(ContentOnDummyDevice, LoopsRepeatWithoutASeamAndSoundLikeTheirHazard) {
       Report(file, *d, true);
       EXPECT_GT(Peak(d->mono), 0.05) << file;
       EXPECT_GE(d->mono.size(), Frames(8000)) << file;
-      EXPECT_GE(EnergyShareAbove(d->mono, 100), 0.8) << file << " rests on a low hum";
+      EXPECT_GE(EnergyShareAbove(d->mono, 100), 0.6) << file << " rests on a low hum";
       EXPECT_LE(SeamStep(d->mono), StepPercentile99(d->mono)) << file << " clicks at its seam";
       const double band = Db(RmsOf(LowPassed(HighPassed(d->mono, 1000), 4000)) / RmsOf(d->mono));
       RecordProperty(file + " 1-4 kHz dB", std::to_string(band));

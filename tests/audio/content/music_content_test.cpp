@@ -30,7 +30,8 @@ constexpr int kRenderRate = 11025;  // as fast as it gets; loudness within 0.1 d
 struct Tune {
   int level = 0;
   std::string name;
-  double seconds = 0, bpm = 0, loudnessDb = 0, peakDb = 0, tailSeconds = 0, startMs = 0;
+  double seconds = 0, bpm = 0, loudnessDb = 0, monoLossDb = 0, peakDb = 0, tailSeconds = 0,
+         startMs = 0;
   std::string metre, groove, form, contour, style;
   std::set<std::pair<int, int>> drumBar;  // (position in 48ths of a bar, drum) of one bar of A
   bool swing = false;
@@ -169,8 +170,11 @@ Tune Measure(const fs::path& path, MidiSynth& synth) {
     for (std::size_t i = 0; i < m.size(); ++i) m[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
     return m;
   }();
-  const double rms = RmsOf(mono);
+  // Loudness as heard in stereo (the power of both channels), as make_music balances it; and
+  // how much of it a mono speaker, summing the channels, loses.
+  const double rms = RmsOf(stereo);
   t.loudnessDb = Db(rms);
+  t.monoLossDb = Db(rms) - Db(RmsOf(mono));
   t.peakDb = Db(Peak(stereo));
   std::size_t sounding = mono.size();
   while (sounding > 0 && std::fabs(mono[sounding - 1]) < 0.01f) --sounding;
@@ -197,20 +201,18 @@ class MusicContent : public testing::Test {
     }
     std::printf(
         "level file                            length  tempo metre groove      form  loudness  "
-        "peak "
-        "tail  ctl bend tempo chord drumbar phrase-ends band\n");
+        "mono  peak tail  ctl bend tempo chord drumbar phrase-ends band\n");
     for (const Tune& t : tunes_) {
       std::string band;
       for (const auto& [channel, program] : t.band)
         band += std::to_string(channel) + ":" + std::to_string(program) + " ";
       std::printf(
-          "%5d %-30s %6.1f s %5.0f %-5s %-11s %-5s %6.1f dB %5.1f %4.2f s %4d %4d %5d %5d %6.0f %% "
-          "%6.0f "
-          "%% %s\n",
+          "%5d %-30s %6.1f s %5.0f %-5s %-11s %-5s %6.1f dB %5.1f %5.1f %4.2f s %4d %4d %5d %5d "
+          "%6.0f %% %6.0f %% %s\n",
           t.level, t.name.c_str(), t.seconds, t.bpm, t.metre.c_str(), t.groove.c_str(),
-          t.form.c_str(), t.loudnessDb, t.peakDb, t.tailSeconds, t.expressionChanges, t.bends,
-          t.tempoChanges, t.widestChord, 100 * t.commonDrumBarShare, 100 * t.variedPhraseEnds,
-          band.c_str());
+          t.form.c_str(), t.loudnessDb, -t.monoLossDb, t.peakDb, t.tailSeconds, t.expressionChanges,
+          t.bends, t.tempoChanges, t.widestChord, 100 * t.commonDrumBarShare,
+          100 * t.variedPhraseEnds, band.c_str());
     }
   }
   static inline std::vector<std::string> names_;
@@ -242,6 +244,7 @@ TEST_F(MusicContent, TunesLastOneToThreeMinutesAreEquallyLoudAndLoopCleanly) {
     EXPECT_LE(t.seconds, 180) << t.name;
     EXPECT_LT(t.tailSeconds, 0.25) << t.name << " ends in silence";
     EXPECT_LT(t.peakDb, 2.5) << t.name << " peaks beyond what the player rounds off";
+    EXPECT_LT(t.monoLossDb, 4.5) << t.name << " cancels out on a mono speaker";
     EXPECT_LT(t.startMs, 200) << t.name << " starts late";
     quietest = std::min(quietest, t.loudnessDb), loudest = std::max(loudest, t.loudnessDb);
   }
@@ -328,7 +331,9 @@ TEST_F(MusicContent, DrumsVaryWithinEachTuneAndAcrossTheMetres) {
 // once); the folk styles keep to triads.
 TEST_F(MusicContent, ChordsAreRicherWhereTheStyleWantsIt) {
   for (const Tune& t : tunes_) {
-    if (t.style == "electric" || t.style == "water") EXPECT_GE(t.widestChord, 4) << t.name;
+    if (t.style == "electric" || t.style == "water") {
+      EXPECT_GE(t.widestChord, 4) << t.name;
+    }
   }
 }
 
