@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "audio/midi_length.h"
 #include "audio/midi_synth.h"
@@ -32,22 +33,23 @@ void MusicPlayer::InitMusic() {
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;  // no device
   if (format != AUDIO_S16SYS || channels != 2) return;             // SoundEffects opens it so
   // A soundfont path that does not exist plays silence without an error, so check it first.
-  if (!IsPlainFile(soundFont_) || loader_.joinable()) return;
+  if (!IsPlainFile(soundFont_)) return;
   rate_ = frequency;
   if (LoadsQuickly(soundFont_)) {
     auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);
     if (!synth->Ready()) return;
     synth_ = std::move(synth);
   } else {
-    loadFailed_ = false;
-    loader_ = std::thread([this, frequency] {
-      auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);
-      std::lock_guard lock(mutex_);
-      if (synth->Ready())
-        synth_ = std::move(synth);
-      else
-        loadFailed_ = true;
-    });
+    auto loading = std::make_shared<Loading>();
+    loading_ = loading;
+    std::thread([loading, font = soundFont_, frequency] {
+      auto synth = std::make_unique<MidiSynth>(font, frequency);
+      std::lock_guard lock(loading->mutex);
+      loading->failed = !synth->Ready();
+      if (!loading->failed && !loading->abandoned) loading->synth = std::move(synth);
+      loading->finished = true;
+      loading->done.notify_all();
+    }).detach();
   }
   Mix_HookMusic(&MusicPlayer::MixCallback, this);
   hooked_ = true;
@@ -56,7 +58,16 @@ void MusicPlayer::InitMusic() {
 }
 
 void MusicPlayer::WaitForSoundFont() {
-  if (loader_.joinable()) loader_.join();
+  if (loading_ == nullptr) return;
+  std::unique_lock lock(loading_->mutex);
+  loading_->done.wait(lock, [this] { return loading_->finished; });
+}
+
+bool MusicPlayer::MusicAvailable() const {
+  if (!available_) return false;
+  if (loading_ == nullptr) return true;
+  std::lock_guard lock(loading_->mutex);
+  return !loading_->failed;
 }
 
 void MusicPlayer::Post(Command command, Bytes tune) {
@@ -118,7 +129,12 @@ void MusicPlayer::CloseMusic() {
     if (Mix_GetMusicHookData() == this) Mix_HookMusic(nullptr, nullptr);
     hooked_ = false;
   }
-  WaitForSoundFont();
+  if (loading_ != nullptr) {
+    std::lock_guard lock(loading_->mutex);
+    loading_->abandoned = true;  // a font still loading is dropped when it arrives
+    loading_->synth.reset();
+  }
+  loading_.reset();
   synth_.reset();
   available_ = false;
   stopped_ = true;
@@ -136,6 +152,10 @@ void MusicPlayer::Mix(std::int16_t* stream, int frames) {
   Bytes tune;
   {
     std::lock_guard lock(mutex_);
+    if (synth_ == nullptr && loading_ != nullptr) {
+      std::lock_guard loaded(loading_->mutex);
+      synth_ = std::move(loading_->synth);
+    }
     if (synth_ == nullptr) {  // still loading: the tune asked for waits
       std::fill(stream, stream + 2 * frames, std::int16_t(0));
       return;

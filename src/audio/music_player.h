@@ -7,12 +7,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "audio/sound_font.h"
@@ -52,7 +52,7 @@ class MusicPlayer : public Music {
   void CloseMusic() override;
 
   const std::string& MusicFile() const { return musicFile_; }
-  bool MusicAvailable() const { return available_ && !loadFailed_; }
+  bool MusicAvailable() const;
   // Milliseconds of the current tune rendered so far (0 before the audio thread has started
   // it); for the benchmark and the tests.
   std::int64_t PlayedMs() const;
@@ -76,11 +76,20 @@ class MusicPlayer : public Music {
   std::int64_t tuneLengthMs_ = 0;  // from the file's tempo map
   bool stopped_ = true;
 
-  // Shared with the audio thread and the loader. The synthesizer is set once, under the mutex,
-  // and touched only by the audio thread after that.
+  // A soundfont loading in the background: what the loader hands over. The loader owns a share
+  // of it, so the player can close (and the game end) at once while the font still loads; a
+  // synthesizer that arrives after that is dropped by the loader.
+  struct Loading {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::unique_ptr<MidiSynth> synth;
+    bool finished = false, failed = false, abandoned = false;
+  };
+  std::shared_ptr<Loading> loading_;
+
+  // Shared with the audio thread. The synthesizer is touched only there after InitMusic (the
+  // audio thread takes it from loading_ once it has loaded).
   std::unique_ptr<MidiSynth> synth_;
-  std::thread loader_;
-  std::atomic<bool> loadFailed_{false};
   int rate_ = 44100;
   mutable std::mutex mutex_;
   Command pending_ = Command::kNone;

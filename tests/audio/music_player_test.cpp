@@ -118,6 +118,33 @@ TEST(LargeSoundFont, LoadsInTheBackgroundAndTheTuneAskedForMeanwhileStartsAfter)
   EXPECT_LT(SoundStart(played, kHeard), played.size()) << "the tune was never heard";
 }
 
+// Closing the game while the large soundfont still loads does not wait for it: the signals
+// and the close box end the game within a moment.
+TEST(LargeSoundFont, ClosingWhileItLoadsReturnsAtOnce) {
+  const std::string font = PreferredSoundFont();
+  if (LoadsQuickly(font)) GTEST_SKIP() << "no large soundfont installed";
+  DiskAudio disk;
+  Settings settings;
+  GameState state;
+  SoundEffects sounds(settings, state);
+  MusicPlayer music(settings, font);
+  sounds.InitSound();
+  ASSERT_TRUE(sounds.SoundAvailable());
+  music.InitMusic();
+  const std::string tune = disk.Dir() + "tune.mid";
+  WriteFile(tune, MidiFile(0, kQuarter, {MidiTrack().Program(0, 19).Note(0, 60, 480).End()}));
+  music.PlayMusic(tune);
+  SleepMs(100);
+  const auto before = std::chrono::steady_clock::now();
+  music.CloseMusic();
+  const double closeMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+  RecordProperty("close_ms", std::to_string(closeMs));
+  EXPECT_LT(closeMs, 100) << "closing waited for the soundfont";
+  EXPECT_FALSE(music.MusicAvailable());
+  sounds.CloseSound();
+}
+
 // Music off stops the tune and the checks leave it alone; music on plays it from its
 // beginning (the low note), not from where it was stopped.
 TEST_F(MusicOnDisk, MusicOffSilencesItAndOnRestartsItFromItsBeginning) {
