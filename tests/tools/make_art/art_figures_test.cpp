@@ -122,7 +122,9 @@ TEST(Explosion, BillowsFromFireIntoRisingSmokeWithoutACut) {
     EXPECT_GT(tints[static_cast<size_t>(d.frames / 3)].covered, 2 * tints[0].covered)
         << "the blast grows";
     for (size_t f = static_cast<size_t>(d.frames * 3 / 4); f < tints.size(); ++f) {
-      if (tints[f].covered > 0.02) EXPECT_LT(tints[f].chroma, 30) << "frame " << f << " is smoke";
+      if (tints[f].covered > 0.02) {
+        EXPECT_LT(tints[f].chroma, 30) << "frame " << f << " is smoke";
+      }
     }
     const size_t late = static_cast<size_t>(d.frames * 3 / 4);
     EXPECT_LT(heights[late], heights[0] - 0.05) << "the smoke rises";
@@ -136,9 +138,11 @@ TEST(Explosion, BillowsFromFireIntoRisingSmokeWithoutACut) {
 // and fire loop in 1.2 s or more, electricity and the laser in 0.6 s or more.
 TEST(Animations, FlagsAndHazardsMoveAtACalmPace) {
   for (const auto& d : art::allSetDesigns()) {
-    if (d.family == "flag") EXPECT_GE(d.frames, 32) << d.number;
-    if (d.number == 1 || d.number == 6) EXPECT_GE(d.frames, 48) << d.number;
-    if (d.number == 8 || d.number == 30) EXPECT_GE(d.frames, 24) << d.number;
+    const int least = d.family == "flag"                ? 32
+                      : d.number == 1 || d.number == 6  ? 48
+                      : d.number == 8 || d.number == 30 ? 24
+                                                        : 1;
+    EXPECT_GE(d.frames, least) << d.number;
     EXPECT_LE(d.frames, 100) << d.number << ": more frames than the game reads";
   }
 }
