@@ -184,6 +184,8 @@ constexpr TextRow kTexts[] = {
     {TextId::NoticeAddress, {"http://www.brixel.example/nl/", "http://www.brixel.example/en/"}},
 
     {TextId::Working, {"...BEZIG...", "...WORKING..."}},
+
+    {TextId::TitleInvitation, {"Klik of druk op een toets", "Click or press a key"}},
 };
 
 // A text is found by its id as the row's index.

@@ -138,6 +138,8 @@ enum class TextId : int {
   NoticeAddress,  // the maker's site, a page for each language
   // The main window's busy label.
   Working,
+  // The title picture's invitation (drawn into it when the art is made).
+  TitleInvitation,
   Count
 };
 
