@@ -84,6 +84,7 @@ void LoadSettings(Settings& settings, const std::string& dataFolder, bool dutchL
   settings.Language = dutchLocale ? Language::Dutch : Language::English;
   settings.PlayerName[1] = dutchLocale ? "Speler 1" : "Player 1";
   settings.PlayerName[2] = dutchLocale ? "Speler 2" : "Player 2";
+  settings.Extras = LoadExtraSettings(dataFolder);
 
   // Without a settings file nothing is stored yet, "levels.dat" included.
   const std::optional<std::string> bytes = ReadFileBytes(dataFolder + "Instel.dat", kMaxFileBytes);
@@ -137,6 +138,7 @@ void SaveSettings(const Settings& settings, const std::string& dataFolder) {
   out += FlagByte(settings.OptionsAtNewGame);
   for (const int volume : settings.Volume) out += ValueByte(volume);
   WriteInPlace(dataFolder + "Instel.dat", out);
+  SaveExtraSettings(settings.Extras, dataFolder);
 }
 
 }  // namespace tumbrix

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "files/extra_settings.h"
 #include "files/language.h"
 #include "files/level_count.h"
 
@@ -41,6 +42,7 @@ struct Settings {
   std::array<int, 3> Volume{100, 100, 75};           // by VolumeSlot; 0..100
   std::array<bool, kLevelCount + 1> LevelReached{};  // 1..75
   bool Nostalgia = false;                            // 1994 art and sound set; never stored
+  ExtraSettings Extras;                              // kept in a file of their own
 };
 
 }  // namespace tumbrix

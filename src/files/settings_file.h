@@ -1,5 +1,6 @@
-// The two files the settings live in: "Instel.dat" (settings) and "levels.dat" (levels ever
-// reached), and the locale that chooses the defaults of a first run.
+// The files the settings live in: "Instel.dat" (settings), "levels.dat" (levels ever reached)
+// and "Tumbrix.ini" (the settings beyond the first two), and the locale that chooses the
+// defaults of a first run.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ bool UserLocaleIsDutch();
 // Defaults for the locale, then the stored values where the files hold them. A short file
 // keeps the defaults of its missing fields; a value out of its range keeps its default.
 void LoadSettings(Settings& settings, const std::string& dataFolder, bool dutchLocale);
-// Writes both files in place; errors are ignored. Names are cut to 255 characters.
+// Writes the files (the first two in place); errors are ignored. Names are cut to 255 characters.
 void SaveSettings(const Settings& settings, const std::string& dataFolder);
 
 }  // namespace tumbrix

@@ -348,3 +348,39 @@ TEST(Settings, DutchLocaleIsReadLikeTheCLibraryDoes) {
 
 }  // namespace
 }  // namespace tumbrix
+
+namespace tumbrix {
+namespace {
+
+// The extra settings keep "Instel.dat" as it is, survive a round trip, and take from a damaged
+// file only the lines they understand.
+TEST(ExtraSettings, KeptBesideTheSettingsFileAndReadLeniently) {
+  TempFolder folder;
+  Settings s;
+  LoadSettings(s, folder.AppPath(), true);
+  EXPECT_EQ(s.Extras, ExtraSettings{});
+  s.Extras.ShowStatusLine = true;
+  SaveSettings(s, folder.AppPath());
+  EXPECT_EQ(folder.Read("Instel.dat"), kDutchDefaults);
+  Settings again;
+  LoadSettings(again, folder.AppPath(), true);
+  EXPECT_TRUE(again.Extras.ShowStatusLine);
+  EXPECT_FALSE(again.Extras.GhostAlways);
+
+  struct Case {
+    const char* text;
+    ExtraSettings expected;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"GhostAlways=1\r\nShowStatusLine=1\r\n", {true, true}},
+      {"ShowStatusLine=yes\nGhostAlways=2\n", {}},
+      {"Unknown=1\n=1\nShowStatusLine\nShowStatusLine=1", {true, false}},
+      {"\x01\xff garbage", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseExtraSettings(c.text), c.expected) << c.text;
+  EXPECT_EQ(ParseExtraSettings(FormatExtraSettings({true, false})), (ExtraSettings{true, false}));
+}
+
+}  // namespace
+}  // namespace tumbrix
