@@ -68,18 +68,17 @@ int main(int argc, char** argv) {
     const int difficulty = HardestDifficulty(source);
     const tumbrix::LevelData level = tumbrix::ReadLevel(tumbrix::CompileLevel(parsed), false);
     const auto start = std::chrono::steady_clock::now();
-    const tumbrix::SearchResult found =
-        tumbrix::FindFastestWin(level, difficulty, false, 0, 0, false);
+    const tumbrix::SearchResult found = tumbrix::Prove(level, {difficulty, false, {}});
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     seconds.push_back(took);
     if (!found.tape) ++failures;
-    std::printf("%s difficulty %d: %.2f s, %s\n", source.c_str(), difficulty, took,
-                found.tape ? ("won in " + std::to_string(found.ticks) + " ticks").c_str()
-                           : "no win found");
+    std::printf(
+        "%s difficulty %d: %.2f s, %s\n", source.c_str(), difficulty, took,
+        found.tape ? ("won in " + std::to_string(found.ticks) + " ticks").c_str() : "no win found");
     std::fflush(stdout);
   }
-  std::printf("median %.2f p90 %.2f max %.2f\n", Percentile(seconds, 0.5),
-              Percentile(seconds, 0.9), seconds.empty() ? 0.0 : Percentile(seconds, 1.0));
+  std::printf("median %.2f p90 %.2f max %.2f\n", Percentile(seconds, 0.5), Percentile(seconds, 0.9),
+              seconds.empty() ? 0.0 : Percentile(seconds, 1.0));
   return failures == 0 ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // level_verifier: proves levels winnable and says how hard they are.
-//   level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--verbose]
+//   level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--rounds N] [--verbose]
 //       searches a win for every difficulty of the level's folder, plain and mirrored, keeps the
 //       faster of it and the stored tape, and writes SOURCE.tape beside the source
-//   level_verifier check SOURCE.txt...        flags or an exit that look out of reach
+//   level_verifier check SOURCE.txt...        flags or an exit that look out of reach, a pit
+//                                             under the lift
 //   level_verifier replay SOURCE.txt...       replays the stored tapes
 //   level_verifier report FOLDER              the table of a level folder: fastest wins, limits,
 //                                             elements, and the folder's counts
@@ -18,8 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "level_report.h"
 #include "game/level_search.h"
+#include "level_report.h"
+#include "lift_pit.h"
 
 namespace {
 
@@ -48,7 +50,8 @@ std::optional<FolderRules> RulesFor(const std::string& source) {
 
 const char* MirrorName(bool mirror) { return mirror ? "yes" : "no"; }
 
-int Solve(const std::string& source, int improve, int rungs, bool verbose) {
+int Solve(const std::string& source, const tumbrix::FastestWinOptions& base) {
+  const bool verbose = base.verbose;
   std::vector<unsigned char> bytes;
   const auto rules = RulesFor(source);
   if (!rules || !Compile(source, bytes)) return 1;
@@ -81,8 +84,15 @@ int Solve(const std::string& source, int improve, int rungs, bool verbose) {
         std::fprintf(stderr, "%s difficulty %d mirror %s\n", source.c_str(), group.front(),
                      MirrorName(mirror));
       const tumbrix::LevelData level = tumbrix::ReadLevel(bytes, mirror);
-      const SearchResult found =
-          FindFastestWin(level, group.front(), mirror, improve, rungs, verbose);
+      tumbrix::FastestWinOptions options = base;
+      // The stored tapes of this side and the other side's way, mirrored, are routes to try.
+      if (stored) {
+        for (const Tape& tape : *stored) {
+          if (tape.difficulty != group.front()) continue;
+          options.guides.push_back(tape.mirror == mirror ? tape : tumbrix::MirroredRoute(tape));
+        }
+      }
+      const SearchResult found = FindFastestWin(level, {group.front(), mirror, {}}, options);
       for (int difficulty : group) {
         if (!found.tape) continue;
         Tape tape = *found.tape;
@@ -133,13 +143,24 @@ int Check(const std::string& source) {
                   level.Cell(c, r) == tumbrix::kTileExit ? "exit" : "flag", c, r);
       status = 1;
     }
+    // The lift rests at the ends of its run at the easy difficulties and not at the hard ones.
+    for (int difficulty : {2, 4}) {
+      if (const auto pit = LiftPit(level, difficulty)) {
+        std::printf(
+            "%s%s: a ball that drops into the lift's shaft is stuck for good in column %d, "
+            "row %d under the lift\n",
+            source.c_str(), mirror ? " mirrored" : "", pit->first, pit->second);
+        status = 1;
+        break;
+      }
+    }
   }
   return status;
 }
 
 // The level's bytes and its stored tapes; nothing, having said why, when either cannot be read.
 std::optional<std::vector<Tape>> LoadTapes(const std::string& source,
-                                                   std::vector<unsigned char>& bytes) {
+                                           std::vector<unsigned char>& bytes) {
   if (!Compile(source, bytes)) return std::nullopt;
   std::string error;
   auto tapes = tumbrix::ParseTapes(ReadText(TapePath(source)), error);
@@ -171,8 +192,8 @@ int Trace(const std::string& source, int difficulty, bool mirror) {
     if (tape.difficulty != difficulty || tape.mirror != mirror) continue;
     std::string keys;
     std::size_t next = 0;
-    const auto replay = tumbrix::ReplayTape(
-        bytes, tape, 20000, [&](const tumbrix::LevelPlay& s, int tick) {
+    const auto replay =
+        tumbrix::ReplayTape(bytes, tape, 20000, [&](const tumbrix::LevelPlay& s, int tick) {
           for (; next < tape.changes.size() && tape.changes[next].tick <= tick; ++next) {
             const auto& c = tape.changes[next];
             keys +=
@@ -256,16 +277,18 @@ int Limits(const std::string& folder, bool write) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args;
-  int improve = 1, rungs = 0;
-  bool verbose = false, write = false;
+  tumbrix::FastestWinOptions options;
+  bool write = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--improve" && i + 1 < argc)
-      improve = std::stoi(argv[++i]);
+      options.improve = std::stoi(argv[++i]);
     else if (arg == "--verbose")
-      verbose = true;
+      options.verbose = true;
     else if (arg == "--rungs" && i + 1 < argc)
-      rungs = std::stoi(argv[++i]);
+      options.rungs = std::stoi(argv[++i]);
+    else if (arg == "--rounds" && i + 1 < argc)
+      options.rounds = std::stoi(argv[++i]);
     else if (arg == "--write")
       write = true;
     else
@@ -273,7 +296,7 @@ int main(int argc, char** argv) {
   }
   if (args.size() >= 2 && args[0] == "solve") {
     int status = 0;
-    for (std::size_t i = 1; i < args.size(); ++i) status |= Solve(args[i], improve, rungs, verbose);
+    for (std::size_t i = 1; i < args.size(); ++i) status |= Solve(args[i], options);
     return status;
   }
   if (args.size() >= 2 && args[0] == "check") {
@@ -291,7 +314,8 @@ int main(int argc, char** argv) {
     return Trace(args[1], std::stoi(args[2]), args.size() == 4 && args[3] == "mirror");
   }
   if (args.size() == 2 && args[0] == "limits") return Limits(args[1], write);
-  std::cerr << "usage: level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--verbose]\n"
+  std::cerr << "usage: level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--rounds N] "
+               "[--verbose]\n"
                "       level_verifier check SOURCE.txt...\n"
                "       level_verifier replay SOURCE.txt...\n"
                "       level_verifier report FOLDER\n"
