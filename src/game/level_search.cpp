@@ -292,9 +292,9 @@ void Shorten(const LevelData& level, const SearchedPlay& play, const FastestWinO
   for (int round = 0; round < options.rounds && best.tape && !control.Cancelled(); ++round) {
     const int bound = best.ticks;
     // A long win leaves more room for a better one: wider beams, more points to start from.
-    const std::size_t width = bound > 1500 ? 6000 : bound > 600 ? 3000 : 1500;
+    const std::size_t width = bound > 1500 ? 5000 : bound > 600 ? 2500 : 1000;
     const std::vector<SearchLimits> tries = {{4, bound, width, 32}, {2, bound, width, 32}};
-    const int step = std::max(40, bound / 12);
+    const int step = std::max(40, bound / 8);
     bool better = false;
     std::vector<Tape> runs{*best.tape};
     runs.insert(runs.end(), guides.begin(), guides.end());
@@ -334,8 +334,8 @@ SearchResult Prove(const LevelData& level, const SearchedPlay& play, const Searc
   // Most levels fall to a narrow beam in a fraction of a second; the wide ones are the last
   // resort of a level that needs an unlikely line.
   const std::vector<SearchLimits> ladder = {
-      {4, 9800, 300, 8},   {4, 9800, 1200, 16}, {2, 9800, 1500, 16},
-      {8, 9800, 3000, 32}, {4, 9800, 6000, 32}, {3, 9800, 12000, 48},
+      {4, 3000, 300, 8, 1200},   {4, 9800, 1500, 16, 2000}, {4, 9800, 5000, 32, 3000},
+      {2, 9800, 4000, 32, 3000}, {8, 9800, 4000, 32, 0},    {3, 9800, 12000, 48, 0},
   };
   RouteEstimate route = RouteOf(level);
   const Origin origin{StartOf(level, play), {}, false, false, false};

@@ -24,6 +24,9 @@ struct SearchLimits {
   int maxTicks = 9800;           // 255 seconds of play on the game's clock
   std::size_t beamWidth = 2000;  // states kept after each choice
   int perCell = 24;              // of those, at most this many in one cell with the same board
+  // Give up when the best state has come no closer to a win for this many ticks (0: never): a
+  // narrow beam that has lost the way is cheaper to drop than to follow to the end.
+  int giveUpAfter = 0;
 };
 
 struct SearchResult {
