@@ -292,9 +292,13 @@ void Shorten(const LevelData& level, const SearchedPlay& play, const FastestWinO
   for (int round = 0; round < options.rounds && best.tape && !control.Cancelled(); ++round) {
     const int bound = best.ticks;
     // A long win leaves more room for a better one: wider beams, more points to start from.
-    const std::size_t width = bound > 1500 ? 5000 : bound > 600 ? 2500 : 1000;
-    const std::vector<SearchLimits> tries = {{4, bound, width, 32}, {2, bound, width, 32}};
-    const int step = std::max(40, bound / 8);
+    const std::size_t width = options.width > 0 ? options.width
+                              : bound > 1500    ? 5000
+                              : bound > 600     ? 2500
+                                                : 1000;
+    std::vector<SearchLimits> tries = {{4, bound, width, 32}};
+    if (options.fine) tries.push_back({2, bound, width, 32});
+    const int step = std::max(40, bound / std::max(1, options.points));
     bool better = false;
     std::vector<Tape> runs{*best.tape};
     runs.insert(runs.end(), guides.begin(), guides.end());

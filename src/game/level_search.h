@@ -72,10 +72,13 @@ std::vector<std::pair<int, int>> OutOfReachAtStart(const LevelData& level);
 std::vector<SearchLimits> SearchLadder();
 
 struct FastestWinOptions {
-  int improve = 1;       // ladder rungs tried after the first win
-  int rungs = 0;         // no higher than this rung when above 0
-  int rounds = 6;        // at most this many rounds of restarts along the best win (0: none)
-  bool verbose = false;  // each search reported on standard error
+  int improve = 1;        // ladder rungs tried after the first win
+  int rungs = 0;          // no higher than this rung when above 0
+  int rounds = 6;         // at most this many rounds of restarts along the best win (0: none)
+  int points = 8;         // points along each run to search from
+  std::size_t width = 0;  // their beam width; 0: by the length of the win
+  bool fine = true;       // also search from each point with keys changing every 2 ticks
+  bool verbose = false;   // each search reported on standard error
   // Other runs to restart from: a stored tape, or the mirrored board's win mirrored back
   // (MirroredRoute). They need not win on this board; the search starts from points of their
   // way while the ball is alive.

@@ -1,5 +1,7 @@
 // level_verifier: proves levels winnable and says how hard they are.
-//   level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--rounds N] [--verbose]
+//   level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--rounds N] [--points N] [--width
+//   N]
+//           [--coarse] [--verbose]
 //       searches a win for every difficulty of the level's folder, plain and mirrored, keeps the
 //       faster of it and the stored tape, and writes SOURCE.tape beside the source
 //   level_verifier check SOURCE.txt...        flags or an exit that look out of reach, a pit
@@ -387,6 +389,12 @@ int main(int argc, char** argv) {
       options.rungs = std::stoi(argv[++i]);
     else if (arg == "--rounds" && i + 1 < argc)
       options.rounds = std::stoi(argv[++i]);
+    else if (arg == "--points" && i + 1 < argc)
+      options.points = std::stoi(argv[++i]);
+    else if (arg == "--width" && i + 1 < argc)
+      options.width = static_cast<std::size_t>(std::stoi(argv[++i]));
+    else if (arg == "--coarse")
+      options.fine = false;
     else if (arg == "--write")
       write = true;
     else if (arg == "--search")
@@ -419,8 +427,8 @@ int main(int argc, char** argv) {
     return Trace(args[1], std::stoi(args[2]), args.size() == 4 && args[3] == "mirror");
   }
   if (args.size() == 2 && args[0] == "limits") return Limits(args[1], write);
-  std::cerr << "usage: level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--rounds N] "
-               "[--verbose]\n"
+  std::cerr << "usage: level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--rounds N]\n"
+               "           [--points N] [--width N] [--coarse] [--verbose]\n"
                "       level_verifier check SOURCE.txt...\n"
                "       level_verifier replay SOURCE.txt...\n"
                "       level_verifier starts SOURCE.txt... [--search] [--write]\n"
