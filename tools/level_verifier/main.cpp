@@ -194,7 +194,8 @@ std::optional<std::vector<Tape>> LoadTapes(const std::string& source,
 // win for every start; with `search` each start also gets a search of its own along it. Prints
 // the fastest win of every start, and writes a tape for the slowest start of each side beside
 // the level's others.
-int Starts(const std::string& source, bool search, bool write) {
+int Starts(const std::string& source, bool search, bool write,
+           const tumbrix::FastestWinOptions& base) {
   std::vector<unsigned char> bytes;
   const auto tapes = LoadTapes(source, bytes);
   const auto rules = RulesFor(source);
@@ -232,9 +233,8 @@ int Starts(const std::string& source, bool search, bool write) {
       const int wait = pause == 0 ? 0 : tumbrix::kLiftPauseTicks + 1 - pause;
       for (tumbrix::KeyChange& c : tape.changes) c.tick += wait;
       if (search) {
-        tumbrix::FastestWinOptions options;
+        tumbrix::FastestWinOptions options = base;
         options.guides = {tape};
-        options.rounds = 1;
         const SearchResult found = FindFastestWin(level, {difficulty, mirror, tape.start}, options);
         if (found.tape) tape = *found.tape;
       }
@@ -242,6 +242,7 @@ int Starts(const std::string& source, bool search, bool write) {
       std::printf("%s mirror %s lift-pause %2d: %s in %d ticks, %d s\n", source.c_str(),
                   MirrorName(mirror), pause, replay.won ? "won" : "LOST", replay.ticks,
                   replay.secondsUsed);
+      std::fflush(stdout);
       if (!replay.won) {
         status = 1;
         continue;
@@ -419,7 +420,7 @@ int main(int argc, char** argv) {
   }
   if (args.size() >= 2 && args[0] == "starts") {
     int status = 0;
-    for (std::size_t i = 1; i < args.size(); ++i) status |= Starts(args[i], search, write);
+    for (std::size_t i = 1; i < args.size(); ++i) status |= Starts(args[i], search, write, options);
     return status;
   }
   if (args.size() == 2 && args[0] == "report") return Report(args[1]);
