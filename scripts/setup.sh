@@ -17,6 +17,8 @@ packages=(
   xcompmgr
   # desktop integration checks
   desktop-file-utils appstream
+  # the Debian package: its build, its checks, the manual page
+  dpkg-dev debhelper lintian man-db
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-dev
   # content tools: speech, audio trimming and encoding; the icon's sizes drawn from its SVG

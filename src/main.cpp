@@ -1,17 +1,17 @@
-// Tumbrix 2004: wires the game state, the settings and the main window together and runs.
+// Tumbrix 2004: checks for a display, makes the application and the program (shell/program.h,
+// where every part is made and wired) and runs.
 #include <SDL.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "files/settings.h"
-#include "game/state.h"
-#include "shell/main_window.h"
-#include "shell/signal_watch.h"
+#include "game/command_line.h"
+#include "shell/program.h"
 #include "ui/game_dialog.h"
 
 namespace {
@@ -31,14 +31,23 @@ bool X11DisplayOpens() {
 
 // When the X server goes away under it (a logout without a session manager), Qt ends the
 // program with exit(): the player's files are saved on the way out.
-tumbrix::frmScreen* liveWindow = nullptr;
+tumbrix::Program* liveProgram = nullptr;
 void SaveOnExit() {
-  if (liveWindow != nullptr) liveWindow->SaveForSession();
+  if (liveProgram != nullptr) liveProgram->SaveForSession();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line first: --help, --version and a mistake need no display.
+  const tumbrix::CommandLine commandLine = tumbrix::ParseCommandLine(
+      argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{},
+      tumbrix::UserLocaleIsDutch());
+  if (commandLine.exitStatus) {
+    std::fputs(commandLine.message.c_str(), *commandLine.exitStatus == 0 ? stdout : stderr);
+    return *commandLine.exitStatus;
+  }
+
   if (!X11DisplayOpens()) {
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr, "tumbrix: cannot open the X display%s%s%s\n",
@@ -56,18 +65,15 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("nl.brixel.Tumbrix2004");
   tumbrix::RegisterLetteringFont();
 
-  tumbrix::GameState state;
-  tumbrix::Settings settings;
-  tumbrix::frmScreen window(state, settings);
-  tumbrix::SignalWatch signalWatch([&window] { window.EndSession(); });
-  // A logout first asks the program to save; the session's end then comes as a quit.
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager&) { window.SaveForSession(); });
-  liveWindow = &window;
+  tumbrix::Program program;
+  liveProgram = &program;
   std::atexit(SaveOnExit);
-  window.Form_Load();
+  if (commandLine.fullscreen) {
+    program.Window().setWindowState(Qt::WindowFullScreen);  // from the first show
+  }
+  program.Start();
   int status = 0;
-  if (!state.StopRequested) status = QApplication::exec();  // else it ended during start-up
-  liveWindow = nullptr;
+  if (!program.Stopping()) status = QApplication::exec();  // else it ended during start-up
+  liveProgram = nullptr;
   return status;
 }

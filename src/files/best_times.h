@@ -1,4 +1,5 @@
-// Best times per player name and level: one 75-byte file name + ".rec" per player.
+// Best times per player name and level: one 75-byte file name + ".rec" per player, in the folder
+// of records of a level set (the data folder itself for the first set).
 #pragma once
 
 #include <string>
@@ -22,13 +23,13 @@ struct RecordOutcome {
 bool IsPortableFileName(std::string_view name);
 
 // The player's best time for level 1..75; 255 when there is none.
-int ReadOwnBestTime(const std::string& appPath, const std::string& name, int level);
+int ReadOwnBestTime(const std::string& folder, const std::string& name, int level);
 // The lowest time of all players for level 1..75; 255 when there is none.
-int ReadAbsoluteBestTime(const std::string& appPath, int level);
+int ReadAbsoluteBestTime(const std::string& folder, int level);
 // Stores the time when it beats the player's own, and says which record it broke: the
 // absolute best of all players first, else the player's own. A first time for a level breaks
-// nothing unless it beats another player's.
-RecordOutcome RecordLevelTime(const std::string& appPath, const std::string& name, int level,
+// nothing unless it beats another player's. The folder is made when it does not exist yet.
+RecordOutcome RecordLevelTime(const std::string& folder, const std::string& name, int level,
                               int seconds);
 
 }  // namespace tumbrix

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "build_info.h"
 #include "files/codepage.h"
 #include "files/file_io.h"
 
@@ -57,6 +58,19 @@ std::string ChooseDataFolder(const std::string& appPath, bool appPathWritable,
     if (IsRecordFile(name)) TakeOver(appPath, userFolder, name);
   }
   return userFolder;
+}
+
+std::string InstalledContentFolder() { return kInstalledContentFolder; }
+
+RunFolders LocateFolders(const std::string& executableFolder,
+                         const std::string& installedContentFolder, const std::string& userFolder) {
+  RunFolders folders;
+  const bool installed = !installedContentFolder.empty();
+  folders.appPath = installed ? installedContentFolder : executableFolder + "/";
+  if (folders.appPath.back() != '/') folders.appPath += '/';
+  folders.dataPath = ChooseDataFolder(folders.appPath,
+                                      !installed && IsWritableFolder(folders.appPath), userFolder);
+  return folders;
 }
 
 }  // namespace tumbrix

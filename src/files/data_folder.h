@@ -22,4 +22,20 @@ std::string UserDataFolder(const char* xdgDataHome, const char* home);
 std::string ChooseDataFolder(const std::string& appPath, bool appPathWritable,
                              const std::string& userFolder);
 
+// The folder an installed copy's content was put in by the build, with a trailing "/"; "" when
+// the content lies beside the executable.
+std::string InstalledContentFolder();
+
+// The program folder (AppPath) and the data folder of a run.
+struct RunFolders {
+  std::string appPath;
+  std::string dataPath;
+};
+
+// The program folder is the executable's folder, or installedContentFolder when it is not ""
+// (a package keeps its command in one folder and its content in another). An installed content
+// folder is never written, even by a user who may (root): the files go to userFolder then.
+RunFolders LocateFolders(const std::string& executableFolder,
+                         const std::string& installedContentFolder, const std::string& userFolder);
+
 }  // namespace tumbrix

@@ -5,7 +5,7 @@
 namespace tumbrix {
 
 void SwitchArtSet(GameState& state, Sprites& sprites, Sounds& sounds, Screen& screen,
-                  int nostalgia) {
+                  ArtSetChoice choice) {
   state.play.BallFrame = 1;
   for (int* counter : {&state.play.BombFrame, &state.play.LiftFrame, &state.play.BrickFrame,
                        &state.play.WallFrame, &state.play.ExitFrame, &state.play.HazardFrame,
@@ -14,10 +14,10 @@ void SwitchArtSet(GameState& state, Sprites& sprites, Sounds& sounds, Screen& sc
   FreeSets(state, sprites, SpriteKind::Fixed);
   FreeSets(state, sprites, SpriteKind::Level);
   FreeSets(state, sprites, SpriteKind::Board);
-  if (nostalgia == -1) {
+  if (choice == ArtSetChoice::Art1994) {
     state.ArtFolder = "1994/";
     sounds.UpdateEnvironmentLoop(false);
-  } else if (nostalgia == 0) {
+  } else if (choice == ArtSetChoice::Art2004) {
     state.ArtFolder = "2004/";
     sounds.UpdateEnvironmentLoop(true);
   }

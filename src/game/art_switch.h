@@ -7,10 +7,14 @@
 
 namespace tumbrix {
 
-// nostalgia -1 chooses "1994/" and stops the environment loop, 0 chooses "2004/" and starts it
-// again; any other value keeps the folder. Either way every set is freed and reloaded, the
-// board surface rebuilt, and the animation counters except the dying explosion's reset to 1.
+// Which art set to switch to: the 1994 set (the nostalgic one), the 2004 set, or the one in
+// force (reloaded as it is).
+enum class ArtSetChoice { Art1994, Art2004, Current };
+
+// Art1994 chooses "1994/" and stops the environment loop, Art2004 chooses "2004/" and starts it
+// again; Current keeps the folder. Either way every set is freed and reloaded, the board surface
+// rebuilt, and the animation counters except the dying explosion's reset to 1.
 void SwitchArtSet(GameState& state, Sprites& sprites, Sounds& sounds, Screen& screen,
-                  int nostalgia);
+                  ArtSetChoice choice);
 
 }  // namespace tumbrix

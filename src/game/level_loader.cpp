@@ -80,6 +80,11 @@ std::string LevelPath(int difficulty, int level) {
   return LevelFolder(difficulty) + "s" + std::to_string(level) + ".bal";
 }
 
+std::string BestTimesFolder(const std::string& dataFolder, int difficulty) {
+  const std::string set = LevelFolder(difficulty);
+  return set == LevelFolder(1) ? dataFolder : dataFolder + set;
+}
+
 int SpriteNumber(int a, int b) {
   if (b < 1 || (b - 1) % 21 != 0 || (b - 1) / 21 >= 9) return 0;
   for (const PickRow& row : kPickTable) {
@@ -209,10 +214,12 @@ bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
   const int level = player < state.PlayerLevel.size() ? state.PlayerLevel[player] : 0;
   const int gameType = settings.TwoPlayers ? settings.GameType2 : settings.GameType1;
   const std::string& name = settings.PlayerName[player];
-  state.play.TimeLimit = PlayedTimeLimit(
-      state.play.TimeLimit, settings.PlayerDifficulty[player], gameType,
-      gameType == 2 ? ReadOwnBestTime(state.DataFolder(), name, level) : kNoBestTime,
-      gameType == 3 ? ReadAbsoluteBestTime(state.DataFolder(), level) : kNoBestTime);
+  const int difficulty = settings.PlayerDifficulty[player];
+  const std::string records = BestTimesFolder(state.DataFolder(), difficulty);
+  state.play.TimeLimit =
+      PlayedTimeLimit(state.play.TimeLimit, difficulty, gameType,
+                      gameType == 2 ? ReadOwnBestTime(records, name, level) : kNoBestTime,
+                      gameType == 3 ? ReadAbsoluteBestTime(records, level) : kNoBestTime);
   return true;
 }
 

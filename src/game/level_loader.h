@@ -49,6 +49,11 @@ struct LevelData {
 std::string LevelFolder(int difficulty);
 // "s" + level + ".bal" behind the level folder of the difficulty.
 std::string LevelPath(int difficulty, int level);
+// Where the best times of a difficulty's level set are kept, below the data folder: the data
+// folder itself for the "1994/" set (the files every earlier version kept), the set's level
+// folder below it for the others ("2004/", "2004/Extreem/"), so that a time of one set is never
+// taken for another's. Mirrored play shares the plain level's times.
+std::string BestTimesFolder(const std::string& dataFolder, int difficulty);
 
 // Picture-set number 1..61 of a header pick (a, b), 0 when the pair is not in the table.
 int SpriteNumber(int a, int b);

@@ -3,6 +3,8 @@
 #include "game/animation.h"
 #include "game/frozen_frame.h"
 #include "game/label_text.h"
+#include "game/level_loader.h"
+#include "game/play_loop.h"
 
 namespace tumbrix {
 
@@ -53,8 +55,9 @@ bool ShowLevelIntro(GameContext& ctx, int /*player*/, int level, const std::stri
   v.bommen = std::to_string(s.play.BombsTotal);
   v.opmerking = settings.Language == 0 ? LabelText(title) : "GOOD LUCK!";
   v.tijd = SecondsText(s.play.TimeLimit);
-  v.jouwRecordTijd = SecondsText(ReadOwnBestTime(s.DataFolder(), name, level));
-  v.recordTijd = SecondsText(ReadAbsoluteBestTime(s.DataFolder(), level));
+  const std::string records = BestTimesFolder(s.DataFolder(), CurrentDifficulty(s, settings));
+  v.jouwRecordTijd = SecondsText(ReadOwnBestTime(records, name, level));
+  v.recordTijd = SecondsText(ReadAbsoluteBestTime(records, level));
   v.verdieping = std::to_string(level);
   v.vlaggen = std::to_string(s.play.FlagsTotal);
 
@@ -141,7 +144,9 @@ RecordBrokenView RecordBrokenTexts(int language, const std::string& name,
 
 void RecordTime(GameContext& ctx, int level, int seconds) {
   const std::string& name = NameOf(ctx.settings, ctx.state.CurrentPlayer);
-  const RecordOutcome outcome = RecordLevelTime(ctx.state.DataFolder(), name, level, seconds);
+  const std::string records =
+      BestTimesFolder(ctx.state.DataFolder(), CurrentDifficulty(ctx.state, ctx.settings));
+  const RecordOutcome outcome = RecordLevelTime(records, name, level, seconds);
   if (outcome.kind == RecordKind::None) return;
   ctx.dialogs.ShowRecordBroken(RecordBrokenTexts(ctx.settings.Language, name, outcome, seconds));
 }

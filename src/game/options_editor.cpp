@@ -70,7 +70,8 @@ void OptionsEditor::SetMusic(bool on) {
 void OptionsEditor::SetNostalgia(bool on) {
   if (loading || on == settings_.Nostalgia) return;
   settings_.Nostalgia = on;
-  SwitchArtSet(state_, ports_.sprites, ports_.sounds, ports_.screen, on ? -1 : 0);
+  SwitchArtSet(state_, ports_.sprites, ports_.sounds, ports_.screen,
+               on ? ArtSetChoice::Art1994 : ArtSetChoice::Art2004);
 }
 
 void OptionsEditor::SetVolume(int slot, int volume) {

@@ -1,22 +1,15 @@
 #include "shell/main_window.h"
 
-#include <time.h>
-
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTime>
+#include <QTimer>
 #include <array>
-#include <cerrno>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
-#include "files/data_folder.h"
 #include "game/key_input.h"
 #include "game/program_flow.h"
 #include "shell/opening_pictures.h"
@@ -49,39 +42,11 @@ WindowRect DeviceRect(const QRect& r, qreal dpr) {
 
 }  // namespace
 
-frmScreen::frmScreen(GameState& state, Settings& settings)
-    : state_(state),
-      settings_(settings),
-      sprites_(state),
-      screen_(state, sprites_),
-      sounds_(settings, state),
-      music_(settings),
-      joysticks_(state),
-      windows_(this, settings, state, {sounds_, music_, sprites_, screen_, joysticks_}),
-      ctx_{state, settings, *this, screen_, sprites_, sounds_, music_, windows_} {
+frmScreen::frmScreen(GameContext& ctx, WindowScreen& screen) : ctx_(ctx), screen_(screen) {
   setWindowTitle("Tumbrix 2004");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   PlaceFirstWindow();
-  tmrTimer_.setInterval(1000);
-  tmrTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&tmrTimer_, &QTimer::timeout, this, [this] {
-    OnGameTimer(ctx_);
-    FollowLanguageOnTitle();
-  });
-  // Runs only while a joystick is chosen. In play its ticks fall due between two message
-  // pumps of the play loop, which sleeps until its deadline: they cost no wake-ups there.
-  tmrJoystick_.setInterval(1);
-  tmrJoystick_.setTimerType(Qt::PreciseTimer);
-  connect(&tmrJoystick_, &QTimer::timeout, this, [this] { joysticks_.PollJoystick(); });
-  QCoreApplication::instance()->installEventFilter(this);
-  joysticks_.onPolling = [this](bool on) {
-    if (on) {
-      tmrJoystick_.start();
-    } else {
-      tmrJoystick_.stop();
-    }
-  };
   screen_.onPresent = [this] {
     busyVisible_ = false;
     update();
@@ -95,80 +60,18 @@ frmScreen::frmScreen(GameState& state, Settings& settings)
     opening_ = opening == WindowScreen::Opening::None
                    ? QImage()
                    : MakeOpeningPicture(opening == WindowScreen::Opening::Title);
-    openingLanguage_ = settings_.Language;
+    openingLanguage_ = ctx_.settings.Language;
     update();
   };
 }
 
-frmScreen::~frmScreen() { Unload(ctx_); }
-
-void frmScreen::Form_Load() {
-  state_.AppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
-  state_.DataPath =
-      ChooseDataFolder(state_.AppPath, IsWritableFolder(state_.AppPath),
-                       UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
-  setWindowIcon(LoadWindowIcon(state_.AppPath));
-  StartUp(ctx_);
-}
-
-void frmScreen::EndSession() {
-  tumbrix::EndSession(ctx_);
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
-      dialog->reject();
-    }
-  }
-  close();
-  QCoreApplication::exit(0);  // every event loop running, the modal windows' too
-}
-
-void frmScreen::SaveForSession() { tumbrix::SaveForSession(ctx_); }
-
-// The application is told to quit from outside the game (the session manager's end of the
-// session): that ends the program as a confirmed close does, without asking. A quit the
-// program's own close caused finds it closing already.
-bool frmScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) EndSession();
-  return QWidget::eventFilter(watched, event);
-}
-
-std::int64_t frmScreen::TickCount() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               clockStart_)
-      .count();
-}
-
-std::int64_t frmScreen::TimeOfDayMs() { return QTime::currentTime().msecsSinceStartOfDay(); }
-
-// An absolute sleep on the clock the tick count reads (steady_clock is CLOCK_MONOTONIC), so the
-// wake-up lands on the deadline however long the tick's work took.
-void frmScreen::SleepUntil(std::int64_t tick) {
-  const auto deadline = clockStart_ + std::chrono::milliseconds(tick);
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch());
-  timespec at{};
-  at.tv_sec = static_cast<time_t>(ns.count() / 1'000'000'000);
-  at.tv_nsec = static_cast<long>(ns.count() % 1'000'000'000);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
-}
-
-void frmScreen::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
-void frmScreen::SetGameTimer(bool running) {
-  if (running) {
-    tmrTimer_.start();
-  } else {
-    tmrTimer_.stop();
-  }
-}
-
-// The title picture carries its lettering in the player's language; a language changed in the
-// options window over the title shows on it without waiting for the next title screen.
 void frmScreen::FollowLanguageOnTitle() {
-  if (screen_.OpeningShown() != WindowScreen::Opening::Title ||
-      openingLanguage_ == settings_.Language)
+  const int language = ctx_.settings.Language;
+  if (screen_.OpeningShown() != WindowScreen::Opening::Title || openingLanguage_ == language) {
     return;
+  }
   opening_ = MakeOpeningPicture(true);
-  openingLanguage_ = settings_.Language;
+  openingLanguage_ = language;
   update();
 }
 
@@ -213,7 +116,7 @@ void frmScreen::KeepAspectRatioSoon() {
 void frmScreen::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (const auto steering = SteeringKeyOf(key)) {
-    SteeringKeyDown(state_, *steering);
+    SteeringKeyDown(ctx_.state, *steering);
     if (event->isAutoRepeat()) return;
   }
   if (IsEnter(key) && (event->modifiers() & Qt::AltModifier)) return;  // Alt+Enter acts on release
@@ -236,7 +139,7 @@ void frmScreen::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   const int key = event->key();
   if (const auto steering = SteeringKeyOf(key)) {
-    SteeringKeyUp(state_, *steering);
+    SteeringKeyUp(ctx_.state, *steering);
   } else if (IsEnter(key) && (event->modifiers() & Qt::AltModifier)) {
     ToggleMaximised();
   } else if (key == Qt::Key_Pause) {
@@ -257,7 +160,7 @@ void frmScreen::mouseDoubleClickEvent(QMouseEvent*) { ToggleMaximised(); }
 
 void frmScreen::ToggleMaximised() {
   if (isMinimized()) return;
-  if (isMaximized())
+  if (isMaximized() || isFullScreen())  // full screen from the command line
     showNormal();
   else
     showMaximized();
@@ -314,7 +217,7 @@ void frmScreen::closeEvent(QCloseEvent* event) {
 
 // The maker's splash or the title in the player's language, from the program folder.
 QImage frmScreen::MakeOpeningPicture(bool title) const {
-  return LoadOpeningPicture(state_.AppPath, title, settings_.Language);
+  return LoadOpeningPicture(ctx_.state.AppPath, title, ctx_.settings.Language);
 }
 
 }  // namespace tumbrix

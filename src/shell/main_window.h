@@ -1,55 +1,28 @@
-// frmScreen: the program's one main window. It hosts the game (clock, message pump, the
-// one-second game timer), shows the splash, the title and the board, and turns its key, mouse
-// and close events into the game's calls; the program's flow itself lives in the game layer.
+// frmScreen: the program's one main window. It shows the splash, the title and the board, keeps
+// its 4:3 shape, and turns its key, mouse and close events into the game's calls. The game's
+// flow lives in the game layer; the subsystems are made and wired in program.h.
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
 
-#include "audio/music_player.h"
-#include "audio/sound_effects.h"
-#include "files/settings.h"
 #include "game/context.h"
-#include "game/ports.h"
-#include "game/state.h"
-#include "render/sprite_store.h"
 #include "render/window_screen.h"
 #include "shell/aspect_ratio.h"
 #include "shell/opening_pictures.h"
-#include "shell/sdl_joysticks.h"
 #include "shell/x11_size_hints.h"
-#include "ui/game_windows.h"
 
 namespace tumbrix {
 
-class frmScreen : public QWidget, public Host {
+class frmScreen : public QWidget {
  public:
-  frmScreen(GameState& state, Settings& settings);
-  ~frmScreen() override;
+  // ctx: the game the events go to (used once the program has made it, never while the window
+  // is being made). screen: what the window shows; the window plugs itself into its hooks.
+  frmScreen(GameContext& ctx, WindowScreen& screen);
 
-  // The start-up sequence, up to the title screen with its music.
-  void Form_Load();
-
-  // The session ends (a signal, the desktop logging out): saves and closes as a confirmed
-  // close does, without asking, whatever window is open, and leaves the event loops.
-  void EndSession();
-  // The desktop asks for what would be lost if the session ended now to be saved.
-  void SaveForSession();
-
-  // The joysticks, for the options window.
-  Joysticks& joysticks() { return joysticks_; }
-
-  // Host
-  std::int64_t TickCount() override;
-  std::int64_t TimeOfDayMs() override;
-  void SleepUntil(std::int64_t tick) override;
-  void PumpMessages() override;
-  void SetGameTimer(bool running) override;
-  bool GameTimerRunning() const override { return tmrTimer_.isActive(); }
-  void ShowWindow() override { show(); }
-  void CloseWindow() override { close(); }
+  // The title picture carries its lettering in the player's language: a language changed in
+  // the options window over the title shows on it at once.
+  void FollowLanguageOnTitle();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,7 +33,6 @@ class frmScreen : public QWidget, public Host {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ToggleMaximised();
@@ -68,21 +40,9 @@ class frmScreen : public QWidget, public Host {
   void KeepAspectRatio();
   void KeepAspectRatioSoon();
   QImage MakeOpeningPicture(bool title) const;
-  void FollowLanguageOnTitle();
 
-  GameState& state_;
-  Settings& settings_;
-  SpriteStore sprites_;
-  WindowScreen screen_;
-  SoundEffects sounds_;
-  MusicPlayer music_;
-  SdlJoysticks joysticks_;
-  GameWindows windows_;
-  GameContext ctx_;
-
-  QTimer tmrTimer_;
-  QTimer tmrJoystick_;
-  std::chrono::steady_clock::time_point clockStart_ = std::chrono::steady_clock::now();
+  GameContext& ctx_;
+  WindowScreen& screen_;
   AspectRatioKeeper aspectRatio_;
   bool aspectRatioPending_ = false;
   SizeHintsWatch sizeHintsWatch_{this, [this] { KeepAspectRatioSoon(); }};

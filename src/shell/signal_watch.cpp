@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <array>
 #include <cerrno>
 
@@ -49,6 +51,15 @@ SignalWatch::~SignalWatch() {
     if (end >= 0) ::close(end);
     end = -1;
   }
+}
+
+QuitWatch::QuitWatch(std::function<void()> onQuit) : onQuit_(std::move(onQuit)) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool QuitWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) onQuit_();
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tumbrix

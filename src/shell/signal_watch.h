@@ -26,4 +26,16 @@ class SignalWatch : public QObject {
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
+// The application told to quit from outside the game (the session manager's end of the
+// session) as a call: the program then ends as a confirmed close does, without asking. A quit
+// the program's own close caused finds it closing already.
+class QuitWatch : public QObject {
+ public:
+  explicit QuitWatch(std::function<void()> onQuit);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> onQuit_;
+};
+
 }  // namespace tumbrix

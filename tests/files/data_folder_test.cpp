@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "support/temp_folder.h"
 
@@ -89,6 +91,29 @@ TEST(DataFolder, WithoutAUsersFolderTheProgramFolderStays) {
   EXPECT_EQ(ChooseDataFolder(folder.AppPath(), false, ""), folder.AppPath());
   EXPECT_EQ(ChooseDataFolder(folder.AppPath(), false, folder.AppPath() + "blocked/tumbrix/"),
             folder.AppPath());
+}
+
+// The build's own program folder is the executable's folder, and it keeps the files while it
+// is writable. An installed content folder (a package's) is the program folder wherever the
+// command lies, and is never written, even when the user may write it (root may): the
+// user's folder takes the files, with what the content folder held of them.
+TEST(DataFolder, AnInstalledContentFolderIsTheProgramFolderAndIsNeverWritten) {
+  TempFolder executable;
+  TempFolder content;
+  content.Write("Instel.dat", "shipped settings");
+  const std::string user = (content.Parent() / "share" / "tumbrix").string() + "/";
+
+  const RunFolders built = LocateFolders(executable.path().string(), "", user);
+  EXPECT_EQ(built.appPath, executable.AppPath());
+  EXPECT_EQ(built.dataPath, executable.AppPath());
+
+  const std::string contentFolder = content.path().string();  // without its "/"
+  const RunFolders installed = LocateFolders(executable.path().string(), contentFolder, user);
+  EXPECT_EQ(installed.appPath, content.AppPath());
+  EXPECT_EQ(installed.dataPath, user);
+  EXPECT_TRUE(IsWritableFolder(content.AppPath())) << "the test means a writable content folder";
+  std::ifstream taken(user + "Instel.dat");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(taken), {}), "shipped settings");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Level files: any bytes read into a level whose every value lies in its range, the same
 // whether read from memory or loaded from the program folder; a short file reads as if padded
-// with zeros, bytes past the layout change nothing, and mirroring only mirrors.
+// with zeros, bytes past the layout change nothing, and mirroring only mirrors. A file read back
+// into a level source is either refused with a reason or compiles to the same level.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,15 +9,11 @@
 #include "files/codepage.h"
 #include "fuzz_folder.h"
 #include "game/level_loader.h"
+#include "game/level_source.h"
 #include "support/fake_ports.h"
 
 namespace tumbrix::fuzz {
 namespace {
-
-constexpr std::uint32_t kPalette[] = {
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-};
 
 // File x is the sum of two bytes (0..510), mirrored 300 - x; y is one byte. A cell is 20 file
 // units, 100 x 120 board units, counted from the border.
@@ -29,7 +26,7 @@ void CheckRanges(const LevelData& level) {
   Check(Utf8ToCp1252(level.title).size() <= 255, "a title longer than its length byte");
   if (level.colour) {
     bool known = false;
-    for (std::uint32_t c : kPalette) known = known || c == *level.colour;
+    for (std::uint32_t c : kLevelPalette) known = known || c == *level.colour;
     Check(known, "a colour outside the palette");
   }
   for (int set : level.pictureSets) Check(InRange(set, 0, 61), "a picture set outside 0..61");
@@ -92,6 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Check(level.ballX + mirrored.ballX == 1800, "the ball mirrored wrongly");
   Check(level.liftVY == 0 || level.liftX + mirrored.liftX == 1700, "the lift mirrored wrongly");
+
+  // A file a source can say comes back as the same level from the source's bytes.
+  std::string error;
+  if (const std::optional<LevelSource> source = DecompileLevel(bytes, error)) {
+    LevelData again = ReadLevel(CompileLevel(*source), false);
+    Check(Same(again, level), "a level read back from its source differs");
+  } else {
+    Check(!error.empty(), "a level refused as a source without a reason");
+  }
 
   // The same bytes as a file in the program folder, loaded into a game.
   static FuzzFolder folder;

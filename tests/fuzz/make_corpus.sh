@@ -9,7 +9,7 @@ root=$(cd "$here/../.." && pwd)
 game=${1:-$root/build/game}
 out=$here/corpus
 rm -rf "$out"
-mkdir -p "$out"/{level_file,instel,levels,names,best_time,scores,levelc,midi_length,sprite_store}
+mkdir -p "$out"/{level_file,instel,levels,names,best_time,scores,levelc,tape,midi_length,sprite_store}
 
 # Level files: every level the build made, and cut or odd ones.
 for f in "$game"/1994/s*.bal "$game"/2004/s*.bal "$game"/2004/Extreem/s*.bal; do
@@ -82,6 +82,14 @@ done
 printf 'title: x\nmap:\n@...............\n' >"$out/levelc/too_few_rows"
 printf 'colour: 99\n' >"$out/levelc/colour_out_of_range"
 printf 'lift: sideways\n' >"$out/levelc/bad_lift"
+
+# Tapes: two solution tapes of the content, one with a start line, and broken ones.
+cp "$root/content/levels/1994/s10.tape" "$out/tape/1994_s10.tape"
+cp "$root/content/levels/2004/Extreem/s3.tape" "$out/tape/Extreem_s3.tape"
+printf 'tape difficulty 2 mirror no\nstart lift-pause 7 on-lift yes\n1 +right\n30 +fire\n31 -fire\nend\n' \
+  >"$out/tape/start_line"
+printf 'tape difficulty 9 mirror no\nend\n' >"$out/tape/bad_difficulty"
+printf 'tape difficulty 1 mirror yes\n5 +left\n' >"$out/tape/no_end"
 
 # Music: the build's smallest tunes, and hand-made edge cases.
 ls -S "$game"/muziek/*.mid 2>/dev/null | tail -3 | while read -r f; do

@@ -13,7 +13,7 @@ namespace {
 
 struct Case {
   std::string startFolder;
-  int nostalgia;
+  ArtSetChoice choice;
   std::string folder;                  // in force afterwards
   std::vector<std::string> loopCalls;  // what the environment loop is told
 };
@@ -21,7 +21,7 @@ struct Case {
 class SwitchArtSetTest : public ::testing::TestWithParam<Case> {};
 
 // Every switch frees all three kinds first and reloads in the order level, fixed, board, even
-// when the chosen set is already in force; only -1 and 0 change the folder and the loop.
+// when the chosen set is already in force; only a chosen set changes the folder and the loop.
 TEST_P(SwitchArtSetTest, FreesEverythingAndReloadsFromTheChosenFolder) {
   const Case& c = GetParam();
   FakeGame game;
@@ -29,7 +29,7 @@ TEST_P(SwitchArtSetTest, FreesEverythingAndReloadsFromTheChosenFolder) {
   state.ArtFolder = c.startFolder;
   state.HazardObject = "object06";
 
-  SwitchArtSet(state, game.sprites, game.sounds, game.screen, c.nostalgia);
+  SwitchArtSet(state, game.sprites, game.sounds, game.screen, c.choice);
 
   std::vector<std::string> expected = {"free 1", "free 2", "free 3"};
   expected.insert(expected.end(), c.loopCalls.begin(), c.loopCalls.end());
@@ -42,18 +42,18 @@ TEST_P(SwitchArtSetTest, FreesEverythingAndReloadsFromTheChosenFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SwitchArtSetTest,
-    ::testing::Values(Case{"2004/", -1, "1994/", {"loop off"}},
-                      Case{"1994/", 0, "2004/", {"loop on"}},
-                      Case{"2004/", 0, "2004/", {"loop on"}},    // already in force
-                      Case{"1994/", -1, "1994/", {"loop off"}},  // already in force
-                      Case{"1994/", 1, "1994/", {}},             // neither value: folder kept
-                      Case{"2004/", 7, "2004/", {}}),
+    ::testing::Values(Case{"2004/", ArtSetChoice::Art1994, "1994/", {"loop off"}},
+                      Case{"1994/", ArtSetChoice::Art2004, "2004/", {"loop on"}},
+                      Case{"2004/", ArtSetChoice::Art2004, "2004/", {"loop on"}},   // in force
+                      Case{"1994/", ArtSetChoice::Art1994, "1994/", {"loop off"}},  // in force
+                      Case{"1994/", ArtSetChoice::Current, "1994/", {}},            // folder kept
+                      Case{"2004/", ArtSetChoice::Current, "2004/", {}}),
     [](const auto& info) {
       const Case& c = info.param;
       return "In" + c.startFolder.substr(0, 4) + "Choose" +
-             (c.nostalgia == -1  ? "1994"
-              : c.nostalgia == 0 ? "2004"
-                                 : "Other" + std::to_string(c.nostalgia));
+             (c.choice == ArtSetChoice::Art1994   ? "1994"
+              : c.choice == ArtSetChoice::Art2004 ? "2004"
+                                                  : "Current");
     });
 
 // The counters start over with the new sets, except the dying explosion's, which the play
@@ -67,7 +67,7 @@ TEST(SwitchArtSet, ResetsTheAnimationCountersButNotTheExplosion) {
   state.play.BallRoll = 5.5f;
   FakeGame game;
 
-  SwitchArtSet(state, game.sprites, game.sounds, game.screen, -1);
+  SwitchArtSet(state, game.sprites, game.sounds, game.screen, ArtSetChoice::Art1994);
 
   for (int counter : {state.play.BallFrame, state.play.BombFrame, state.play.LiftFrame,
                       state.play.BrickFrame, state.play.WallFrame, state.play.ExitFrame,

@@ -178,6 +178,38 @@ TEST_F(GameDriverTest, ScoreAndRecordedTimeOfAWin) {
   EXPECT_TRUE(game.dialogs.records.empty()) << "a first time is no record";
 }
 
+// Each level set keeps its best times apart: a win at the hard and the extremely hard
+// difficulty is recorded in the data folder's "2004/" and "2004/Extreem/", the intro of the
+// next game shows that time, and no other set's time.
+TEST_F(GameDriverTest, EachLevelSetKeepsItsOwnBestTimes) {
+  struct Case {
+    int difficulty;
+    const char* levels;
+    const char* record;
+  };
+  folder.Write("Ann.rec", std::string(75, static_cast<char>(5)));  // 1994: 5 s everywhere
+  for (const Case& c :
+       {Case{3, "2004/", "2004/Ann.rec"}, Case{4, "2004/Extreem/", "2004/Extreem/Ann.rec"}}) {
+    SCOPED_TRACE(c.levels);
+    game.settings.PlayerDifficulty = {0, c.difficulty, c.difficulty};
+    folder.WriteBytes(std::string(c.levels) + "s1.bal",
+                      MapLevelFile({"", "", "", "", "", "", "", "", "", "@*"}, 120));
+    for (int round = 1; round <= 2; ++round) {
+      game.dialogs.intros.clear();
+      game.dialogs.onIntro = [this](GameContext&, const LevelIntroView&, int n) {
+        game.host.StartLevelScript({Press(410, Key::Right)});  // won in 11 s
+        return n == 1;
+      };
+      RunGame(game.ctx, 1);
+      ASSERT_FALSE(game.dialogs.intros.empty());
+      // Before the first win this set has no time; the 1994 set's 5 s are not shown.
+      EXPECT_EQ(game.dialogs.intros[0].recordTijd, round == 1 ? "255 sec." : "11 sec.");
+    }
+    EXPECT_EQ(folder.Read(c.record).at(0), 11);
+  }
+  EXPECT_EQ(folder.Read("Ann.rec"), std::string(75, static_cast<char>(5)));
+}
+
 // Stopping in the intro ends the game with the scores window, without playing.
 TEST_F(GameDriverTest, StopInTheIntro) {
   WriteLevel(1, FallInto('*'));

@@ -206,6 +206,27 @@ TEST_F(LevelLoaderTest, TimeLimitFollowsDifficultyAndGameType) {
   EXPECT_EQ(state.play.TimeLimit, 40);
 }
 
+// In the game types that race a best time, the limit comes from the best times of the level's
+// own set: a record of one set never becomes the limit in another.
+TEST_F(LevelLoaderTest, BestTimesOfOneLevelSetNeverLimitAnother) {
+  settings.PlayerName = {"", "Ann", "Bob"};
+  WriteRecord("Ann", 7, 5);  // the 1994 set
+  std::vector<unsigned char> hard(75, 255);
+  hard[6] = 20;
+  folder.WriteBytes("2004/Ann.rec", hard);
+  struct Case {
+    int difficulty, gameType, limit;
+  };
+  for (const Case& c : {Case{2, 2, 5}, Case{2, 3, 5}, Case{3, 2, 20}, Case{3, 3, 20},
+                        Case{4, 2, 90}, Case{4, 3, 90}}) {
+    settings.PlayerDifficulty = {0, c.difficulty, c.difficulty};
+    settings.GameType1 = c.gameType;
+    ASSERT_TRUE(Load(testing::MapLevelFile({"@"}, 90)));
+    EXPECT_EQ(state.play.TimeLimit, c.limit)
+        << "difficulty " << c.difficulty << " game type " << c.gameType;
+  }
+}
+
 TEST(SpriteNumber, Table) {
   struct Case {
     int a, b, number;

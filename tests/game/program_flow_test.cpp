@@ -99,28 +99,40 @@ TEST_F(ProgramFlowTest, HighScoresFromTheMenuOnlyShowTheList) {
   EXPECT_EQ(game.dialogs.endScores[0].scoresColour, kHidingColour);
 }
 
-// The game type of the number of players chooses the driver: type 1 plays level by level
-// (always two score slots), 0, 2 and 3 play until won, others start nothing. The timer runs
-// again afterwards.
+// The game type of the number of players chooses the driver, told apart by what is played
+// when every level is lost: type 1 plays level by level (each player once, then the next
+// level), 0, 2 and 3 play a level until it is won (a lost level passes the turn), others start
+// nothing. The timer runs again afterwards.
 TEST_F(ProgramFlowTest, TheGameTypeChoosesTheDriver) {
-  folder.WriteBytes("1994/s1.bal", MapLevelFile({"@"}));
+  for (int level = 1; level <= 3; ++level) {
+    folder.WriteBytes("1994/s" + std::to_string(level) + ".bal", MapLevelFile({"@", "v"}));
+  }
+  using Intros = std::vector<std::string>;  // "player:level", three at the most
   struct Case {
     bool twoPlayers;
     int type1, type2;
-    int slots;
-  };  // slots 0: no game
-  for (const Case& c :
-       {Case{false, 1, 0, 3}, Case{false, 0, 1, 2}, Case{false, 3, 1, 2}, Case{true, 0, 1, 3},
-        Case{true, 1, 2, 3}, Case{false, 4, 1, 0}, Case{true, 0, 7, 0}}) {
+    Intros played;
+  };
+  const Intros levelByLevelAlone{"1:1", "1:2", "1:3"}, untilWonAlone{"1:1", "1:1", "1:1"};
+  const Intros levelByLevelTwo{"1:1", "2:1", "1:2"}, untilWonTwo{"1:1", "2:1", "1:1"};
+  for (const Case& c : {Case{false, 1, 0, levelByLevelAlone}, Case{false, 0, 1, untilWonAlone},
+                        Case{false, 3, 1, untilWonAlone}, Case{false, 2, 1, untilWonAlone},
+                        Case{true, 0, 1, levelByLevelTwo}, Case{true, 1, 2, untilWonTwo},
+                        Case{true, 1, 0, untilWonTwo}, Case{true, 1, 3, untilWonTwo},
+                        Case{false, 4, 1, {}}, Case{true, 0, 7, {}}}) {
     FakeGame fresh;
     fresh.state.AppPath = folder.AppPath();
     fresh.settings.TwoPlayers = c.twoPlayers;
     fresh.settings.GameType1 = c.type1;
     fresh.settings.GameType2 = c.type2;
-    fresh.dialogs.onIntro = [](GameContext&, const LevelIntroView&, int) { return false; };
+    fresh.settings.PlayerDifficulty = {0, 2, 2};
+    Intros played;
+    fresh.dialogs.onIntro = [&played](GameContext& ctx, const LevelIntroView& view, int n) {
+      played.push_back(std::to_string(ctx.state.CurrentPlayer) + ":" + view.verdieping);
+      return n < 3;
+    };
     StartNewGame(fresh.ctx);
-    EXPECT_EQ(fresh.state.PlayerScore.size(), static_cast<std::size_t>(c.slots))
-        << c.twoPlayers << " " << c.type1 << " " << c.type2;
+    EXPECT_EQ(played, c.played) << c.twoPlayers << " " << c.type1 << " " << c.type2;
     EXPECT_TRUE(fresh.host.timerRunning);
   }
 }
