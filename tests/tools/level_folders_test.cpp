@@ -217,9 +217,9 @@ const std::set<std::pair<std::string, std::string>> kNearTwinsAwaitingRebuild = 
     {"2004/s29", "2004/Extreem/s26"},
     {"2004/s30", "2004/s46"},
     {"2004/s48", "2004/Extreem/s50"},
-    {"2004/s55", "2004/s56"},
+
     {"2004/s55", "2004/Extreem/s33"},
-    {"2004/s56", "2004/Extreem/s33"},
+
     {"2004/s59", "2004/s64"},
     {"2004/Extreem/s67", "2004/Extreem/s72"},
     {"2004/Extreem/s71", "2004/Extreem/s75"},

@@ -13,8 +13,9 @@
 //   level_verifier report FOLDER              the table of a level folder: fastest wins, limits,
 //                                             elements, and the folder's counts
 //   level_verifier trace SOURCE.txt DIFFICULTY [mirror]   the ball's way as the tape plays it
-//   level_verifier limits FOLDER [--write]    proposes time limits from the fastest wins; with
-//                                             --write puts them into the sources
+//   level_verifier limits FOLDER [--write [--outside]]
+//       proposes time limits from the fastest wins; with --write puts them into the sources,
+//       with --outside only where a limit breaks the folder's rules
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -349,7 +350,7 @@ bool WriteLimit(const std::string& source, int limit) {
   return static_cast<bool>(out);
 }
 
-int Limits(const std::string& folder, bool write) {
+int Limits(const std::string& folder, bool write, bool outsideOnly) {
   const auto rules = RulesForFolder(folder);
   if (!rules) {
     std::cerr << folder << ": not a level folder (1994, 2004, 2004/Extreem)\n";
@@ -366,7 +367,8 @@ int Limits(const std::string& folder, bool write) {
     const bool keeps = LimitKeepsRules(f.level.time, f.fastestWin, *rules);
     std::printf("s%d: fastest win %d s, limit %d s%s, proposed %d s\n", f.number, f.fastestWin,
                 f.level.time, keeps ? "" : " (outside the rules)", proposed);
-    if (write && proposed != f.level.time && !WriteLimit(f.source, proposed)) {
+    if (write && proposed != f.level.time && (!outsideOnly || !keeps) &&
+        !WriteLimit(f.source, proposed)) {
       std::fprintf(stderr, "%s: cannot write the limit\n", f.source.c_str());
       status = 1;
     }
@@ -379,7 +381,7 @@ int Limits(const std::string& folder, bool write) {
 int main(int argc, char** argv) {
   std::vector<std::string> args;
   tumbrix::FastestWinOptions options;
-  bool write = false, search = false;
+  bool write = false, search = false, outside = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--improve" && i + 1 < argc)
@@ -400,6 +402,8 @@ int main(int argc, char** argv) {
       write = true;
     else if (arg == "--search")
       search = true;
+    else if (arg == "--outside")
+      outside = true;
     else
       args.push_back(arg);
   }
@@ -427,7 +431,7 @@ int main(int argc, char** argv) {
   if ((args.size() == 3 || args.size() == 4) && args[0] == "trace") {
     return Trace(args[1], std::stoi(args[2]), args.size() == 4 && args[3] == "mirror");
   }
-  if (args.size() == 2 && args[0] == "limits") return Limits(args[1], write);
+  if (args.size() == 2 && args[0] == "limits") return Limits(args[1], write, outside);
   std::cerr << "usage: level_verifier solve SOURCE.txt... [--improve N] [--rungs N] [--rounds N]\n"
                "           [--points N] [--width N] [--coarse] [--verbose]\n"
                "       level_verifier check SOURCE.txt...\n"
@@ -435,6 +439,6 @@ int main(int argc, char** argv) {
                "       level_verifier starts SOURCE.txt... [--search] [--write]\n"
                "       level_verifier report FOLDER\n"
                "       level_verifier trace SOURCE.txt DIFFICULTY [mirror]\n"
-               "       level_verifier limits FOLDER [--write]\n";
+               "       level_verifier limits FOLDER [--write [--outside]]\n";
   return 2;
 }
