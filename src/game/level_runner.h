@@ -6,6 +6,7 @@
 // SetUpPlay and steps it with the same StepTick; only its clock is the host's.
 #pragma once
 
+#include <compare>
 #include <functional>
 #include <span>
 #include <vector>
@@ -33,7 +34,7 @@ struct PlayRules {
 struct CarriedOver {
   int liftPause = 0;
   bool onLift = false;
-  bool operator==(const CarriedOver&) const = default;
+  auto operator<=>(const CarriedOver&) const = default;
 };
 
 // The frame counts a headless level animates with: they decide only how long a death's

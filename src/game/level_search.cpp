@@ -73,16 +73,26 @@ class KeySet {
   std::size_t size_ = 0;
 };
 
-Tape TapeOf(const std::vector<TrailStep>& trail, int last, int difficulty, bool mirror) {
+// Where a search starts: the level in play after the key changes of a run so far.
+struct Origin {
+  LevelRunner run;
+  std::vector<KeyChange> before;                   // the run's key changes up to run.Ticks() - 1
+  bool left = false, right = false, fire = false;  // keys held then
+};
+
+Tape TapeOf(const std::vector<TrailStep>& trail, int last, const Origin& origin,
+            const SearchedPlay& play) {
   std::vector<const TrailStep*> path;
   for (int i = last; trail[static_cast<std::size_t>(i)].parent >= 0;
        i = trail[static_cast<std::size_t>(i)].parent) {
     path.push_back(&trail[static_cast<std::size_t>(i)]);
   }
   Tape tape;
-  tape.difficulty = difficulty;
-  tape.mirror = mirror;
-  bool left = false, right = false;
+  tape.difficulty = play.difficulty;
+  tape.mirror = play.mirror;
+  tape.start = play.start;
+  tape.changes = origin.before;
+  bool left = origin.left, right = origin.right, fire = origin.fire;
   for (auto it = path.rbegin(); it != path.rend(); ++it) {
     const TrailStep& n = **it;
     // Key changes before the first tick would be cleared when play starts: they go in after it.
@@ -94,7 +104,10 @@ Tape TapeOf(const std::vector<TrailStep>& trail, int last, int difficulty, bool 
     if (n.choice & kFireBit) {
       tape.changes.push_back({tick, SteeringKey::Fire, true});
       tape.changes.push_back({tick + 1, SteeringKey::Fire, false});
+    } else if (fire) {
+      tape.changes.push_back({tick, SteeringKey::Fire, false});
     }
+    fire = false;
   }
   return tape;
 }
@@ -130,21 +143,26 @@ void CompactTrail(std::vector<TrailStep>& trail, std::vector<Node>& frontier) {
   for (Node& n : frontier) n.trail = index[static_cast<std::size_t>(n.trail)];
 }
 
-}  // namespace
-
-SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
-                     const SearchLimits& limits, const SearchControl& control) {
-  // The fastest win is sought under the longest limit a level can have.
+// The level as the search plays it: the fastest win is sought under the longest limit a level
+// can have.
+LevelRunner StartOf(const LevelData& level, const SearchedPlay& play) {
   LevelData longest = level;
   longest.timeLimit = 255;
-  const LevelRunner start(longest, {difficulty, 0, mirror});
+  return LevelRunner(longest, {play.difficulty, 0, play.mirror}, play.start);
+}
 
-  RouteEstimate route(level.liftVY != 0 ? ColumnOf(level.liftX) : 0, RowOf(level.liftY));
+RouteEstimate RouteOf(const LevelData& level) {
+  return RouteEstimate(level.liftVY != 0 ? ColumnOf(level.liftX) : 0, RowOf(level.liftY));
+}
+
+// The beam search from one point of play. Progress reports the share of maxTicks played.
+SearchResult Beam(const Origin& origin, RouteEstimate& route, const SearchedPlay& play,
+                  const SearchLimits& limits, const SearchControl& control) {
   SearchResult result;
   std::vector<TrailStep> trail{{-1, 0, 0}};
-  std::vector<Node> frontier{{start, 0, {}}};
+  std::vector<Node> frontier{{origin.run, 0, {}}};
   KeySet seen;
-  seen.Insert(Key(start.Play()));
+  seen.Insert(Key(origin.run.Play()));
   std::vector<Node> children;
   std::vector<std::pair<int, std::size_t>> ranked;
   int steps = 0;
@@ -170,7 +188,7 @@ SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
           ended = run.Step() == TickResult::Ended;
           if (run.Ticks() == 1 && fromTick == 0)
             press();
-          else if (t == 0)
+          else if (run.Ticks() == std::max(fromTick, 1) + 1)
             run.SetKey(SteeringKey::Fire, false);  // the fire key is let go after one tick
           if (run.Play().won || run.Play().Dying) break;
         }
@@ -179,7 +197,7 @@ SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
           trail.push_back(n.madeBy);
           result.statesSeen = seen.Size();
           result.ticks = run.Ticks();
-          result.tape = TapeOf(trail, static_cast<int>(trail.size() - 1), difficulty, mirror);
+          result.tape = TapeOf(trail, static_cast<int>(trail.size() - 1), origin, play);
           return result;
         }
         if (ended || run.Ticks() >= limits.maxTicks) continue;
@@ -218,11 +236,131 @@ SearchResult FindWin(const LevelData& level, int difficulty, bool mirror,
   return result;
 }
 
+// The points along a run to search again from: every `step` ticks while the ball is alive, up to
+// tick `until`, with the key changes made before each.
+std::vector<Origin> OriginsAlong(const LevelData& level, const SearchedPlay& play, const Tape& run,
+                                 int step, int until) {
+  std::vector<Origin> origins;
+  Origin at{StartOf(level, play), {}, false, false, false};
+  std::size_t next = 0;
+  while (at.run.Ticks() < until && !at.run.Ended()) {
+    if (at.run.Ticks() % step == 0) origins.push_back(at);
+    at.run.Step();
+    if (at.run.Play().Dying || at.run.Play().won) break;
+    for (; next < run.changes.size() && run.changes[next].tick <= at.run.Ticks(); ++next) {
+      const KeyChange& c = run.changes[next];
+      at.before.push_back(c);
+      at.run.SetKey(c.key, c.down);
+      (c.key == SteeringKey::Left    ? at.left
+       : c.key == SteeringKey::Right ? at.right
+                                     : at.fire) = c.down;
+    }
+  }
+  return origins;
+}
+
+void Report(bool verbose, const char* what, const SearchLimits& limits, const SearchResult& found,
+            std::chrono::steady_clock::time_point start) {
+  if (!verbose) return;
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::fprintf(stderr, "  %s, %d ticks a choice, beam %zu: %s after %zu states, %.1f s\n", what,
+               limits.ticksPerChoice, limits.beamWidth,
+               found.tape ? ("won in " + std::to_string(found.ticks) + " ticks").c_str() : "no win",
+               found.statesSeen, seconds);
+}
+
+// Searches again from points along the best win and along the guides for a shorter one, until
+// a round finds nothing better.
+void Shorten(const LevelData& level, const SearchedPlay& play, const FastestWinOptions& options,
+             const SearchControl& control, SearchResult& best) {
+  RouteEstimate route = RouteOf(level);
+  // A point searched once with the same limits gives the same answer again: the rounds and the
+  // runs share their first ticks.
+  KeySet searched;
+  auto firstTime = [&searched](const Origin& origin, const SearchLimits& limits) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(origin.run.Ticks()));
+    mix(static_cast<std::uint64_t>(limits.ticksPerChoice * 1000003 + limits.perCell));
+    mix(limits.beamWidth);
+    for (const KeyChange& c : origin.before)
+      mix(static_cast<std::uint64_t>(c.tick * 8 + static_cast<int>(c.key) * 2 + c.down));
+    return searched.Insert(h);
+  };
+  std::vector<Tape> guides = options.guides;
+  for (int round = 0; round < options.rounds && best.tape && !control.Cancelled(); ++round) {
+    const int bound = best.ticks;
+    // A long win leaves more room for a better one: wider beams, more points to start from.
+    const std::size_t width = options.width > 0 ? options.width
+                              : bound > 1500    ? 5000
+                              : bound > 600     ? 2500
+                                                : 1000;
+    std::vector<SearchLimits> tries = {{4, bound, width, 32}};
+    if (options.fine) tries.push_back({2, bound, width, 32});
+    const int step = std::max(40, bound / std::max(1, options.points));
+    bool better = false;
+    std::vector<Tape> runs{*best.tape};
+    runs.insert(runs.end(), guides.begin(), guides.end());
+    for (const Tape& run : runs) {
+      // Later points first: their searches are short, and a better ending shortens the rest.
+      std::vector<Origin> origins = OriginsAlong(level, play, run, step, bound);
+      for (auto it = origins.rbegin(); it != origins.rend() && !control.Cancelled(); ++it) {
+        for (const SearchLimits& limits : tries) {
+          if (!firstTime(*it, limits)) continue;
+          const auto start = std::chrono::steady_clock::now();
+          const SearchResult found = Beam(*it, route, play, limits, control);
+          if (options.verbose) {
+            const std::string what = "from tick " + std::to_string(it->run.Ticks());
+            Report(true, what.c_str(), limits, found, start);
+          }
+          if (found.tape && found.ticks < best.ticks) {
+            best = found;
+            better = true;
+          }
+        }
+      }
+    }
+    if (!better) break;
+    guides.clear();  // the guides have given what they can; the better win leads from here
+  }
+}
+
+}  // namespace
+
+SearchResult FindWin(const LevelData& level, const SearchedPlay& play, const SearchLimits& limits,
+                     const SearchControl& control) {
+  RouteEstimate route = RouteOf(level);
+  return Beam({StartOf(level, play), {}, false, false, false}, route, play, limits, control);
+}
+
+SearchResult Prove(const LevelData& level, const SearchedPlay& play, const SearchControl& control) {
+  // Most levels fall to a narrow beam in a fraction of a second; the wide ones are the last
+  // resort of a level that needs an unlikely line.
+  const std::vector<SearchLimits> ladder = {
+      {4, 3000, 300, 8, 1200},   {4, 9800, 1500, 16, 2000}, {4, 9800, 5000, 32, 3000},
+      {2, 9800, 4000, 32, 3000}, {8, 9800, 4000, 32, 0},    {3, 9800, 12000, 48, 0},
+  };
+  RouteEstimate route = RouteOf(level);
+  const Origin origin{StartOf(level, play), {}, false, false, false};
+  SearchResult found;
+  for (std::size_t rung = 0; rung < ladder.size() && !found.tape && !control.Cancelled(); ++rung) {
+    SearchControl rungControl{control.cancel, {}};
+    if (control.progress) {
+      rungControl.progress = [&control, rung, &ladder](double done) {
+        control.progress((static_cast<double>(rung) + done) / static_cast<double>(ladder.size()));
+      };
+    }
+    found = Beam(origin, route, play, ladder[rung], rungControl);
+  }
+  if (control.progress) control.progress(1.0);
+  return found;
+}
+
 std::vector<std::pair<int, int>> OutOfReachAtStart(const LevelData& level) {
   LevelPlay play;
   SetUpPlay(play, level);
-  RouteEstimate route(level.liftVY != 0 ? ColumnOf(level.liftX) : 0, RowOf(level.liftY));
-  return route.OutOfReach(play.cells, play.BallX, play.BallY, 0);
+  return RouteOf(level).OutOfReach(play.cells, play.BallX, play.BallY, 0);
 }
 
 std::vector<SearchLimits> SearchLadder() {
@@ -232,14 +370,32 @@ std::vector<SearchLimits> SearchLadder() {
   };
 }
 
-SearchResult FindFastestWin(const LevelData& level, int difficulty, bool mirror, int improve,
-                            int rungs, bool verbose, const SearchControl& control) {
+SearchResult FindFastestWin(const LevelData& level, const SearchedPlay& play,
+                            const FastestWinOptions& given, const SearchControl& control) {
+  FastestWinOptions options = given;
+  for (Tape& guide : options.guides) {
+    guide.difficulty = play.difficulty;
+    guide.mirror = play.mirror;
+    guide.start = play.start;
+  }
   SearchResult best;
   int more = -1;
   std::vector<SearchLimits> ladder = SearchLadder();
-  if (rungs > 0 && rungs < static_cast<int>(ladder.size()))
-    ladder.resize(static_cast<std::size_t>(rungs));
-  for (std::size_t rung = 0; rung < ladder.size() && !control.Cancelled(); ++rung) {
+  if (options.rungs > 0 && options.rungs < static_cast<int>(ladder.size()))
+    ladder.resize(static_cast<std::size_t>(options.rungs));
+  // A guide that wins already is a win to start from.
+  for (const Tape& guide : options.guides) {
+    const int tick = WinningTick(level, guide);
+    if (tick > 0 && (!best.tape || tick < best.ticks)) {
+      best.tape = guide;
+      best.ticks = tick;
+    }
+  }
+  RouteEstimate route = RouteOf(level);
+  const Origin origin{StartOf(level, play), {}, false, false, false};
+  // With a win to start from, the restarts along it do better than a new climb.
+  const bool climb = !best.tape;
+  for (std::size_t rung = 0; climb && rung < ladder.size() && !control.Cancelled(); ++rung) {
     const SearchLimits& limits = ladder[rung];
     const auto start = std::chrono::steady_clock::now();
     SearchControl rungControl{control.cancel, {}};
@@ -249,21 +405,36 @@ SearchResult FindFastestWin(const LevelData& level, int difficulty, bool mirror,
         control.progress((static_cast<double>(rung) + done) / static_cast<double>(ladder.size()));
       };
     }
-    SearchResult found = FindWin(level, difficulty, mirror, limits, rungControl);
-    if (verbose) {
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      std::fprintf(
-          stderr, "  %d ticks a choice, beam %zu: %s after %zu states, %.1f s\n",
-          limits.ticksPerChoice, limits.beamWidth,
-          found.tape ? ("won in " + std::to_string(found.ticks) + " ticks").c_str() : "no win",
-          found.statesSeen, seconds);
-    }
+    const SearchResult found = Beam(origin, route, play, limits, rungControl);
+    Report(options.verbose, "from the start", limits, found, start);
     if (found.tape && (!best.tape || found.ticks < best.ticks)) best = found;
-    if (best.tape && more < 0) more = improve;
+    if (found.tape && more < 0) more = options.improve;
     if (more >= 0 && more-- == 0) break;
   }
+  Shorten(level, play, options, control, best);
+  if (control.progress) control.progress(1.0);
   return best;
+}
+
+Tape MirroredRoute(const Tape& tape) {
+  Tape mirrored = tape;
+  mirrored.mirror = !tape.mirror;
+  for (KeyChange& c : mirrored.changes) {
+    if (c.key == SteeringKey::Left)
+      c.key = SteeringKey::Right;
+    else if (c.key == SteeringKey::Right)
+      c.key = SteeringKey::Left;
+  }
+  return mirrored;
+}
+
+int WinningTick(const LevelData& level, const Tape& tape) {
+  int won = 0;
+  RunKeyScript(StartOf(level, {tape.difficulty, tape.mirror, tape.start}), tape.changes, 20000,
+               [&won](const LevelPlay& play, int tick) {
+                 if (play.won && won == 0) won = tick;
+               });
+  return won;
 }
 
 }  // namespace tumbrix

@@ -1,8 +1,12 @@
 // The level search finds wins that replay as found, plain and mirrored, and at every
-// difficulty of a folder; it finds none on a level that cannot be won.
+// difficulty of a folder; it finds none on a level that cannot be won. The quick proof answers,
+// can be stopped and says how far it has come; the fastest-win search shortens a slow win.
 #include "game/level_search.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
 
 #include "game/level_source.h"
 #include "game/tape.h"
@@ -76,6 +80,93 @@ TEST(LevelSearch, NamesTheFlagsAndTheExitThatCannotBeReached) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0], (std::pair<int, int>{3, 1}));   // above the ball, and no lift
   EXPECT_EQ(out[1], (std::pair<int, int>{15, 9}));  // past the deadly tiles
+}
+
+// The editor's proof: a win that replays, a progress that only rises and ends at 1.
+TEST(LevelSearch, ProveFindsAWinAndReportsProgressUpToOne) {
+  const std::vector<unsigned char> bytes = CompileLevel(Source(kLiftLevel, true));
+  std::vector<double> seen;
+  SearchControl control;
+  control.progress = [&seen](double done) { seen.push_back(done); };
+  const SearchResult found = Prove(ReadLevel(bytes, false), {3, false, {}}, control);
+  ASSERT_TRUE(found.tape.has_value());
+  EXPECT_TRUE(ReplayTape(bytes, *found.tape).won);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_GE(seen.front(), 0.0);
+  EXPECT_DOUBLE_EQ(seen.back(), 1.0);
+}
+
+// A cancelled proof stops at its next choice, even on a level it could never win.
+TEST(LevelSearch, ACancelledProofStopsWithoutAnAnswer) {
+  // One bomb for two walls: no win, but nothing shows it before the bomb is spent.
+  const std::vector<std::string> walled = {
+      "................", "................", "................", "................",
+      "................", "................", "................", "................",
+      "@.o..+..l..+..*.", "################"};
+  std::atomic<bool> cancel{false};
+  int calls = 0;
+  SearchControl control;
+  control.cancel = &cancel;
+  control.progress = [&](double) {
+    if (++calls == 5) cancel = true;
+  };
+  const SearchResult found = Prove(ReadLevel(CompileLevel(Source(walled)), false), {}, control);
+  EXPECT_FALSE(found.tape.has_value());
+  EXPECT_EQ(calls, 6);  // five choices, then the closing 1
+}
+
+// A win that dawdles (the ball rolls the wrong way first) is a guide: the restarts along it
+// find the straight way, which replays faster.
+TEST(LevelSearch, TheFastestWinSearchShortensASlowGuide) {
+  const std::vector<std::string> map = {"................", "................", "................",
+                                        "................", "................", "................",
+                                        "................", "................", "....@.....l....*",
+                                        "################"};
+  const std::vector<unsigned char> bytes = CompileLevel(Source(map));
+  Tape slow;
+  slow.difficulty = 3;
+  slow.changes = {
+      {1, SteeringKey::Left, true}, {60, SteeringKey::Left, false}, {60, SteeringKey::Right, true}};
+  const LevelData level = ReadLevel(bytes, false);
+  const int slowTick = WinningTick(level, slow);
+  ASSERT_GT(slowTick, 0) << "the guide must win";
+
+  FastestWinOptions options;
+  options.guides = {slow};
+  options.rounds = 0;
+  EXPECT_EQ(FindFastestWin(level, {3, false, {}}, options).ticks, slowTick)
+      << "without restarts the guide is the answer";
+  options.rounds = 3;
+  const SearchResult found = FindFastestWin(level, {3, false, {}}, options);
+  ASSERT_TRUE(found.tape.has_value());
+  EXPECT_LT(found.ticks, slowTick - 40);
+  EXPECT_EQ(WinningTick(level, *found.tape), found.ticks);
+  EXPECT_TRUE(ReplayTape(bytes, *found.tape).won);
+}
+
+// A guide of the other side: left and right swap, fire stays, and the tape names the other side.
+TEST(LevelSearch, AMirroredRouteSwapsTheSteeringKeysOnly) {
+  Tape tape;
+  tape.difficulty = 4;
+  tape.mirror = false;
+  tape.start = {7, true};
+  tape.changes = {{3, SteeringKey::Left, true},
+                  {9, SteeringKey::Fire, true},
+                  {10, SteeringKey::Fire, false},
+                  {12, SteeringKey::Left, false},
+                  {12, SteeringKey::Right, true}};
+  const Tape mirrored = MirroredRoute(tape);
+  EXPECT_TRUE(mirrored.mirror);
+  EXPECT_EQ(mirrored.difficulty, 4);
+  EXPECT_EQ(mirrored.start, tape.start);
+  const std::vector<KeyChange> expected = {{3, SteeringKey::Right, true},
+                                           {9, SteeringKey::Fire, true},
+                                           {10, SteeringKey::Fire, false},
+                                           {12, SteeringKey::Right, false},
+                                           {12, SteeringKey::Left, true}};
+  EXPECT_EQ(mirrored.changes, expected);
+  EXPECT_EQ(MirroredRoute(mirrored), tape);
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // The shipped level folders as a whole: no board repeats another or its mirror image, every
-// source says its idea and has a title, every time limit keeps its folder's rules against the
-// fastest win its tapes prove, and a full folder puts every element into play often enough.
+// source says its idea and has a title of its own, every time limit keeps its folder's rules
+// against the fastest win its tapes prove, no lift leaves a pit under it, and a full folder puts
+// every element into play often enough.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "level_report.h"
+#include "lift_pit.h"
 
 namespace tumbrix::verifier {
 namespace {
@@ -86,6 +90,162 @@ TEST(LevelFolders, EveryLimitKeepsItsFoldersRulesAgainstTheFastestWin) {
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// A title is how a player tells levels apart, in the level intro and in talk: one per level
+// across the three sets, "De put" and "Put" counting as one.
+TEST(LevelFolders, EveryTitleIsUniqueAcrossTheSets) {
+  std::map<std::string, std::string> seen;  // title -> the source that has it
+  for (const Source& s : AllSources()) {
+    std::string title;
+    for (char ch : s.level.title)
+      title += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* article : {"de ", "het ", "een "}) {
+      if (title.starts_with(article)) title.erase(0, std::string(article).size());
+    }
+    const auto [it, added] = seen.emplace(title, s.name);
+    EXPECT_TRUE(added) << s.name << " has the title of " << it->second << ": " << s.level.title;
+  }
+}
+
+// Sources by their name without ".txt", as the lists below write them.
+std::string Stem(const std::string& name) { return name.substr(0, name.size() - 4); }
+
+// Levels whose lift still leaves a pit under it: they wait for a new build of their bottom floor
+// (the corridor passes the shaft on both sides, so no deadly tile fits beside the lift's cell).
+// A level leaves the list when it is mended, and none may join it.
+const std::set<std::string> kPitsAwaitingRebuild = {
+    "1994/s10",         "1994/s13",         "1994/s15",         "1994/s23",
+    "1994/s31",         "1994/s36",         "1994/s37",         "1994/s38",
+    "1994/s40",         "1994/s41",         "1994/s42",         "1994/s43",
+    "1994/s45",         "1994/s47",         "1994/s48",         "1994/s52",
+    "1994/s53",         "1994/s55",         "1994/s56",         "1994/s57",
+    "1994/s58",         "1994/s59",         "1994/s60",         "1994/s61",
+    "1994/s62",         "1994/s63",         "1994/s64",         "1994/s65",
+    "1994/s67",         "1994/s68",         "1994/s70",         "1994/s72",
+    "1994/s73",         "1994/s74",         "1994/s75",         "2004/s10",
+    "2004/s22",         "2004/s25",         "2004/s28",         "2004/s33",
+    "2004/s34",         "2004/s36",         "2004/s37",         "2004/s38",
+    "2004/s39",         "2004/s43",         "2004/s47",         "2004/s48",
+    "2004/s49",         "2004/s51",         "2004/s52",         "2004/s57",
+    "2004/s58",         "2004/s59",         "2004/s60",         "2004/s61",
+    "2004/s62",         "2004/s64",         "2004/s65",         "2004/s66",
+    "2004/s67",         "2004/s68",         "2004/s69",         "2004/s70",
+    "2004/s71",         "2004/s72",         "2004/s74",         "2004/s75",
+    "2004/Extreem/s25", "2004/Extreem/s26", "2004/Extreem/s27", "2004/Extreem/s32",
+    "2004/Extreem/s42", "2004/Extreem/s43", "2004/Extreem/s44", "2004/Extreem/s45",
+    "2004/Extreem/s46", "2004/Extreem/s47", "2004/Extreem/s52", "2004/Extreem/s55",
+    "2004/Extreem/s59", "2004/Extreem/s60", "2004/Extreem/s64", "2004/Extreem/s67",
+    "2004/Extreem/s68", "2004/Extreem/s69", "2004/Extreem/s70", "2004/Extreem/s71",
+    "2004/Extreem/s72", "2004/Extreem/s73", "2004/Extreem/s75",
+};
+
+// A ball that drops into the lift's shaft while the lift is up must not wait there alive for
+// the rest of the level's time: at the difficulties where the lift rests and where it does not,
+// plain and mirrored.
+TEST(LevelFolders, NoLiftLeavesAPitUnderIt) {
+  for (const Source& s : AllSources()) {
+    const std::vector<unsigned char> bytes = CompileLevel(s.level);
+    bool pit = false;
+    for (bool mirror : {false, true}) {
+      for (int difficulty : {2, 4}) {
+        const auto cell = LiftPit(ReadLevel(bytes, mirror), difficulty);
+        if (!cell) continue;
+        pit = true;
+        EXPECT_TRUE(kPitsAwaitingRebuild.contains(Stem(s.name)))
+            << s.name << (mirror ? " mirrored" : "") << ": a ball is stuck in column "
+            << cell->first << ", row " << cell->second << " under the lift";
+      }
+    }
+    if (kPitsAwaitingRebuild.contains(Stem(s.name))) {
+      EXPECT_TRUE(pit) << s.name << " has no pit any more: take it off the list";
+    }
+  }
+}
+
+// Pairs of boards built alike that are still to be told apart: each level of a pair waits for
+// a new build of its own. No pair may join the list.
+const std::set<std::pair<std::string, std::string>> kNearTwinsAwaitingRebuild = {
+    {"1994/s1", "1994/s4"},
+    {"1994/s5", "1994/s40"},
+    {"1994/s5", "1994/s56"},
+    {"1994/s5", "1994/s61"},
+    {"1994/s5", "1994/s62"},
+    {"1994/s5", "1994/s64"},
+    {"1994/s5", "1994/s70"},
+    {"1994/s5", "1994/s73"},
+    {"1994/s5", "2004/s51"},
+    {"1994/s8", "1994/s12"},
+    {"1994/s10", "1994/s25"},
+    {"1994/s10", "1994/s52"},
+    {"1994/s24", "2004/s1"},
+    {"1994/s25", "1994/s36"},
+    {"1994/s29", "1994/s33"},
+    {"1994/s29", "1994/s34"},
+    {"1994/s29", "2004/s12"},
+    {"1994/s29", "2004/s19"},
+    {"1994/s29", "2004/s29"},
+    {"1994/s29", "2004/Extreem/s31"},
+    {"1994/s33", "1994/s34"},
+    {"1994/s33", "2004/s19"},
+    {"1994/s33", "2004/Extreem/s31"},
+    {"1994/s34", "1994/s35"},
+    {"1994/s34", "2004/s12"},
+    {"1994/s34", "2004/Extreem/s31"},
+    {"1994/s35", "2004/s12"},
+    {"1994/s35", "2004/Extreem/s31"},
+    {"1994/s55", "1994/s72"},
+    {"1994/s55", "2004/s1"},
+    {"1994/s56", "1994/s62"},
+    {"1994/s56", "1994/s64"},
+    {"1994/s61", "1994/s62"},
+    {"1994/s61", "1994/s64"},
+    {"1994/s62", "1994/s64"},
+    {"1994/s64", "2004/s51"},
+    {"1994/s65", "1994/s73"},
+    {"1994/s72", "2004/s1"},
+    {"1994/s75", "2004/s1"},
+    {"2004/s12", "2004/s19"},
+    {"2004/s12", "2004/s29"},
+    {"2004/s12", "2004/s59"},
+    {"2004/s12", "2004/s64"},
+    {"2004/s12", "2004/Extreem/s31"},
+    {"2004/s18", "2004/Extreem/s49"},
+    {"2004/s28", "2004/s58"},
+    {"2004/s29", "2004/s59"},
+    {"2004/s29", "2004/s64"},
+    {"2004/s29", "2004/Extreem/s26"},
+    {"2004/s30", "2004/s46"},
+    {"2004/s48", "2004/Extreem/s50"},
+
+    {"2004/s55", "2004/Extreem/s33"},
+
+    {"2004/s59", "2004/s64"},
+    {"2004/Extreem/s67", "2004/Extreem/s72"},
+    {"2004/Extreem/s71", "2004/Extreem/s75"},
+};
+
+// Boards whose walls, deadly tiles, lift and exit differ in fewer than 20 cells (plain or
+// mirrored) play alike, wherever their flags and bombs lie.
+TEST(LevelFolders, NoTwoBoardsAreBuiltAlike) {
+  const std::vector<Source> sources = AllSources();
+  std::set<std::pair<std::string, std::string>> found;
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    for (std::size_t j = i + 1; j < sources.size(); ++j) {
+      const int cells = BuildDifference(sources[i].level, sources[j].level);
+      if (cells >= kNearTwinCells) continue;
+      std::pair<std::string, std::string> pair{Stem(sources[i].name), Stem(sources[j].name)};
+      if (!kNearTwinsAwaitingRebuild.contains(pair)) std::swap(pair.first, pair.second);
+      found.insert(pair);
+      EXPECT_TRUE(kNearTwinsAwaitingRebuild.contains(pair))
+          << sources[i].name << " and " << sources[j].name << " differ in only " << cells
+          << " cells of their build";
+    }
+  }
+  for (const auto& pair : kNearTwinsAwaitingRebuild) {
+    EXPECT_TRUE(found.contains(pair))
+        << pair.first << " and " << pair.second << " are no twins any more: take them off the list";
+  }
 }
 
 // What a full folder of 75 levels must put into play. The folders still being filled are held

@@ -3,8 +3,10 @@
 //   levels level_pictures contrast GAMEDIR SOURCE.txt...    grey levels of empty cells, breakable
 //   and
 //                                                    solid walls on each composed board, both art
-//                                                    sets; fails when a board is hard to read or
-//                                                    its colour glares or is the windows' blue
+//                                                    sets, and how far the black bombs stand out
+//                                                    from the background; fails when a board is
+//                                                    hard to read, its colour glares or is the
+//                                                    windows' blue
 //   level_pictures board GAMEDIR 1994|2004 SOURCE.txt OUT.png   the composed board
 #include <QGuiApplication>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "board_contrast.h"
+#include "bomb_contrast.h"
 #include "level_report.h"
 #include "win_curve.h"
 
@@ -53,7 +56,9 @@ int Curve(const std::string& folder, const std::string& out) {
 
 int Contrast(const std::string& gameDir, const std::vector<std::string>& sources) {
   int status = 0;
-  std::printf("| level | art | empty | brick | wall | empty-wall | brick-wall | brick-empty | |\n");
+  std::printf(
+      "| level | art | empty | brick | wall | empty-wall | brick-wall | brick-empty | "
+      "bomb-background | |\n");
   for (const std::string& source : sources) {
     LevelSource level;
     if (!Parse(source, level)) return 1;
@@ -70,11 +75,19 @@ int Contrast(const std::string& gameDir, const std::vector<std::string>& sources
         return 1;
       }
       const pictures::BoardGreys g = pictures::MeasureGreys(*board, level);
-      const bool ok = pictures::Readable(g);
+      // The bombs are black: each must stand out from the background it lies on.
+      const LevelSource bare = pictures::WithoutBombs(level);
+      double bomb = 0;
+      if (bare != level) {
+        const auto withoutBombs = pictures::ComposeBoard(gameDir, art, bare, LevelNumber(source));
+        if (withoutBombs) bomb = pictures::BombToBackground(*board, *withoutBombs, level);
+      }
+      const bool ok =
+          pictures::Readable(g) && (bare == level || bomb >= pictures::kBombToBackground);
       status |= ok ? 0 : 1;
-      std::printf("| %s | %.4s | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %s |\n", source.c_str(),
-                  art, g.empty, g.brick, g.wall, g.EmptyToWall(),
-                  g.hasBrick ? g.BrickToWall() : 0.0, g.hasBrick ? g.BrickToEmpty() : 0.0,
+      std::printf("| %s | %.4s | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %.0f | %s |\n",
+                  source.c_str(), art, g.empty, g.brick, g.wall, g.EmptyToWall(),
+                  g.hasBrick ? g.BrickToWall() : 0.0, g.hasBrick ? g.BrickToEmpty() : 0.0, bomb,
                   ok ? "" : "HARD TO READ");
     }
   }

@@ -1,12 +1,16 @@
 #include "level_report.h"
 
+#include "game/level_search.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace tumbrix::verifier {
 
@@ -59,6 +63,22 @@ std::string HazardName(int pictureSet) {
   }
 }
 
+int BuildDifference(const LevelSource& a, const LevelSource& b) {
+  auto build = [](char cell) {
+    return std::string_view("#+v=*").find(cell) != std::string_view::npos ? cell : '.';
+  };
+  int plain = 0, mirrored = 0;
+  for (std::size_t r = 0; r < a.map.size() && r < b.map.size(); ++r) {
+    const std::string& x = a.map[r];
+    const std::string& y = b.map[r];
+    for (std::size_t c = 0; c < x.size() && c < y.size(); ++c) {
+      plain += build(x[c]) != build(y[c]);
+      mirrored += build(x[c]) != build(y[y.size() - 1 - c]);
+    }
+  }
+  return std::min(plain, mirrored);
+}
+
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -90,6 +110,14 @@ LevelFacts FactsOf(const std::string& sourcePath, int number, const FolderRules&
   }
   std::set<std::pair<int, bool>> proven;
   bool lost = false;
+  // The fastest win of each side and start at the difficulty that plays the file's limit: the
+  // faster of its own tapes and the other side's routes played mirrored, so that a slow tape of
+  // one side cannot hide behind the limit.
+  std::map<std::pair<bool, CarriedOver>, int> fastest;
+  const auto offer = [&fastest](bool mirror, const CarriedOver& start, int seconds) {
+    const auto [it, added] = fastest.try_emplace({mirror, start}, seconds);
+    if (!added) it->second = std::min(it->second, seconds);
+  };
   for (const Tape& tape : *tapes) {
     const RunResult replay = ReplayTape(bytes, tape);
     if (!replay.won || replay.secondsUsed > replay.timeLimit) {
@@ -99,9 +127,19 @@ LevelFacts FactsOf(const std::string& sourcePath, int number, const FolderRules&
       continue;
     }
     proven.insert({tape.difficulty, tape.mirror});
-    if (tape.difficulty == rules.difficulties.back())
-      facts.fastestWin = std::max(facts.fastestWin, replay.secondsUsed);
+    if (tape.difficulty != rules.difficulties.back()) continue;
+    offer(tape.mirror, tape.start, replay.secondsUsed);
+    facts.slowestTape = std::max(facts.slowestTape, replay.secondsUsed);
   }
+  for (const Tape& tape : *tapes) {
+    if (tape.difficulty != rules.difficulties.back()) continue;
+    const Tape other = MirroredRoute(tape);
+    if (!fastest.contains({other.mirror, other.start})) continue;
+    const RunResult replay = ReplayTape(bytes, other);
+    if (replay.won) offer(other.mirror, other.start, replay.secondsUsed);
+  }
+  for (const auto& [side, seconds] : fastest)
+    facts.fastestWin = std::max(facts.fastestWin, seconds);
   facts.allTapesWin = !lost;
   for (int difficulty : rules.difficulties) {
     for (bool mirror : {false, true}) {

@@ -35,14 +35,22 @@ Elements ElementsOf(const LevelSource& level);
 // "water", "fire", "electricity", "laser", or "" for another set.
 std::string HazardName(int pictureSet);
 
+// How many of the 160 cells of two boards differ in their build: solid and breakable walls,
+// deadly tiles, the lift and the exit (flags, bombs and the ball's start are left out), the
+// smaller of plain and mirrored. Boards closer than kNearTwinCells are near-twins.
+int BuildDifference(const LevelSource& a, const LevelSource& b);
+constexpr int kNearTwinCells = 20;
+
 struct LevelFacts {
   int number = 0;
   std::string source;  // path of the level source
   LevelSource level;
   Elements elements;
-  // The slowest of the tapes' wins at the difficulty that plays with the file's limit, in the
-  // seconds the game records; 0 when no tape wins there.
+  // The fastest win at the difficulty that plays with the file's limit, in the seconds the game
+  // records, on the slower side (plain or mirrored) and start: each side's own tapes and the
+  // other side's routes played mirrored count. 0 when no tape wins there.
   int fastestWin = 0;
+  int slowestTape = 0;  // the slowest of the tapes' own wins there
   bool allTapesWin =
       false;            // every tape wins, and every difficulty of the folder is proven both ways
   std::string problem;  // why not, for the report

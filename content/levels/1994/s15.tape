@@ -123,3 +123,67 @@ tape difficulty 2 mirror yes
 178 +right
 192 -right
 end
+tape difficulty 2 mirror no
+start lift-pause 1 on-lift no
+25 +left
+48 -left
+56 +left
+72 -left
+72 +right
+84 -right
+100 +left
+128 -left
+132 +right
+144 -right
+148 +right
+156 -right
+164 +right
+172 -right
+176 +right
+180 +left
+180 -right
+184 -left
+192 +right
+196 +left
+196 -right
+216 -left
+end
+tape difficulty 2 mirror yes
+start lift-pause 1 on-lift no
+25 +right
+38 -right
+40 +right
+42 -right
+44 +right
+50 -right
+56 +right
+72 +left
+72 -right
+84 -left
+104 +right
+124 -right
+126 +right
+128 +left
+128 -right
+130 -left
+134 +left
+148 -left
+150 +left
+152 -left
+154 +left
+156 -left
+156 +right
+162 -right
+166 +left
+176 -left
+178 +right
+186 -right
+188 +right
+190 -right
+194 +left
+196 -left
+196 +right
+200 -right
+202 +right
+216 -right
+end

@@ -133,3 +133,72 @@ tape difficulty 2 mirror yes
 220 +right
 224 -right
 end
+tape difficulty 2 mirror no
+start lift-pause 1 on-lift no
+25 +left
+48 -left
+52 +right
+56 -right
+60 +right
+64 -right
+76 +right
+80 -right
+88 +left
+92 -left
+96 +right
+100 +left
+100 -right
+104 -left
+104 +right
+108 +left
+108 -right
+112 -left
+112 +right
+116 +left
+116 -right
+120 -left
+120 +right
+148 -right
+152 +left
+156 -left
+160 +right
+184 +left
+184 -right
+196 -left
+196 +right
+216 +fire
+217 -fire
+228 -right
+232 +left
+end
+tape difficulty 2 mirror yes
+start lift-pause 1 on-lift no
+25 +right
+48 -right
+52 +left
+56 -left
+60 +left
+64 -left
+80 +left
+84 -left
+88 +left
+92 -left
+92 +right
+96 +left
+96 -right
+104 -left
+124 +left
+152 -left
+152 +right
+156 -right
+164 +left
+184 -left
+184 +right
+204 +left
+204 -right
+232 +fire
+233 -fire
+240 -left
+244 +right
+248 -right
+end

@@ -85,3 +85,48 @@ tape difficulty 2 mirror yes
 212 +left
 248 -left
 end
+tape difficulty 2 mirror no
+start lift-pause 1 on-lift no
+68 +left
+72 -left
+72 +right
+80 -right
+88 +left
+92 -left
+100 +right
+112 +left
+112 -right
+152 -left
+156 +right
+188 -right
+192 +left
+232 -left
+240 +right
+end
+tape difficulty 2 mirror yes
+start lift-pause 1 on-lift no
+64 +left
+72 -left
+72 +right
+80 -right
+84 +right
+88 -right
+92 +left
+96 -left
+100 +left
+112 -left
+112 +right
+152 +left
+152 -right
+156 -left
+160 +left
+168 -left
+172 +left
+188 -left
+188 +right
+228 +left
+228 -right
+232 -left
+236 +left
+272 -left
+end

@@ -60,14 +60,10 @@ tape difficulty 3 mirror yes
 192 +fire
 193 -fire
 200 -left
-204 +left
+206 +left
 220 -left
 220 +right
-228 -right
-232 +right
-248 -right
-252 +right
-256 -right
-260 +right
-280 -right
+224 -right
+226 +right
+278 -right
 end

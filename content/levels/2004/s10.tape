@@ -1,4 +1,4 @@
-; winning key changes by tick of play, found by tools/level_verifier or a guided search
+; winning key changes by tick of play, found by tools/level_verifier
 tape difficulty 3 mirror no
 1 +right
 8 -right

@@ -1,4 +1,4 @@
-; winning key changes by tick of play, found by tools/level_verifier or a guided search
+; winning key changes by tick of play, found by tools/level_verifier
 tape difficulty 3 mirror no
 1 +right
 64 -right
@@ -20,15 +20,10 @@ tape difficulty 3 mirror no
 232 +fire
 233 -fire
 272 -left
-276 +left
-280 -left
-280 +right
-292 -right
-296 +right
-324 -right
+276 +right
 324 +fire
 325 -fire
-328 +right
+340 -right
 end
 tape difficulty 3 mirror yes
 1 +left
@@ -48,12 +43,11 @@ tape difficulty 3 mirror yes
 208 +right
 224 -right
 228 +right
-232 -right
 232 +fire
 233 -fire
-236 +right
-272 -right
-280 +left
+268 -right
+276 +left
 324 +fire
 325 -fire
+340 -left
 end

@@ -1,4 +1,4 @@
-; winning key changes by tick of play, found by tools/level_verifier or a guided search
+; winning key changes by tick of play, found by tools/level_verifier
 tape difficulty 3 mirror no
 1 +left
 12 -left
@@ -17,38 +17,32 @@ tape difficulty 3 mirror no
 92 +left
 100 -left
 104 +right
-132 +left
-132 -right
-136 -left
-136 +right
-140 +left
-140 -right
-144 -left
-144 +right
+144 +fire
+145 -fire
 148 -right
-148 +fire
-149 -fire
+152 +left
+156 -left
 160 +left
-164 -left
-168 +left
-180 -left
-188 +left
-200 -left
-204 +left
-224 -left
-224 +fire
-225 -fire
-228 +right
-248 -right
-256 +right
-284 -right
-292 +right
+176 -left
+184 +left
+220 -left
+220 +fire
+221 -fire
+224 +right
+244 +left
+244 -right
+248 -left
+252 +right
+272 -right
+276 +right
+296 +left
 296 -right
-300 +fire
-301 -fire
+296 +fire
+297 -fire
+304 -left
 308 +left
-324 -left
-332 +left
+320 -left
+328 +left
 end
 tape difficulty 3 mirror yes
 1 +right

@@ -1,4 +1,4 @@
-; winning key changes by tick of play, found by tools/level_verifier or a guided search
+; winning key changes by tick of play, found by tools/level_verifier
 tape difficulty 3 mirror no
 1 +right
 16 -right
@@ -15,52 +15,39 @@ tape difficulty 3 mirror no
 156 +left
 172 -left
 176 +right
-212 -right
+200 +left
+200 -right
+208 -left
+212 +right
 216 +left
+216 -right
 220 -left
-224 +left
+220 +right
+228 +left
+228 -right
 232 -left
 232 +right
-240 -right
-244 +fire
-245 -fire
-264 +left
-292 -left
-296 +right
-304 -right
-308 +right
-320 -right
-324 +right
-332 -right
-336 +left
-344 -left
-344 +right
-348 -right
-352 +left
-360 -left
-368 +right
-376 +left
-376 -right
-380 -left
-380 +right
-392 -right
-396 +right
-404 +left
-404 -right
-412 -left
-416 +left
-420 -left
-428 +right
-444 -right
-448 +right
-452 +left
-452 -right
-460 -left
-464 +right
-476 -right
-480 +left
-484 -left
-556 +left
+240 +fire
+241 -fire
+252 -right
+256 +left
+272 -left
+280 +right
+288 -right
+292 +right
+296 +left
+296 -right
+308 -left
+312 +left
+316 -left
+320 +left
+324 -left
+328 +left
+332 -left
+340 +right
+344 -right
+408 +left
+456 -left
 end
 tape difficulty 3 mirror yes
 1 +left
@@ -105,5 +92,6 @@ tape difficulty 3 mirror yes
 332 -left
 336 +right
 340 -right
-412 +right
+408 +right
+456 -right
 end

@@ -1,4 +1,4 @@
-; winning key changes by tick of play, found by tools/level_verifier or a guided search
+; winning key changes by tick of play, found by tools/level_verifier
 tape difficulty 3 mirror no
 1 +right
 32 +left
@@ -159,35 +159,15 @@ tape difficulty 3 mirror yes
 524 +left
 524 -right
 528 -left
-532 +left
-536 -left
-540 +left
-544 -left
-544 +right
-556 +left
-556 -right
-560 -left
-564 +left
-568 -left
-568 +right
+528 +left
+532 -left
+536 +left
+548 -left
+552 +right
 576 -right
-596 +fire
-597 -fire
-604 +left
-612 -left
-612 +right
-616 -right
-728 +right
-732 +left
-732 -right
-736 -left
-736 +right
-744 -right
-756 +right
-764 -right
-768 +right
-776 -right
-780 +right
-784 -right
-788 +right
+580 +left
+588 -left
+592 +right
+592 +fire
+593 -fire
 end

@@ -1,37 +1,40 @@
-; winning key changes by tick of play, found by tools/level_verifier or a guided search
+; winning key changes by tick of play, found by tools/level_verifier
 tape difficulty 3 mirror no
 1 +left
-28 -left
-40 +left
-40 +fire
-41 -fire
-52 -left
-56 +left
-60 -left
-64 +left
-68 -left
-68 +right
+14 -left
+16 +left
+18 -left
+20 +left
+26 -left
+28 +right
+30 -right
+38 +left
+38 +fire
+39 -fire
+64 -left
+64 +right
+72 -right
+74 +right
 92 -right
-96 +right
+94 +right
+100 -right
+102 +right
+132 +left
 132 -right
-144 +left
+200 -left
 end
 tape difficulty 3 mirror yes
 1 +right
 28 -right
+40 +right
+40 +fire
 40 +fire
 41 -fire
-44 +right
-56 -right
-60 +right
 64 -right
-68 +right
-72 +left
-72 -right
-100 -left
-104 +left
+68 +left
+76 -left
+80 +left
 132 -left
-136 +left
-140 -left
-148 +right
+140 +right
+204 -right
 end

@@ -47,9 +47,13 @@ tape difficulty 4 mirror yes
 112 +left
 132 -left
 140 +right
-168 -right
-172 +left
-184 -left
-196 +right
-220 -right
+166 +left
+166 -right
+170 -left
+174 +left
+186 -left
+188 +right
+214 -right
+216 +right
+218 -right
 end
