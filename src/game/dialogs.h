@@ -27,6 +27,8 @@ enum class MenuChoice : int {
   Help = 3,
   Credits = 4,
   Quit = 5,
+  // Beyond the six entries: a key of its own, never a digit.
+  LevelEditor = 20,
 };
 
 // Blue that all but vanishes on the windows' dark-blue background: hides the second player's
@@ -93,6 +95,11 @@ struct RecordBrokenView {
   std::string proficiat, tekst;  // lblProficiat, lblTekst
 };
 
+class LevelEditorSession;
+
+// How the level editor window was left: closed, or to play the level as it stands.
+enum class EditorExit { Close, TestPlay };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -119,6 +126,8 @@ class Dialogs {
   virtual void ShowRecordBroken(const RecordBrokenView& view) = 0;    // frmRecordGebroken
   // frmEindScores, at the end of a game or, from the menu, only showing the list.
   virtual void ShowEndScores(const EndScoresView& view) = 0;
+  // The level editor over the title screen, on the session it edits.
+  virtual EditorExit ShowLevelEditor(LevelEditorSession& session) = 0;
 };
 
 }  // namespace tumbrix

@@ -35,6 +35,8 @@ int MenuEntryOfCharacter(int character) {
     case 'q':
     case 'Q':
     case kCharEscape: return static_cast<int>(MenuChoice::Quit);
+    case 'l':
+    case 'L': return static_cast<int>(MenuChoice::LevelEditor);
     default: return static_cast<int>(MenuChoice::None);
   }
 }

@@ -8,6 +8,7 @@
 #include "game/closing_notice.h"
 #include "game/frozen_frame.h"
 #include "game/game_driver.h"
+#include "game/level_editor_flow.h"
 #include "game/level_screens.h"
 #include "game/physics.h"
 #include "game/play_loop.h"
@@ -29,6 +30,7 @@ void StartUp(GameContext& ctx) {
   ctx.host.PumpMessages();
   s.ArtFolder = "2004/";
   ctx.sounds.LoadSamples();
+  CompileOwnSetsAtStart(ctx);
 
   // Elapsed time from the nearest whole second of the day, so a wait across midnight ends too.
   const std::int64_t timeOfDay = ctx.host.TimeOfDayMs();
@@ -61,6 +63,7 @@ void ShowMenu(GameContext& ctx) {
     case MenuChoice::Help: ShowHelp(ctx); break;
     case MenuChoice::Credits: ctx.dialogs.ShowCredits(); break;
     case MenuChoice::Quit: ctx.host.CloseWindow(); break;
+    case MenuChoice::LevelEditor: RunLevelEditor(ctx); break;
     default: break;  // no choice, or a number without an entry
   }
 }

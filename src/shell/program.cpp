@@ -38,6 +38,13 @@ Program::Program()
       tmrJoystick_.stop();
     }
   };
+  windows_.SetLevelPicture([this](const LevelData& level, QSize size) {
+    if (!levelBoard_ || levelBoardArt_ != state_.ArtFolder) {
+      levelBoard_ = std::make_unique<LevelBoard>(state_.AppPath, state_.ArtFolder);
+      levelBoardArt_ = state_.ArtFolder;
+    }
+    return levelBoard_->Draw(level, state_.LevelBackground[1], size);
+  });
   // A logout first asks the program to save; the session's end then comes as a quit.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
                    [this](QSessionManager&) { SaveForSession(); });

@@ -6,6 +6,7 @@
 #include "ui/frmGratis.h"
 #include "ui/frmHelp.h"
 #include "ui/frmInfo.h"
+#include "ui/frmLevelEditor.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpties.h"
 #include "ui/frmPauze.h"
@@ -78,5 +79,11 @@ void GameWindows::ShowRecordBroken(const RecordBrokenView& view) {
 }
 
 void GameWindows::ShowEndScores(const EndScoresView& view) { frmEindScores(owner_, view).exec(); }
+
+EditorExit GameWindows::ShowLevelEditor(LevelEditorSession& session) {
+  frmLevelEditor editor(owner_, session, levelPicture_);
+  editor.exec();
+  return editor.Exit();
+}
 
 }  // namespace tumbrix

@@ -10,6 +10,7 @@
 #include "game/dialogs.h"
 #include "game/options_editor.h"
 #include "game/state.h"
+#include "ui/frmLevelEditor.h"
 
 namespace tumbrix {
 
@@ -38,6 +39,10 @@ class GameWindows : public Dialogs {
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
+  EditorExit ShowLevelEditor(LevelEditorSession& session) override;
+
+  // How the level editor draws a level's board in the chosen art set (the program's renderer).
+  void SetLevelPicture(LevelPicture picture) { levelPicture_ = std::move(picture); }
 
   // The options window while it is open, else null.
   frmOpties* OpenOptions() const;
@@ -48,6 +53,7 @@ class GameWindows : public Dialogs {
   GameState& state_;
   OptionsPorts ports_;
   QPointer<frmOpties> options_;
+  LevelPicture levelPicture_;
 };
 
 }  // namespace tumbrix

@@ -137,6 +137,11 @@ void ScriptedDialogs::ShowEndScores(const EndScoresView& view) {
   if (onEndScores) onEndScores(view);
 }
 
+EditorExit ScriptedDialogs::ShowLevelEditor(LevelEditorSession& session) {
+  Note("level editor");
+  return onEditor ? onEditor(session) : EditorExit::Close;
+}
+
 FakeGame::FakeGame() {
   host.ctx = &ctx;
   host.events = &events;

@@ -176,12 +176,15 @@ class ScriptedDialogs : public Dialogs {
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
+  EditorExit ShowLevelEditor(LevelEditorSession& session) override;
 
   std::deque<MenuChoice> menuChoices;
   bool quitAnswer = true;
   std::function<bool(GameContext&, const LevelIntroView&, int introNumber)> onIntro;
   std::function<void(const ClosingNoticeView&)> onNotice;
   std::function<void(const EndScoresView&)> onEndScores;
+  // The level editor window: closed at once unless this answers.
+  std::function<EditorExit(LevelEditorSession&)> onEditor;
   std::vector<MenuView> menus;
   std::vector<OptionsView> options;
   std::vector<ClosingNoticeView> notices;
