@@ -2,6 +2,7 @@
 
 #include "game/level_preparation.h"
 #include "game/level_screens.h"
+#include "game/own_level_sets.h"
 #include "game/play_loop.h"
 #include "game/sprite_sets.h"
 
@@ -20,6 +21,11 @@ void StartGame(GameContext& ctx, int slots) {
   s.GameActive = true;
 }
 
+// The start level chosen in the options belongs to the game's sets; an own set starts at 1.
+int FirstLevel(const Settings& settings) {
+  return settings.OwnLevelSet.empty() ? settings.StartLevel : 1;
+}
+
 void FreeLevel(GameContext& ctx) {
   FreeSets(ctx.state, ctx.sprites, SpriteKind::Level);
   FreeSets(ctx.state, ctx.sprites, SpriteKind::Board);
@@ -33,7 +39,12 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
     return false;
   }
   if (markReached && level >= 1 && level <= kLevelCount) {
-    ctx.settings.LevelReached[static_cast<std::size_t>(level)] = true;
+    // An own set keeps the levels reached in its folder, apart from the game's.
+    if (ctx.settings.OwnLevelSet.empty()) {
+      ctx.settings.LevelReached[static_cast<std::size_t>(level)] = true;
+    } else {
+      MarkOwnLevelReached(ctx.settings.OwnLevelSet, level);
+    }
   }
   // A close confirmed while the intro was open ends the game as well.
   if (!ShowLevelIntro(ctx, level, s.LevelTitle) || s.StopRequested) {
@@ -71,7 +82,7 @@ void RunGame(GameContext& ctx, int players) {
   players = players == 2 ? 2 : 1;
   StartGame(ctx, players);
   for (int p = 1; p <= players; ++p) {
-    s.PlayerLevel[static_cast<std::size_t>(p)] = ctx.settings.StartLevel;
+    s.PlayerLevel[static_cast<std::size_t>(p)] = FirstLevel(ctx.settings);
   }
   LoadFixedSets(s, ctx.sprites);
 
@@ -115,7 +126,7 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
   LoadFixedSets(s, ctx.sprites);
 
   bool over = false;
-  for (int level = ctx.settings.StartLevel; level <= kLevelCount && !over; ++level) {
+  for (int level = FirstLevel(ctx.settings); level <= kLevelCount && !over; ++level) {
     for (int player = 1; player <= players && !over; ++player) {
       s.CurrentPlayer = player;
       s.PlayerLevel[static_cast<std::size_t>(player)] = level;

@@ -51,8 +51,23 @@ int ErrorColumn(const std::string& error, const std::string& line) {
 
 }  // namespace
 
+std::vector<int> PictureSetChoices(int kind) {
+  switch (kind) {
+    case 0: return {1, 6, 8, 30};
+    case 1: return {3, 9, 12, 13, 14, 15, 16, 18, 19, 20, 23, 24};
+    case 2: return {25, 26, 27, 28, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43};
+    case 3: {
+      std::vector<int> walls{4, 17, 21, 22, 29, 31, 38, 39};
+      for (int set = 44; set <= 61; ++set) walls.push_back(set);
+      return walls;
+    }
+    default: return {};
+  }
+}
+
 EditedLevel BlankLevel() {
   EditedLevel level;
+  level.source.brick = 25;  // the codec's default set is a flag's
   level.source.map.assign(kFieldRows, std::string(kFieldColumns, '.'));
   level.source.map.front()[0] = '@';
   level.source.map.back()[kFieldColumns - 1] = '*';

@@ -27,6 +27,10 @@ struct EditedLevel {
   bool operator==(const EditedLevel&) const = default;
 };
 
+// The picture sets that show each kind (0 hazard, 1 flag, 2 breakable wall, 3 solid wall), as
+// the art's table of sets lists them (content/art/README.md).
+std::vector<int> PictureSetChoices(int kind);
+
 // A new level: empty cells, the ball at the top left, the exit at the bottom right.
 EditedLevel BlankLevel();
 

@@ -59,7 +59,7 @@ bool ShowLevelIntro(GameContext& ctx, int level, const std::string& title) {
   v.bommen = std::to_string(s.play.BombsTotal);
   v.opmerking = FillText(TextId::IntroRemark, language, {LabelText(title)});
   v.tijd = SecondsText(s.play.TimeLimit, language);
-  const std::string records = BestTimesFolder(s.DataFolder(), CurrentDifficulty(s, settings));
+  const std::string records = RecordsFolder(s, settings, CurrentDifficulty(s, settings));
   v.jouwRecordTijd = SecondsText(ReadOwnBestTime(records, name, level), language);
   v.recordTijd = SecondsText(ReadAbsoluteBestTime(records, level), language);
   v.verdieping = std::to_string(level);
@@ -143,7 +143,7 @@ RecordBrokenView RecordBrokenTexts(Language language, const std::string& name,
 void RecordTime(GameContext& ctx, int level, int seconds) {
   const std::string& name = NameOf(ctx.settings, ctx.state.CurrentPlayer);
   const std::string records =
-      BestTimesFolder(ctx.state.DataFolder(), CurrentDifficulty(ctx.state, ctx.settings));
+      RecordsFolder(ctx.state, ctx.settings, CurrentDifficulty(ctx.state, ctx.settings));
   const RecordOutcome outcome = RecordLevelTime(records, name, level, seconds);
   if (outcome.kind == RecordKind::None) return;
   ctx.dialogs.ShowRecordBroken(RecordBrokenTexts(ctx.settings.Language, name, outcome, seconds));

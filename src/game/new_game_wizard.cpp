@@ -5,6 +5,7 @@
 #include "files/player_names.h"
 #include "game/choice_names.h"
 #include "game/key_input.h"
+#include "game/own_level_sets.h"
 #include "game/texts.h"
 
 namespace tumbrix {
@@ -34,6 +35,20 @@ NewGameCaptions NewGameCaptionsFor(Language language) {
 NewGameWizard::NewGameWizard(Settings& settings, std::string dataFolder)
     : settings_(settings), dataFolder_(std::move(dataFolder)) {
   nameBoxes = {settings.PlayerName[1], settings.PlayerName[2]};
+  for (const OwnSet& set : CompileOwnSets(dataFolder_)) {
+    if (set.levels.empty() || ownSets_.size() + 1 >= std::size_t(kLevelSetChoices)) continue;
+    ownSets_.emplace_back(set.name, set.folder);
+  }
+  // A set chosen before that is gone now is no choice any more.
+  bool known = false;
+  for (const auto& set : ownSets_) known = known || set.second == settings_.OwnLevelSet;
+  if (!known) settings_.OwnLevelSet.clear();
+}
+
+std::vector<std::string> NewGameWizard::LevelSetChoices(Language language) const {
+  std::vector<std::string> choices{std::string(Text(TextId::NewGameShippedLevels, language))};
+  for (const auto& set : ownSets_) choices.push_back(set.first);
+  return choices;
 }
 
 bool NewGameWizard::KeyPress(int character) {
@@ -62,7 +77,22 @@ bool NewGameWizard::KeyPress(int character) {
       if (const int difficulty = DigitIn(character, 1, 4)) {
         settings_.PlayerDifficulty[1] = settings_.PlayerDifficulty[2] = difficulty;
       }
-      if (enter || DigitIn(character, 1, 4)) Finish(true);
+      if (enter || DigitIn(character, 1, 4)) {
+        if (ownSets_.empty()) {
+          Finish(true);
+        } else {
+          step_ = NewGameStep::LevelSet;
+        }
+      }
+      return true;
+    case NewGameStep::LevelSet:
+      if (const int choice = DigitIn(character, 1, static_cast<int>(ownSets_.size()) + 1)) {
+        settings_.OwnLevelSet =
+            choice == 1 ? std::string() : ownSets_[std::size_t(choice - 2)].second;
+        Finish(true);
+      } else if (enter) {
+        Finish(true);
+      }
       return true;
   }
   return true;

@@ -171,6 +171,24 @@ std::vector<OwnSet> CompileOwnSets(const std::string& dataFolder) {
   return sets;
 }
 
+std::array<bool, 76> OwnLevelsReached(const std::string& setFolder) {
+  std::array<bool, 76> reached{};
+  const auto bytes = ReadFileBytes(setFolder + "levels.dat", kLevelCount);
+  if (!bytes) return reached;
+  for (std::size_t k = 0; k < bytes->size(); ++k) reached[k + 1] = (*bytes)[k] != 0;
+  return reached;
+}
+
+void MarkOwnLevelReached(const std::string& setFolder, int level) {
+  if (level < 1 || level > kLevelCount) return;
+  std::array<bool, 76> reached = OwnLevelsReached(setFolder);
+  if (reached[std::size_t(level)]) return;
+  reached[std::size_t(level)] = true;
+  std::string bytes;
+  for (int k = 1; k <= kLevelCount; ++k) bytes += reached[std::size_t(k)] ? '\x01' : '\x00';
+  ReplaceFile(setFolder + "levels.dat", bytes);
+}
+
 std::string EditorRecoveryPath(const std::string& dataFolder) {
   return dataFolder + "editor_recovery.txt";
 }

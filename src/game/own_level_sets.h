@@ -4,6 +4,7 @@
 // sources are read and compiled again, and a broken one is reported and left out.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ struct OwnSet {
 // differs) and removes the ".bal" of a source that no longer reads, so that it cannot be played.
 // Sets in name order; a set without a good level is listed too, with its broken sources.
 std::vector<OwnSet> CompileOwnSets(const std::string& dataFolder);
+
+// The levels of an own set reached in play: a "levels.dat" in the set's folder, of the format
+// the game keeps its own in (one byte per level 1..75, 1 when reached).
+std::array<bool, 76> OwnLevelsReached(const std::string& setFolder);
+void MarkOwnLevelReached(const std::string& setFolder, int level);
 
 // The file the editor keeps its unsaved work in, below the data folder.
 std::string EditorRecoveryPath(const std::string& dataFolder);

@@ -249,6 +249,8 @@ constexpr TextRow kTexts[] = {
     {TextId::EditorAllGood, {"Alles in orde.", "All good."}},
     {TextId::OwnSetBrokenSource,
      {"{1}, regel {2}, kolom {3}: {4}", "{1}, line {2}, column {3}: {4}"}},
+    {TextId::NewGameLevelSet, {"Welke levels?", "Which levels?"}},
+    {TextId::NewGameShippedLevels, {"De levels van het spel", "The game's levels"}},
 };
 
 // A text is found by its id as the row's index.

@@ -190,6 +190,8 @@ enum class TextId : int {
   EditorChecks,
   EditorAllGood,
   OwnSetBrokenSource,
+  NewGameLevelSet,
+  NewGameShippedLevels,
   Count
 };
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "game/choice_names.h"
+#include "game/texts.h"
 #include "ui/label_click.h"
 #include "ui/typed_character.h"
 
@@ -73,6 +74,17 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings,
   AddChoices(picMoeilijkheid, "lblMoeilijkheid", lblMoeilijkheid, lblMoeilijkheidCijfer);
   lblMoeilijkheid[0]->setText(ShownText(Q(captions.moeilijkheid)));
   SetTexts(lblMoeilijkheid, captions.moeilijkheden);
+
+  picLevelSet = AddPage("picLevelSet");
+  AddChoices(picLevelSet, "lblLevelSet", lblLevelSet, lblLevelSetCijfer);
+  lblLevelSet[0]->setText(
+      ShownText(Q(std::string(Text(TextId::NewGameLevelSet, settings.Language)))));
+  const std::vector<std::string> sets = wizard_.LevelSetChoices(settings.Language);
+  SetTexts(lblLevelSet, sets);
+  for (std::size_t i = sets.size() + 1; i < lblLevelSet.size(); ++i) {
+    lblLevelSet[i]->hide();
+    lblLevelSetCijfer[i]->hide();
+  }
 
   ShowStep();
 }
@@ -151,8 +163,9 @@ void frmKeuzes::ShowStep() {
     const auto types = GameTypeNames(settings_.Language, settings_.TwoPlayers);
     SetTexts(lblSpelmodus, types);
   }
-  const std::array<QWidget*, 4> pages{picAantalSpelers, picNamen, picSpelmodus, picMoeilijkheid};
-  for (int i = 0; i < 4; ++i) pages[static_cast<std::size_t>(i)]->setVisible(i == step);
+  const std::array<QWidget*, 5> pages{picAantalSpelers, picNamen, picSpelmodus, picMoeilijkheid,
+                                      picLevelSet};
+  for (int i = 0; i < 5; ++i) pages[static_cast<std::size_t>(i)]->setVisible(i == step);
   if (wizard_.Step() == NewGameStep::Names) cmbSpeler[1]->setFocus();
 }
 

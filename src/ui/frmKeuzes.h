@@ -47,6 +47,10 @@ class frmKeuzes : public GameDialog {
   std::array<QLabel*, 5> lblSpelmodusCijfer{};  // 1..4 (0 unused)
   std::array<QLabel*, 5> lblMoeilijkheid{};
   std::array<QLabel*, 5> lblMoeilijkheidCijfer{};
+  // The level set step, only when the player has own level sets.
+  QWidget* picLevelSet;
+  std::array<QLabel*, kLevelSetChoices + 1> lblLevelSet{};
+  std::array<QLabel*, kLevelSetChoices + 1> lblLevelSetCijfer{};
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

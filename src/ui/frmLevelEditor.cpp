@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -194,18 +193,17 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
                                        TextId::EditorCellBrick, TextId::EditorCellWall};
   for (std::size_t i = 0; i < 4; ++i) {
     auto* row = new QHBoxLayout;
-    spnPictures[i] = new QSpinBox(properties);
-    spnPictures[i]->setObjectName(QString("spnPictures%1").arg(i));
-    spnPictures[i]->setRange(1, 61);
+    cmbPictures[i] = new QComboBox(properties);
+    cmbPictures[i]->setObjectName(QString("cmbPictures%1").arg(i));
     picPreview[i] = new QLabel(properties);
     picPreview[i]->setObjectName(QString("picPreview%1").arg(i));
     picPreview[i]->setFixedSize(40, 48);
-    row->addWidget(spnPictures[i]);
+    row->addWidget(cmbPictures[i], 1);
     row->addWidget(picPreview[i]);
     form->addRow(text(setTexts[i]), row);
-    connect(spnPictures[i], &QSpinBox::valueChanged, this, [this, i](int value) {
-      if (refreshing_) return;
-      session_.editor.SetPictureSet(int(i), value);
+    connect(cmbPictures[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (refreshing_ || index < 0) return;
+      session_.editor.SetPictureSet(int(i), cmbPictures[i]->itemData(index).toInt());
       Refresh();
     });
   }
@@ -328,18 +326,10 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
     Refresh();
   });
 
-  auto* undo = new QShortcut(QKeySequence::Undo, this);
-  connect(undo, &QShortcut::activated, this, [this] {
-    session_.editor.Undo();
-    Refresh();
-  });
-  auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
-  connect(redo, &QShortcut::activated, this, [this] {
-    session_.editor.Redo();
-    Refresh();
-  });
-  auto* save = new QShortcut(QKeySequence::Save, this);
-  connect(save, &QShortcut::activated, this, [this] { Save(); });
+  // Enter belongs to the fields and the board, not to a default button.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+  // Enter in the set's name saves.
+  connect(cmbSet->lineEdit(), &QLineEdit::returnPressed, this, [this] { Save(); });
 
   // The recovery copy: every 30 seconds while there is unsaved work.
   recoveryTimer_.setInterval(kRecoveryMs);
@@ -444,7 +434,22 @@ void frmLevelEditor::ShowProperties() {
   cmbColour->setCurrentIndex(level.source.colour);
   const std::array<int, 4> sets{level.source.hazard, level.source.flag, level.source.brick,
                                 level.source.wall};
-  for (std::size_t i = 0; i < 4; ++i) spnPictures[i]->setValue(sets[i]);
+  for (std::size_t i = 0; i < 4; ++i) {
+    // The family's sets, and the level's own when it came with another.
+    std::vector<int> choices = PictureSetChoices(int(i));
+    if (std::find(choices.begin(), choices.end(), sets[i]) == choices.end()) {
+      choices.push_back(sets[i]);
+    }
+    bool same = cmbPictures[i]->count() == int(choices.size());
+    for (int k = 0; same && k < cmbPictures[i]->count(); ++k) {
+      same = cmbPictures[i]->itemData(k).toInt() == choices[std::size_t(k)];
+    }
+    if (!same) {
+      cmbPictures[i]->clear();
+      for (int set : choices) cmbPictures[i]->addItem(QString::number(set), set);
+    }
+    cmbPictures[i]->setCurrentIndex(cmbPictures[i]->findData(sets[i]));
+  }
   spnTime->setValue(level.source.time);
   cmbLift->setCurrentIndex(level.source.liftDirection);
   const bool proving = Proving();
@@ -462,6 +467,17 @@ void frmLevelEditor::ShowChecks() {
 
 void frmLevelEditor::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
+  // Keys the board and the buttons pass on (a text field keeps its own undo).
+  if (event->matches(QKeySequence::Undo)) {
+    session_.editor.Undo();
+    return Refresh();
+  }
+  if (event->matches(QKeySequence::Redo) ||
+      (key == Qt::Key_Y && event->modifiers() == Qt::ControlModifier)) {
+    session_.editor.Redo();
+    return Refresh();
+  }
+  if (event->matches(QKeySequence::Save)) return Save();
   if (key == Qt::Key_F5) return TestPlay();
   if (key == Qt::Key_F6) return StartProof();
   if (key == Qt::Key_Escape && Proving()) return CancelProof();
@@ -550,6 +566,9 @@ void frmLevelEditor::Save() {
   session_.levelNumber = spnLevel->value();
   std::string answer;
   const bool saved = session_.Save(answer);
+  // Without a name for the set the player types one where it goes.
+  if (!saved && !OwnSetFolderName(session_.setName)) cmbSet->setFocus();
+  if (saved) board->setFocus();
   QStringList lines{QString::fromStdString(answer)};
   if (saved) {
     for (const LevelCheck& check : CheckLevel(session_.editor.Level())) {

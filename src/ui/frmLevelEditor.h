@@ -61,7 +61,7 @@ class frmLevelEditor : public QDialog {
   std::array<QToolButton*, 9> palette{};
   QLineEdit* txtTitle;
   QComboBox* cmbColour;
-  std::array<QSpinBox*, 4> spnPictures{};  // hazard, flag, breakable wall, solid wall
+  std::array<QComboBox*, 4> cmbPictures{};  // hazard, flag, breakable wall, solid wall
   std::array<QLabel*, 4> picPreview{};
   QSpinBox* spnTime;
   QComboBox* cmbLift;
