@@ -66,8 +66,7 @@ struct LevelPlay {
   // Outside the grid every cell reads as solid wall and writes are dropped: a level file can
   // place the ball or the lift anywhere, and no coordinate may reach outside the array.
   int Board(int c, int r) const {
-    return InGrid(c, r) ? int{cells[static_cast<std::size_t>(c + kBoardColumns * r)]}
-                        : int{kTileWall};
+    return InGrid(c, r) ? int{cells[static_cast<std::size_t>(c + kBoardColumns * r)]} : int{kTileWall};
   }
   void SetBoard(int c, int r, int code) {
     if (InGrid(c, r))
