@@ -81,6 +81,7 @@ void BM_TuneChange(benchmark::State& bench) {
   Loaded loaded;
   MusicPlayer music(loaded.settings);
   music.InitMusic();
+  music.WaitForSoundFont();
   if (!music.MusicAvailable()) bench.SkipWithError("no soundfont");
   const std::string tunes[] = {std::string(TUMBRIX_GAME_DIR) + "/muziek/001 First Steps.mid",
                                std::string(TUMBRIX_GAME_DIR) + "/muziek/075 Last Seconds.mid"};

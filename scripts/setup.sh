@@ -9,6 +9,8 @@ packages=(
   # the program
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  # the better General MIDI soundfont the music prefers (TimGM6mb stays the fallback)
+  musescore-general-soundfont-small
   fonts-roboto-unhinted
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

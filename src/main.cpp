@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "files/settings.h"
+#include "files/settings_file.h"
 #include "game/command_line.h"
 #include "shell/program.h"
 #include "ui/game_dialog.h"

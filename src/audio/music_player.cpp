@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "audio/midi_length.h"
 #include "audio/midi_synth.h"
+#include "audio/peak_limiter.h"
 #include "audio/volume_levels.h"
 #include "files/file_io.h"
 
@@ -32,14 +34,40 @@ void MusicPlayer::InitMusic() {
   if (format != AUDIO_S16SYS || channels != 2) return;             // SoundEffects opens it so
   // A soundfont path that does not exist plays silence without an error, so check it first.
   if (!IsPlainFile(soundFont_)) return;
-  auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);
-  if (!synth->Ready()) return;
-  synth_ = std::move(synth);
   rate_ = frequency;
+  if (LoadsQuickly(soundFont_)) {
+    auto synth = std::make_unique<MidiSynth>(soundFont_, frequency);
+    if (!synth->Ready()) return;
+    synth_ = std::move(synth);
+  } else {
+    auto loading = std::make_shared<Loading>();
+    loading_ = loading;
+    std::thread([loading, font = soundFont_, frequency] {
+      auto synth = std::make_unique<MidiSynth>(font, frequency);
+      std::lock_guard lock(loading->mutex);
+      loading->failed = !synth->Ready();
+      if (!loading->failed && !loading->abandoned) loading->synth = std::move(synth);
+      loading->finished = true;
+      loading->done.notify_all();
+    }).detach();
+  }
   Mix_HookMusic(&MusicPlayer::MixCallback, this);
   hooked_ = true;
   available_ = true;
   SetMusicVolume(settings_.Volume[2]);
+}
+
+void MusicPlayer::WaitForSoundFont() {
+  if (loading_ == nullptr) return;
+  std::unique_lock lock(loading_->mutex);
+  loading_->done.wait(lock, [this] { return loading_->finished; });
+}
+
+bool MusicPlayer::MusicAvailable() const {
+  if (!available_) return false;
+  if (loading_ == nullptr) return true;
+  std::lock_guard lock(loading_->mutex);
+  return !loading_->failed;
 }
 
 void MusicPlayer::Post(Command command, Bytes tune) {
@@ -101,6 +129,12 @@ void MusicPlayer::CloseMusic() {
     if (Mix_GetMusicHookData() == this) Mix_HookMusic(nullptr, nullptr);
     hooked_ = false;
   }
+  if (loading_ != nullptr) {
+    std::lock_guard lock(loading_->mutex);
+    loading_->abandoned = true;  // a font still loading is dropped when it arrives
+    loading_->synth.reset();
+  }
+  loading_.reset();
   synth_.reset();
   available_ = false;
   stopped_ = true;
@@ -118,6 +152,14 @@ void MusicPlayer::Mix(std::int16_t* stream, int frames) {
   Bytes tune;
   {
     std::lock_guard lock(mutex_);
+    if (synth_ == nullptr && loading_ != nullptr) {
+      std::lock_guard loaded(loading_->mutex);
+      synth_ = std::move(loading_->synth);
+    }
+    if (synth_ == nullptr) {  // still loading: the tune asked for waits
+      std::fill(stream, stream + 2 * frames, std::int16_t(0));
+      return;
+    }
     command = pending_;
     tune = std::move(pendingTune_);
     pending_ = Command::kNone;
@@ -151,7 +193,7 @@ void MusicPlayer::Mix(std::int16_t* stream, int frames) {
   for (int i = 0; i < frames; ++i) {
     const float g = from + (to - from) * float(i + 1) / float(frames);
     for (int c = 0; c < 2; ++c) {
-      const float v = std::clamp(out[2 * i + c] * g * 32767.0f, -32768.0f, 32767.0f);
+      const float v = std::clamp(SoftCeiling(out[2 * i + c] * g) * 32767.0f, -32768.0f, 32767.0f);
       stream[2 * i + c] = static_cast<std::int16_t>(std::lrint(v));
     }
   }

@@ -1,11 +1,13 @@
 // Background music: standard MIDI files played by one FluidSynth synthesizer with the General
 // MIDI soundfont, fed into SDL2_mixer's music slot. The soundfont is loaded once, by
 // InitMusic, and stays for the program's life, so a tune change only hands the new file to the
-// audio thread. The shell creates one after SoundEffects::InitSound and hands it to the game as
-// its Music.
+// audio thread. A large soundfont loads on a thread of its own: start-up does not wait for it,
+// and a tune asked for meanwhile starts once it is there. The shell creates one after
+// SoundEffects::InitSound and hands it to the game as its Music.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_font.h"
 #include "files/settings.h"
 #include "game/ports.h"
 
@@ -22,17 +25,18 @@ class MidiSynth;
 
 class MusicPlayer : public Music {
  public:
-  static constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
   // Reads the settings at each call.
-  explicit MusicPlayer(const Settings& settings, std::string soundFont = kSoundFont);
+  explicit MusicPlayer(const Settings& settings, std::string soundFont = PreferredSoundFont());
   ~MusicPlayer() override;
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
 
-  // Needs the device opened by SoundEffects::InitSound. Loads the soundfont. Without a device
-  // or without the soundfont the player records its tunes and plays nothing.
+  // Needs the device opened by SoundEffects::InitSound. Loads the soundfont (a large one in the
+  // background). Without a device or without the soundfont the player records its tunes and
+  // plays nothing.
   void InitMusic() override;
+  // Returns once a soundfont loading in the background is loaded (or has failed to load).
+  void WaitForSoundFont();
 
   // Makes file the current tune and, with music on, plays it from its beginning. A file that
   // cannot be loaded plays the previous tune again. Reads the file and returns: the audio
@@ -48,7 +52,7 @@ class MusicPlayer : public Music {
   void CloseMusic() override;
 
   const std::string& MusicFile() const { return musicFile_; }
-  bool MusicAvailable() const { return available_; }
+  bool MusicAvailable() const;
   // Milliseconds of the current tune rendered so far (0 before the audio thread has started
   // it); for the benchmark and the tests.
   std::int64_t PlayedMs() const;
@@ -72,7 +76,19 @@ class MusicPlayer : public Music {
   std::int64_t tuneLengthMs_ = 0;  // from the file's tempo map
   bool stopped_ = true;
 
-  // Shared with the audio thread. The synthesizer is touched only there after InitMusic.
+  // A soundfont loading in the background: what the loader hands over. The loader owns a share
+  // of it, so the player can close (and the game end) at once while the font still loads; a
+  // synthesizer that arrives after that is dropped by the loader.
+  struct Loading {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::unique_ptr<MidiSynth> synth;
+    bool finished = false, failed = false, abandoned = false;
+  };
+  std::shared_ptr<Loading> loading_;
+
+  // Shared with the audio thread. The synthesizer is touched only there after InitMusic (the
+  // audio thread takes it from loading_ once it has loaded).
   std::unique_ptr<MidiSynth> synth_;
   int rate_ = 44100;
   mutable std::mutex mutex_;

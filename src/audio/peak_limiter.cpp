@@ -6,6 +6,13 @@
 
 namespace tumbrix {
 
+float SoftCeiling(float x) {
+  constexpr float kKnee = 0.7f, kRoom = 1.0f - kKnee;
+  const float size = std::fabs(x);
+  if (size <= kKnee) return x;
+  return std::copysign(kKnee + kRoom * std::tanh((size - kKnee) / kRoom), x);
+}
+
 PeakLimiter::PeakLimiter(int sampleRate, double ceiling, double lookAheadMs, double releaseMs)
     : ceiling_(ceiling),
       window_(std::max<std::size_t>(1, std::size_t(sampleRate * lookAheadMs / 1000.0))),

@@ -9,6 +9,11 @@
 
 namespace tumbrix {
 
+// A soft ceiling for one sample (full scale 1.0): unchanged up to the knee at 0.7, then bent
+// smoothly towards full scale, which it never reaches. The music passes through it before it
+// becomes 16-bit samples, so a peak of a loud soundfont is rounded off instead of clipped.
+float SoftCeiling(float x);
+
 class PeakLimiter {
  public:
   // ceiling: the highest sample that leaves, full scale 1.0.

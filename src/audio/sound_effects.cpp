@@ -140,7 +140,8 @@ void SoundEffects::PlaySound(int id) {
   if (!settings_.SoundOn || !available_ || id < 0 || id > kLastId) return;
   const int set = settings_.Nostalgia ? 0 : 1;
   Mix_Chunk* chunk = samples_[id][set];
-  if (id >= 7 && id <= 22 && settings_.Language == 1 && englishVoices_[id - 7][set] != nullptr) {
+  if (id >= 7 && id <= 22 && settings_.Language == Language::English &&
+      englishVoices_[id - 7][set] != nullptr) {
     chunk = englishVoices_[id - 7][set];
   }
   if (chunk == nullptr) return;

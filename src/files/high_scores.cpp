@@ -80,12 +80,12 @@ std::string OneLine(const std::string& name) {
 
 }  // namespace
 
-HighScoreList LoadHighScores(const std::string& appPath) {
+HighScoreList LoadHighScores(const std::string& dataFolder) {
   HighScoreList list;
   // Two lines a rank, each no longer than a name: what a larger file holds beyond that is
   // never read.
   const std::optional<BoundedLines> file =
-      ReadBoundedLines(appPath + kFileName, 2 * list.names.size(), kMaxNameBytes);
+      ReadBoundedLines(dataFolder + kFileName, 2 * list.names.size(), kMaxNameBytes);
   if (!file) return list;
   const std::vector<std::string>& lines = file->lines;
   for (std::size_t i = 0; i < list.names.size(); ++i) {
@@ -108,14 +108,14 @@ void AddHighScore(HighScoreList& list, const std::string& name, int score) {
   }
 }
 
-bool SaveHighScores(const std::string& appPath, const HighScoreList& list) {
+bool SaveHighScores(const std::string& dataFolder, const HighScoreList& list) {
   std::string out;
   for (std::size_t i = 0; i < list.names.size(); ++i) {
     out += OneLine(list.names[i]) + "\r\n";
     const int value = list.values[i];
     out += (value >= 0 ? " " : "") + std::to_string(value) + " \r\n";
   }
-  return ReplaceFile(appPath + kFileName, out);
+  return ReplaceFile(dataFolder + kFileName, out);
 }
 
 }  // namespace tumbrix

@@ -9,9 +9,9 @@
 
 namespace tumbrix {
 
-bool NoticeMarkerExists(const std::string& appPath) {
+bool NoticeMarkerExists(const std::string& dataFolder) {
   // A file that can be opened for reading, even an empty one; a folder of that name is none.
-  const std::string path = appPath + kNoticeMarker;
+  const std::string path = dataFolder + kNoticeMarker;
   std::error_code ec;
   if (std::filesystem::is_directory(std::filesystem::path(path), ec)) return false;
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -20,16 +20,16 @@ bool NoticeMarkerExists(const std::string& appPath) {
   return true;
 }
 
-bool WriteNoticeMarker(const std::string& appPath) {
+bool WriteNoticeMarker(const std::string& dataFolder) {
   const std::string text = Utf8ToCp1252(
       "Tumbrix 2004 is gratis! Kopiëer het spel voor al je vrienden!\r\n"
       "Tumbrix 2004 is free! Copy this game for all your friends!\r\n");
-  return ReplaceFile(appPath + kNoticeMarker, text);
+  return ReplaceFile(dataFolder + kNoticeMarker, text);
 }
 
-bool RemoveNoticeMarker(const std::string& appPath) {
+bool RemoveNoticeMarker(const std::string& dataFolder) {
   std::error_code ec;
-  std::filesystem::remove(std::filesystem::path(appPath + kNoticeMarker), ec);
+  std::filesystem::remove(std::filesystem::path(dataFolder + kNoticeMarker), ec);
   return !ec;
 }
 

@@ -8,10 +8,10 @@ namespace tumbrix {
 
 constexpr const char* kNoticeMarker = "Bugging.no";
 
-bool NoticeMarkerExists(const std::string& appPath);
+bool NoticeMarkerExists(const std::string& dataFolder);
 // Creates or overwrites the marker; false when it could not be written.
-bool WriteNoticeMarker(const std::string& appPath);
+bool WriteNoticeMarker(const std::string& dataFolder);
 // Deletes the marker; a missing marker is no failure.
-bool RemoveNoticeMarker(const std::string& appPath);
+bool RemoveNoticeMarker(const std::string& dataFolder);
 
 }  // namespace tumbrix

@@ -30,10 +30,10 @@ std::string CompareKey(const std::string& bytes) {
 
 }  // namespace
 
-std::vector<std::string> ReadPlayerNames(const std::string& appPath) {
+std::vector<std::string> ReadPlayerNames(const std::string& dataFolder) {
   std::vector<std::string> names;
   const std::optional<BoundedLines> file =
-      ReadBoundedLines(appPath + kFileName, kMaxNameLines, kMaxNameBytes);
+      ReadBoundedLines(dataFolder + kFileName, kMaxNameLines, kMaxNameBytes);
   if (!file) return names;
   for (const std::string& line : file->lines) {
     std::string name = TrimSpaces(line);
@@ -42,7 +42,7 @@ std::vector<std::string> ReadPlayerNames(const std::string& appPath) {
   return names;
 }
 
-void AddPlayerName(const std::string& appPath, std::string& name) {
+void AddPlayerName(const std::string& dataFolder, std::string& name) {
   if (IsDefaultName(name)) return;
   name = TrimSpaces(name);
   // A line break would store one name as two lines.
@@ -52,7 +52,7 @@ void AddPlayerName(const std::string& appPath, std::string& name) {
   std::string stored = Utf8ToCp1252(name);
   if (stored.size() > kMaxNameBytes) stored = TrimSpaces(stored.substr(0, kMaxNameBytes));
   const std::string wanted = CompareKey(stored);
-  const std::string path = appPath + kFileName;
+  const std::string path = dataFolder + kFileName;
   std::string entry;
   if (const std::optional<BoundedLines> file =
           ReadBoundedLines(path, kMaxNameLines, kMaxNameBytes)) {

@@ -7,9 +7,9 @@
 namespace tumbrix {
 
 // The stored names, trimmed, without blank lines; empty when the file cannot be read.
-std::vector<std::string> ReadPlayerNames(const std::string& appPath);
+std::vector<std::string> ReadPlayerNames(const std::string& dataFolder);
 // Appends name unless it is one of the four default names or already stored (trimmed, any
 // letter case). A name that is not a default name is trimmed in place first.
-void AddPlayerName(const std::string& appPath, std::string& name);
+void AddPlayerName(const std::string& dataFolder, std::string& name);
 
 }  // namespace tumbrix

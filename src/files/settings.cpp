@@ -1,4 +1,4 @@
-#include "files/settings.h"
+#include "files/settings_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +42,11 @@ class ByteReader {
     const std::optional<int> b = Byte();
     if (b && range.Holds(*b)) field = *b;
   }
+  void Value(Language& field) {
+    int value = static_cast<int>(field);
+    Value(value, kLanguageRange);
+    field = static_cast<Language>(value);
+  }
   void Flag(bool& field) {
     const std::optional<int> b = Byte();
     if (b) field = *b != 0;
@@ -74,14 +79,15 @@ bool UserLocaleIsDutch() {
   return false;
 }
 
-void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLocale) {
+void LoadSettings(Settings& settings, const std::string& dataFolder, bool dutchLocale) {
   settings = Settings{};
-  settings.Language = dutchLocale ? 0 : 1;
+  settings.Language = dutchLocale ? Language::Dutch : Language::English;
   settings.PlayerName[1] = dutchLocale ? "Speler 1" : "Player 1";
   settings.PlayerName[2] = dutchLocale ? "Speler 2" : "Player 2";
+  settings.Extras = LoadExtraSettings(dataFolder);
 
   // Without a settings file nothing is stored yet, "levels.dat" included.
-  const std::optional<std::string> bytes = ReadFileBytes(appPath + "Instel.dat", kMaxFileBytes);
+  const std::optional<std::string> bytes = ReadFileBytes(dataFolder + "Instel.dat", kMaxFileBytes);
   if (!bytes) return;
 
   ByteReader in(*bytes);
@@ -89,7 +95,7 @@ void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLoca
     if (std::optional<std::string> name = in.Name()) settings.PlayerName[p] = std::move(*name);
   }
   in.Value(settings.StartLevel, kStartLevelRange);
-  in.Value(settings.Language, kLanguageRange);
+  in.Value(settings.Language);
   in.Flag(settings.TwoPlayers);
   in.Value(settings.PlayerDifficulty[1], kDifficultyRange);
   in.Value(settings.PlayerDifficulty[2], kDifficultyRange);
@@ -103,22 +109,22 @@ void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLoca
   in.Flag(settings.OptionsAtNewGame);
   for (int& volume : settings.Volume) in.Value(volume, kVolumeRange);
 
-  const std::optional<std::string> levels = ReadFileBytes(appPath + "levels.dat", kLevels);
+  const std::optional<std::string> levels = ReadFileBytes(dataFolder + "levels.dat", kLevels);
   if (!levels) return;
   const std::size_t n = std::min(levels->size(), kLevels);
   for (std::size_t k = 0; k < n; ++k) settings.LevelReached[k + 1] = (*levels)[k] != 0;
 }
 
-void SaveSettings(const Settings& settings, const std::string& appPath) {
+void SaveSettings(const Settings& settings, const std::string& dataFolder) {
   std::string levels;
   for (std::size_t k = 1; k <= kLevels; ++k) levels += FlagByte(settings.LevelReached[k]);
-  WriteInPlace(appPath + "levels.dat", levels);
+  WriteInPlace(dataFolder + "levels.dat", levels);
 
   std::string out;
   AppendName(out, settings.PlayerName[1]);
   AppendName(out, settings.PlayerName[2]);
   out += ValueByte(settings.StartLevel);
-  out += ValueByte(settings.Language);
+  out += ValueByte(static_cast<int>(settings.Language));
   out += FlagByte(settings.TwoPlayers);
   out += ValueByte(settings.PlayerDifficulty[1]);
   out += ValueByte(settings.PlayerDifficulty[2]);
@@ -131,13 +137,8 @@ void SaveSettings(const Settings& settings, const std::string& appPath) {
   out += ValueByte(settings.GameType2);
   out += FlagByte(settings.OptionsAtNewGame);
   for (const int volume : settings.Volume) out += ValueByte(volume);
-  WriteInPlace(appPath + "Instel.dat", out);
-}
-
-std::string WorkingCaption(int language, const std::string& current) {
-  if (language == 0) return "...BEZIG...";
-  if (language == 1) return "...WORKING...";
-  return current;
+  WriteInPlace(dataFolder + "Instel.dat", out);
+  SaveExtraSettings(settings.Extras, dataFolder);
 }
 
 }  // namespace tumbrix

@@ -1,10 +1,12 @@
-// The player's settings, their defaults and ranges, and the two files they live in:
-// "Instel.dat" (settings) and "levels.dat" (levels ever reached).
+// The player's settings, their defaults and ranges: a plain value. The files they live in are
+// read and written by files/settings_file.h.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "files/extra_settings.h"
+#include "files/language.h"
 #include "files/level_count.h"
 
 namespace tumbrix {
@@ -15,8 +17,8 @@ struct SettingRange {
   constexpr bool Holds(int value) const { return value >= low && value <= high; }
 };
 constexpr SettingRange kStartLevelRange{1, kLevelCount};
-constexpr SettingRange kLanguageRange{0, 1};    // 0 Dutch, 1 English
-constexpr SettingRange kDifficultyRange{1, 4};  // easy, normal, hard, extremely hard
+constexpr SettingRange kLanguageRange{0, kLanguageCount - 1};  // by Language
+constexpr SettingRange kDifficultyRange{1, 4};                 // easy, normal, hard, extremely hard
 constexpr SettingRange kGameTypeRange{0, 3};
 constexpr SettingRange kVolumeRange{0, 100};
 
@@ -26,7 +28,8 @@ enum VolumeSlot : int { kVolumeEffects = 0, kVolumeEnvironment = 1, kVolumeMusic
 struct Settings {
   std::array<std::string, 3> PlayerName{"", "Player 1", "Player 2"};  // 1 and 2 used, UTF-8
   int StartLevel = 1;                                                 // 1..75
-  int Language = 1;                                                   // 0 Dutch, 1 English
+  // Qualified: inside the struct the name Language is the member's.
+  tumbrix::Language Language = tumbrix::Language::English;
   bool TwoPlayers = false;
   std::array<int, 3> PlayerDifficulty{0, 2, 2};  // 1 easy .. 4 extremely hard
   std::array<bool, 3> PlayerMirror{false, false, true};
@@ -39,19 +42,7 @@ struct Settings {
   std::array<int, 3> Volume{100, 100, 75};           // by VolumeSlot; 0..100
   std::array<bool, kLevelCount + 1> LevelReached{};  // 1..75
   bool Nostalgia = false;                            // 1994 art and sound set; never stored
+  ExtraSettings Extras;                              // kept in a file of their own
 };
-
-// True when the user's locale (LC_ALL, LC_MESSAGES, LANG, as the C library reads them) is
-// Dutch of the Netherlands or Belgium.
-bool UserLocaleIsDutch();
-
-// Defaults for the locale, then the stored values where the files hold them. A short file
-// keeps the defaults of its missing fields; a value out of its range keeps its default.
-void LoadSettings(Settings& settings, const std::string& appPath, bool dutchLocale);
-// Writes both files in place; errors are ignored. Names are cut to 255 characters.
-void SaveSettings(const Settings& settings, const std::string& appPath);
-
-// Caption of the busy label for a language; any other language keeps the current caption.
-std::string WorkingCaption(int language, const std::string& current);
 
 }  // namespace tumbrix

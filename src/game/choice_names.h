@@ -5,13 +5,15 @@
 #include <array>
 #include <string>
 
+#include "files/language.h"
+
 namespace tumbrix {
 
-// Difficulty 1..4 at index 0..3; Dutch for language 0, English otherwise.
-std::array<std::string, 4> DifficultyNames(int language);
+// Difficulty 1..4 at index 0..3.
+std::array<std::string, 4> DifficultyNames(Language language);
 
 // Game type 0..3 of one-player or of two-player games; the second type differs (one player
 // always moves on, two players race each other).
-std::array<std::string, 4> GameTypeNames(int language, bool twoPlayers);
+std::array<std::string, 4> GameTypeNames(Language language, bool twoPlayers);
 
 }  // namespace tumbrix

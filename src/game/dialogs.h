@@ -1,12 +1,19 @@
 // Every window the game and the main window open, as the game sees them. The game computes
-// every text, number and colour they show; the windows only lay them out, ask the player and
-// close. Label texts already have every "&" doubled where a name or title is shown.
+// every name, number and colour they show (and most texts built from them) and reads and writes
+// every file behind them; the windows take their other texts from the table of texts in their
+// language, lay them out, ask the player and close. Label texts already have every "&" doubled
+// where a name or title is shown.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "files/high_score_list.h"
+#include "files/language.h"
 
 namespace tumbrix {
 
@@ -26,9 +33,26 @@ enum class MenuChoice : int {
 // score line in a one-player game.
 constexpr std::uint32_t kHidingColour = 0x0000C0;
 
+// frmMenu, and the new-game window that its new-game entry may open.
+struct MenuView {
+  std::vector<std::string> playerNames;  // the names list, offered in the name boxes (UTF-8)
+};
+
+// frmOpties.
+struct OptionsView {
+  std::vector<std::string> playerNames;  // the names list, offered in the name boxes (UTF-8)
+};
+
+// frmGratis, as the program closes.
+struct ClosingNoticeView {
+  Language language = Language::English;
+  // The "don't show again" box, the moment it changes: true ticked, false cleared.
+  std::function<void(bool)> dontShowAgain;
+};
+
 // frmTussenLevels, before every level.
 struct LevelIntroView {
-  int language = 1;
+  Language language = Language::English;
   // lblSpeler and lblScoreSpeler(0..1); empty for a language without texts (keep design texts).
   std::optional<std::string> speler;
   std::array<std::optional<std::string>, 2> scoreSpeler;
@@ -39,32 +63,33 @@ struct LevelIntroView {
 
 // frmInfo, during play.
 struct InfoView {
-  int language = 1;
+  Language language = Language::English;
   std::string verdieping, bommen, tijd, score;
 };
 
 // frmGewonnen writes its own texts from the language and the player's name (plain, UTF-8).
 struct GameCompletedView {
-  int language = 1;
+  Language language = Language::English;
   std::string playerName;
 };
 
-// frmEindScores. At the end of a game it enters the final scores into the highscore list;
-// opened from the menu it only shows the list.
+// frmEindScores: the top ten and the scores of the game. At the end of a game the game has
+// entered its final scores into the list (and saved it) before; from the menu it is the stored
+// list.
 struct EndScoresView {
-  int language = 1;
+  Language language = Language::English;
   bool endOfGame = true;
   std::array<std::string, 2> score;  // lblScore(0..1); the second is "" in a one-player game
   std::optional<std::uint32_t> secondPlayerColour;  // lblScoreSpeler(1) and lblScore(1)
   // lblScores and both players' lines: hidden when the list is shown from the menu.
   std::optional<std::uint32_t> scoresColour;
-  bool twoPlayers = false;
-  std::array<std::string, 2> playerNames;  // plain UTF-8, for the captions and the list
-  std::array<int, 2> finalScores{};        // the second is entered only with two players
+  std::array<std::string, 2> playerNames;  // plain UTF-8, for the players' lines
+  HighScoreList highScores;                // the names shown as typed
 };
 
 // frmRecordGebroken, after a level won in a record time.
 struct RecordBrokenView {
+  Language language = Language::English;
   std::string proficiat, tekst;  // lblProficiat, lblTekst
 };
 
@@ -74,17 +99,18 @@ class Dialogs {
 
   // frmMenu. The new-game entry runs frmKeuzes first when the settings ask for it; cancelling
   // that answers None.
-  virtual MenuChoice ShowMenu() = 0;
-  // frmOpties: opened and left open; the game goes on behind it.
-  virtual void ShowOptions() = 0;
+  virtual MenuChoice ShowMenu(const MenuView& view) = 0;
+  // frmOpties: opened and left open; the game goes on behind it. Asked again while it is
+  // open, it comes forward as it is.
+  virtual void ShowOptions(const OptionsView& view) = 0;
   virtual void CloseOptions() = 0;  // as the program closes, if it is open
   virtual void ShowHelp() = 0;      // frmHelp
   virtual void ShowCredits() = 0;   // frmCredits
   virtual void ShowPause() = 0;     // frmPauze
   // frmQuit: true to quit.
   virtual bool AskQuit() = 0;
-  // frmGratis, as the program closes; it keeps itself away when the player has asked so.
-  virtual void ShowClosingNotice() = 0;
+  // frmGratis, as the program closes.
+  virtual void ShowClosingNotice(const ClosingNoticeView& view) = 0;
 
   // frmTussenLevels: true to play the level, false to stop the game (QuitAnswer).
   virtual bool ShowLevelIntro(const LevelIntroView& view) = 0;

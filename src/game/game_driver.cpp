@@ -36,7 +36,7 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
     ctx.settings.LevelReached[static_cast<std::size_t>(level)] = true;
   }
   // A close confirmed while the intro was open ends the game as well.
-  if (!ShowLevelIntro(ctx, s.CurrentPlayer, level, s.LevelTitle) || s.StopRequested) {
+  if (!ShowLevelIntro(ctx, level, s.LevelTitle) || s.StopRequested) {
     FreeLevel(ctx);
     return false;
   }

@@ -1,12 +1,14 @@
 #include "game/joystick_list.h"
 
+#include "game/texts.h"
+
 namespace tumbrix {
 
-std::vector<std::string> JoystickListEntries(int language, const std::vector<int>& buttonCounts) {
-  const bool dutch = language == 0;
-  std::vector<std::string> entries{dutch ? "Toetsenbord" : "Keyboard"};
+std::vector<std::string> JoystickListEntries(Language language,
+                                             const std::vector<int>& buttonCounts) {
+  std::vector<std::string> entries{std::string(Text(TextId::JoystickKeyboard, language))};
   for (const int buttons : buttonCounts) {
-    entries.push_back("Joystick (" + std::to_string(buttons) + (dutch ? " knoppen)" : " buttons)"));
+    entries.push_back(FillText(TextId::JoystickDevice, language, {std::to_string(buttons)}));
   }
   return entries;
 }

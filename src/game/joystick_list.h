@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "files/language.h"
 #include "game/ports.h"
 
 namespace tumbrix {
 
-// "Toetsenbord" and "Joystick (n knoppen)" for language 0, "Keyboard" and
-// "Joystick (n buttons)" otherwise; one joystick entry per button count, in device order.
-std::vector<std::string> JoystickListEntries(int language, const std::vector<int>& buttonCounts);
+// The keyboard ("Keyboard"), then one joystick entry per button count, in device order
+// ("Joystick (4 buttons)").
+std::vector<std::string> JoystickListEntries(Language language,
+                                             const std::vector<int>& buttonCounts);
 
 // Entry k >= 1 steers with device k - 1; the keyboard entry (or none) with the keys alone.
 void ApplyJoystickChoice(Joysticks& joysticks, int entry);

@@ -33,7 +33,7 @@ void KeyPress(GameContext& ctx, int character) {
     case 'h':
     case 'H': ShowHelp(ctx); break;
     case 'o':
-    case 'O': ctx.dialogs.ShowOptions(); break;
+    case 'O': ShowOptions(ctx); break;
     case 'p':
     case 'P':
       if (inGame)

@@ -1,5 +1,7 @@
 #include "game/label_text.h"
 
+#include "game/texts.h"
+
 namespace tumbrix {
 
 std::string LabelText(std::string_view text) {
@@ -12,6 +14,8 @@ std::string LabelText(std::string_view text) {
   return out;
 }
 
-std::string SecondsText(int seconds) { return std::to_string(seconds) + " sec."; }
+std::string SecondsText(int seconds, Language language) {
+  return FillText(TextId::Seconds, language, {std::to_string(seconds)});
+}
 
 }  // namespace tumbrix

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "files/language.h"
+
 namespace tumbrix {
 
 // Every "&" doubled, so that a label shows names and titles literally.
 std::string LabelText(std::string_view text);
 // Whole seconds as the windows show them: "30 sec.".
-std::string SecondsText(int seconds);
+std::string SecondsText(int seconds, Language language);
 
 }  // namespace tumbrix

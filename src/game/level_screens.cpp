@@ -1,10 +1,12 @@
 #include "game/level_screens.h"
 
+#include "files/high_scores.h"
 #include "game/animation.h"
 #include "game/frozen_frame.h"
 #include "game/label_text.h"
 #include "game/level_loader.h"
 #include "game/play_loop.h"
+#include "game/texts.h"
 
 namespace tumbrix {
 
@@ -29,7 +31,7 @@ const std::string& NameOf(const Settings& settings, int player) {
 
 }  // namespace
 
-bool ShowLevelIntro(GameContext& ctx, int /*player*/, int level, const std::string& title) {
+bool ShowLevelIntro(GameContext& ctx, int level, const std::string& title) {
   GameState& s = ctx.state;
   const Settings& settings = ctx.settings;
   DrawFrame(s.play, &ctx.screen);  // the new level on the window
@@ -37,13 +39,15 @@ bool ShowLevelIntro(GameContext& ctx, int /*player*/, int level, const std::stri
   FreezeFrame(ctx, true);
 
   LevelIntroView v;
-  v.language = settings.Language;
+  const Language language = settings.Language;
+  v.language = language;
   const std::string& name = NameOf(settings, s.CurrentPlayer);
-  if (settings.Language == 0 || settings.Language == 1) {
-    v.speler = (settings.Language == 0 ? "Maak je klaar, " : "Get ready, ") + LabelText(name);
+  // Without texts for the language the heading and the players' captions keep their design.
+  if (HasTexts(language)) {
+    v.speler = FillText(TextId::IntroGetReady, language, {LabelText(name)});
     for (int p = 1; p <= 2; ++p) {
       v.scoreSpeler[static_cast<std::size_t>(p - 1)] =
-          "Score " + LabelText(NameOf(settings, p)) + ":";
+          FillText(TextId::ScoreOfPlayer, language, {LabelText(NameOf(settings, p))});
     }
   }
   v.score[0] = std::to_string(ScoreOf(s, 1));
@@ -53,11 +57,11 @@ bool ShowLevelIntro(GameContext& ctx, int /*player*/, int level, const std::stri
     v.secondPlayerColour = kHidingColour;
   }
   v.bommen = std::to_string(s.play.BombsTotal);
-  v.opmerking = settings.Language == 0 ? LabelText(title) : "GOOD LUCK!";
-  v.tijd = SecondsText(s.play.TimeLimit);
+  v.opmerking = FillText(TextId::IntroRemark, language, {LabelText(title)});
+  v.tijd = SecondsText(s.play.TimeLimit, language);
   const std::string records = BestTimesFolder(s.DataFolder(), CurrentDifficulty(s, settings));
-  v.jouwRecordTijd = SecondsText(ReadOwnBestTime(records, name, level));
-  v.recordTijd = SecondsText(ReadAbsoluteBestTime(records, level));
+  v.jouwRecordTijd = SecondsText(ReadOwnBestTime(records, name, level), language);
+  v.recordTijd = SecondsText(ReadAbsoluteBestTime(records, level), language);
   v.verdieping = std::to_string(level);
   v.vlaggen = std::to_string(s.play.FlagsTotal);
 
@@ -74,7 +78,7 @@ void ShowInfo(GameContext& ctx) {
     v.language = ctx.settings.Language;
     v.verdieping = std::to_string(LevelOf(s, s.CurrentPlayer));
     v.bommen = std::to_string(s.play.BombsCarried);
-    v.tijd = SecondsText(s.play.TimeLeft);
+    v.tijd = SecondsText(s.play.TimeLeft, v.language);
     v.score = std::to_string(ScoreOf(s, s.CurrentPlayer));
     ctx.dialogs.ShowInfo(v);
     --s.play.TimeLeft;  // looking at the information costs a second, like a pause
@@ -97,16 +101,19 @@ void ShowEndScores(GameContext& ctx) {
     const Settings& settings = ctx.settings;
     EndScoresView v;
     v.language = settings.Language;
-    v.twoPlayers = settings.TwoPlayers;
     v.playerNames = {settings.PlayerName[1], settings.PlayerName[2]};
-    v.finalScores[0] = ScoreOf(s, 1);
-    v.score[0] = std::to_string(v.finalScores[0]);
+    v.highScores = LoadHighScores(s.DataFolder());
+    // Player 1 first, so that of two equal scores player 1's ranks higher.
+    AddHighScore(v.highScores, settings.PlayerName[1], ScoreOf(s, 1));
+    v.score[0] = std::to_string(ScoreOf(s, 1));
     if (settings.TwoPlayers) {
-      v.finalScores[1] = ScoreOf(s, 2);
-      v.score[1] = std::to_string(v.finalScores[1]);
+      AddHighScore(v.highScores, settings.PlayerName[2], ScoreOf(s, 2));
+      v.score[1] = std::to_string(ScoreOf(s, 2));
     } else {
       v.secondPlayerColour = kHidingColour;
     }
+    // A list that cannot be written is still shown with the new entries.
+    SaveHighScores(s.DataFolder(), v.highScores);
     ctx.dialogs.ShowEndScores(v);
   });
 }
@@ -118,27 +125,18 @@ void ShowHighScores(GameContext& ctx) {
   v.playerNames = {ctx.settings.PlayerName[1], ctx.settings.PlayerName[2]};
   v.secondPlayerColour = kHidingColour;
   v.scoresColour = kHidingColour;
+  v.highScores = LoadHighScores(ctx.state.DataFolder());
   ctx.dialogs.ShowEndScores(v);
 }
 
-RecordBrokenView RecordBrokenTexts(int language, const std::string& name,
+RecordBrokenView RecordBrokenTexts(Language language, const std::string& name,
                                    const RecordOutcome& outcome, int seconds) {
-  const bool dutch = language == 0;
-  const std::string old = std::to_string(outcome.oldTime);
-  const std::string now = std::to_string(seconds);
   RecordBrokenView v;
-  v.proficiat = (dutch ? "Proficiat, " : "Congratulations, ") + LabelText(name) + "!";
-  if (outcome.kind == RecordKind::Absolute) {
-    v.tekst = dutch ? "Je hebt de absolute beste tijd voor deze wereld (" + old +
-                          " sec.) verbeterd! De nieuwe absolute beste tijd is " + now + " sec."
-                    : "You have improved the absolute best time for this level (" + old +
-                          " sec.)! The new absolute best time is " + now + " sec.";
-  } else {
-    v.tekst = dutch ? "Je hebt je eigen beste tijd voor deze wereld (" + old +
-                          " sec.) verbeterd! Je nieuwe beste tijd is " + now + " sec."
-                    : "You have improved your best time for this level (" + old +
-                          " sec.)! Your new best time is " + now + " sec.";
-  }
+  v.language = language;
+  v.proficiat = FillText(TextId::RecordCongratulation, language, {LabelText(name)});
+  const TextId tekst =
+      outcome.kind == RecordKind::Absolute ? TextId::RecordAbsolute : TextId::RecordOwn;
+  v.tekst = FillText(tekst, language, {std::to_string(outcome.oldTime), std::to_string(seconds)});
   return v;
 }
 

@@ -201,6 +201,11 @@ std::optional<LevelSource> DecompileLevel(std::span<const unsigned char> bytes,
     return std::nullopt;
   };
   LevelSource level;
+  // A byte that Windows-1252 leaves undefined reads as a replacement character, which a source
+  // cannot write back as that byte.
+  if (Cp1252ToUtf8(Utf8ToCp1252(data.title)) != data.title) {
+    return fail("the title holds a byte that stands for no character");
+  }
   level.title = data.title;
   const auto colour =
       std::find(kLevelPalette.begin(), kLevelPalette.end(), data.colour.value_or(~0u));

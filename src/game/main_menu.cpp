@@ -1,14 +1,17 @@
 #include "game/main_menu.h"
 
 #include "game/key_input.h"
+#include "game/texts.h"
 
 namespace tumbrix {
 
-std::array<std::string, kMenuEntryCount> MenuEntryTexts(int language) {
-  if (language == 0) {
-    return {"Begin nieuw spel", "Beste scores", "Opties", "Help (F1)", "Medewerkers", "Einde"};
-  }
-  return {"Start new game", "Highscores", "Options", "Help (F1)", "Credits", "Quit"};
+std::array<std::string, kMenuEntryCount> MenuEntryTexts(Language language) {
+  constexpr std::array<TextId, kMenuEntryCount> kEntries{
+      TextId::MenuNewGame, TextId::MenuHighScores, TextId::MenuOptions,
+      TextId::MenuHelp,    TextId::MenuCredits,    TextId::MenuQuit};
+  std::array<std::string, kMenuEntryCount> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = Text(kEntries[i], language);
+  return texts;
 }
 
 int MenuEntryOfCharacter(int character) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "files/language.h"
 #include "game/dialogs.h"
 
 namespace tumbrix {
@@ -14,8 +15,8 @@ constexpr int kMenuEntryCount = 6;
 // Releasing F1 chooses help.
 constexpr int kMenuHelpEntry = static_cast<int>(MenuChoice::Help);
 
-// "Begin nieuw spel" .. "Einde" for language 0, "Start new game" .. "Quit" otherwise.
-std::array<std::string, kMenuEntryCount> MenuEntryTexts(int language);
+// The entries' texts, new game first.
+std::array<std::string, kMenuEntryCount> MenuEntryTexts(Language language);
 
 // The entry a typed character chooses: the digits "1" to "9" give 0 to 8 (7 to 9 match no
 // entry), the letters and "0" their entries, Escape quit; -1 for any other character, which

@@ -5,6 +5,7 @@
 #include "files/player_names.h"
 #include "game/choice_names.h"
 #include "game/key_input.h"
+#include "game/texts.h"
 
 namespace tumbrix {
 namespace {
@@ -17,27 +18,21 @@ int DigitIn(int character, int low, int high) {
 
 }  // namespace
 
-NewGameCaptions NewGameCaptionsFor(int language) {
-  if (language == 0) {
-    return {"NIEUW SPEL",
-            "AANTAL SPELERS",
-            {"Eén speler", "Twee spelers"},
-            {"Naam speler 1:", "Naam speler 2:"},
-            "SPELTYPE",
-            "MOEILIJKHEID",
-            DifficultyNames(language)};
-  }
-  return {"NEW GAME",
-          "NUMBER OF PLAYERS",
-          {"One player", "Two players"},
-          {"Name player 1:", "Name player 2:"},
-          "GAMETYPE",
-          "DIFFICULTY",
-          DifficultyNames(language)};
+NewGameCaptions NewGameCaptionsFor(Language language) {
+  auto text = [language](TextId id) { return std::string(Text(id, language)); };
+  return {text(TextId::NewGameTitle),
+          text(TextId::NewGamePlayers),
+          {text(TextId::NewGameOnePlayer), text(TextId::NewGameTwoPlayers)},
+          {FillText(TextId::NewGameName, language, {"1"}),
+           FillText(TextId::NewGameName, language, {"2"})},
+          text(TextId::NewGameGameType),
+          text(TextId::NewGameDifficulty),
+          DifficultyNames(language),
+          text(TextId::NewGameOk)};
 }
 
-NewGameWizard::NewGameWizard(Settings& settings, std::string appPath)
-    : settings_(settings), appPath_(std::move(appPath)) {
+NewGameWizard::NewGameWizard(Settings& settings, std::string dataFolder)
+    : settings_(settings), dataFolder_(std::move(dataFolder)) {
   nameBoxes = {settings.PlayerName[1], settings.PlayerName[2]};
 }
 
@@ -76,8 +71,8 @@ bool NewGameWizard::KeyPress(int character) {
 void NewGameWizard::ConfirmNames() {
   settings_.PlayerName[1] = nameBoxes[0];
   settings_.PlayerName[2] = nameBoxes[1];
-  AddPlayerName(appPath_, settings_.PlayerName[1]);
-  AddPlayerName(appPath_, settings_.PlayerName[2]);
+  AddPlayerName(dataFolder_, settings_.PlayerName[1]);
+  AddPlayerName(dataFolder_, settings_.PlayerName[2]);
   step_ = NewGameStep::GameType;
 }
 

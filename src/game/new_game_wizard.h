@@ -10,7 +10,7 @@
 
 namespace tumbrix {
 
-// The fixed captions of the window; Dutch for language 0, English otherwise.
+// The fixed captions of the window.
 struct NewGameCaptions {
   std::string titel;                         // lblTitel
   std::string aantalSpelers;                 // lblAantalSpelers(0)
@@ -19,15 +19,17 @@ struct NewGameCaptions {
   std::string spelmodus;                     // lblSpelmodus(0)
   std::string moeilijkheid;                  // lblMoeilijkheid(0)
   std::array<std::string, 4> moeilijkheden;  // lblMoeilijkheid(1..4)
+  std::string ok;                            // cmdOk
 };
-NewGameCaptions NewGameCaptionsFor(int language);
+NewGameCaptions NewGameCaptionsFor(Language language);
 
 // Steps run strictly in this order; there is no way back.
 enum class NewGameStep : int { Players = 0, Names = 1, GameType = 2, Difficulty = 3 };
 
 class NewGameWizard {
  public:
-  NewGameWizard(Settings& settings, std::string appPath);
+  // The names typed go into the names list in the data folder.
+  NewGameWizard(Settings& settings, std::string dataFolder);
 
   NewGameStep Step() const { return step_; }
   // The window closes once finished; completed (the difficulty chosen) or cancelled.
@@ -56,7 +58,7 @@ class NewGameWizard {
   }
 
   Settings& settings_;
-  std::string appPath_;
+  std::string dataFolder_;
   NewGameStep step_ = NewGameStep::Players;
   bool finished_ = false;
   bool completed_ = false;

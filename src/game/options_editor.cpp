@@ -34,7 +34,7 @@ std::vector<std::string> OptionsEditor::JoystickEntries() const {
   return JoystickListEntries(settings_.Language, ports_.joysticks.ListDevices());
 }
 
-void OptionsEditor::ChooseLanguage(int language) { settings_.Language = language; }
+void OptionsEditor::ChooseLanguage(Language language) { settings_.Language = language; }
 void OptionsEditor::ChooseStartLevel(int level) { settings_.StartLevel = level; }
 void OptionsEditor::ChooseTwoPlayers(bool twoPlayers) { settings_.TwoPlayers = twoPlayers; }
 

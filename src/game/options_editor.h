@@ -46,7 +46,7 @@ class OptionsEditor {
   // The input device list for the current language, asking the joysticks now.
   std::vector<std::string> JoystickEntries() const;
 
-  void ChooseLanguage(int language);
+  void ChooseLanguage(Language language);
   void ChooseStartLevel(int level);
   void ChooseTwoPlayers(bool twoPlayers);
   void ChooseGameType(bool twoPlayerGames, int gameType);

@@ -2,61 +2,51 @@
 
 #include "game/choice_names.h"
 #include "game/label_text.h"
+#include "game/texts.h"
 
 namespace tumbrix {
 
-OptionsCaptions OptionsCaptionsFor(int language, const Settings& settings) {
+OptionsCaptions OptionsCaptionsFor(Language language, const Settings& settings) {
+  auto text = [language](TextId id) { return std::string(Text(id, language)); };
+  auto playerFrame = [&settings, language](int player) {
+    return FillText(
+        TextId::OptionsPlayerFrame, language,
+        {LabelText(settings.PlayerName[static_cast<std::size_t>(player)]), std::to_string(player)});
+  };
   OptionsCaptions c;
   c.optDifficulty = DifficultyNames(language);
   c.optGameType1 = GameTypeNames(language, false);
   c.optGameType2 = GameTypeNames(language, true);
-  if (language == 0) {
-    c.cmdOk = "Klaar!";
-    c.fraOptions = "Configuratie";
-    c.fraStartAtLevel = "Beginwereld";
-    c.fraGameOptions = "Spelopties";
-    c.chkSetOptionsInGame = "Kies deze opties bij begin van een nieuw spel";
-    c.fraMultiPlayer = "Twee spelers";
-    c.optMultiPlayer = {"1 Speler", "2  Spelers"};
-    c.fraPlayer = {LabelText(settings.PlayerName[1]), LabelText(settings.PlayerName[2])};
-    c.fraGameType = "Speltype";
-    c.chkMirror = "Gespiegelde werelden";
-    c.chkSound = "Geluidseffecten";
-    c.chkEnvironment = "Omgevingsgeluid";
-    c.chkMusic = "Muziek";
-    c.fraInput = "Invoer";
-    c.fraNostalgie = "Nostalgie (terug naar 1994)";
-    c.chkNostalgie = "Tekeningen && geluiden uit 1994 (uit originele Tumbrix)";
-  } else {
-    c.cmdOk = "Ready!";
-    c.fraOptions = "Configuration";
-    c.fraStartAtLevel = "Start at level";
-    c.fraGameOptions = "Game Options";
-    c.chkSetOptionsInGame = "Select these options when starting a new game";
-    c.fraMultiPlayer = "Multiplayer";
-    c.optMultiPlayer = {"1 Player", "2  Players"};
-    c.fraPlayer = {"Player 1", "Player 2"};
-    c.fraGameType = "Gametype";
-    c.chkMirror = "Mirrored levels";
-    c.chkSound = "Sound Effects";
-    c.chkEnvironment = "Environmentsound";
-    c.chkMusic = "Music";
-    c.fraInput = "Input";
-    c.fraNostalgie = "Nostalgia (back to 1994)";
-    c.chkNostalgie = "Graphics && soundeffects from 1994 (from original Tumbrix)";
-  }
+  c.cmdOk = text(TextId::OptionsOk);
+  c.fraOptions = text(TextId::OptionsConfiguration);
+  c.fraStartAtLevel = text(TextId::OptionsStartAtLevel);
+  c.fraGameOptions = text(TextId::OptionsGameOptions);
+  c.chkSetOptionsInGame = text(TextId::OptionsAskAtNewGame);
+  c.fraMultiPlayer = text(TextId::OptionsMultiPlayer);
+  c.optMultiPlayer = {text(TextId::OptionsOnePlayer), text(TextId::OptionsTwoPlayers)};
+  c.fraPlayer = {playerFrame(1), playerFrame(2)};
+  c.fraGameType = text(TextId::OptionsGameType);
+  c.chkMirror = text(TextId::OptionsMirror);
+  c.chkSound = text(TextId::OptionsSound);
+  c.chkEnvironment = text(TextId::OptionsEnvironment);
+  c.chkMusic = text(TextId::OptionsMusic);
+  c.fraInput = text(TextId::OptionsInput);
+  c.fraNostalgie = text(TextId::OptionsNostalgiaFrame);
+  c.chkNostalgie = text(TextId::OptionsNostalgia);
   return c;
 }
 
-std::string StartLevelCaption(int language, int level) {
-  return (language == 0 ? "Wereld " : "Level ") + std::to_string(level);
+std::string StartLevelCaption(Language language, int level) {
+  return FillText(TextId::OptionsStartLevel, language, {std::to_string(level)});
 }
 
-std::string DefaultNameInLanguage(int language, int player, const std::string& boxText) {
+std::string DefaultNameInLanguage(Language language, int player, const std::string& boxText) {
   const std::string number = std::to_string(player);
-  const std::string dutch = "Speler " + number, english = "Player " + number;
-  if (language == 0 && boxText == english) return dutch;
-  if (language == 1 && boxText == dutch) return english;
+  for (int other = 0; other < kLanguageCount; ++other) {
+    if (FillText(TextId::DefaultPlayerName, static_cast<Language>(other), {number}) == boxText) {
+      return FillText(TextId::DefaultPlayerName, language, {number});
+    }
+  }
   return boxText;
 }
 

@@ -8,7 +8,7 @@
 
 namespace tumbrix {
 
-// Label texts ("&&" is one "&"); Dutch for language 0, English otherwise.
+// Label texts ("&&" is one "&").
 struct OptionsCaptions {
   std::string cmdOk, fraOptions, fraStartAtLevel, fraGameOptions, chkSetOptionsInGame;
   std::string fraMultiPlayer;
@@ -22,13 +22,13 @@ struct OptionsCaptions {
 };
 
 // In Dutch the player frames carry the players' names; in English "Player 1" and "Player 2".
-OptionsCaptions OptionsCaptionsFor(int language, const Settings& settings);
+OptionsCaptions OptionsCaptionsFor(Language language, const Settings& settings);
 
 // A start level's option: "Wereld 7" in Dutch, "Level 7" in English.
-std::string StartLevelCaption(int language, int level);
+std::string StartLevelCaption(Language language, int level);
 
 // A default name in player's name box follows the language ("Speler 1" and "Player 1");
 // any other text is kept.
-std::string DefaultNameInLanguage(int language, int player, const std::string& boxText);
+std::string DefaultNameInLanguage(Language language, int player, const std::string& boxText);
 
 }  // namespace tumbrix

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/language.h"
 #include "game/level_play.h"
 
 namespace tumbrix {
@@ -36,9 +37,9 @@ class Screen {
   virtual void RepaintNow() = 0;            // repaint the window at once
   virtual void BuildBoardSurface() = 0;     // fit cells and tiles to the window's current size
   virtual void ShowSplash() = 0;            // the maker's picture over the whole window
-  virtual void SetWorkingCaption(int language) = 0;  // the busy label's text for a language
-  virtual void ShowTitle(bool visible) = 0;          // the title picture over the whole window
-  virtual void ClearWindow() = 0;                    // black
+  virtual void SetWorkingCaption(Language language) = 0;  // the busy label's text for a language
+  virtual void ShowTitle(bool visible) = 0;               // the title picture over the whole window
+  virtual void ClearWindow() = 0;                         // black
 };
 
 // A level's pictures: file name prefixes below the program folder ("2004/object30"), and the

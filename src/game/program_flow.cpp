@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "files/level_backgrounds.h"
-#include "files/settings.h"
+#include "files/player_names.h"
+#include "files/settings_file.h"
+#include "game/closing_notice.h"
 #include "game/frozen_frame.h"
 #include "game/game_driver.h"
 #include "game/level_screens.h"
@@ -50,15 +52,23 @@ void OnGameTimer(GameContext& ctx) {
 }
 
 void ShowMenu(GameContext& ctx) {
-  switch (ctx.dialogs.ShowMenu()) {
+  MenuView view;
+  view.playerNames = ReadPlayerNames(ctx.state.DataFolder());
+  switch (ctx.dialogs.ShowMenu(view)) {
     case MenuChoice::NewGame: StartNewGame(ctx); break;
     case MenuChoice::HighScores: ShowHighScores(ctx); break;
-    case MenuChoice::Options: ctx.dialogs.ShowOptions(); break;
+    case MenuChoice::Options: ShowOptions(ctx); break;
     case MenuChoice::Help: ShowHelp(ctx); break;
     case MenuChoice::Credits: ctx.dialogs.ShowCredits(); break;
     case MenuChoice::Quit: ctx.host.CloseWindow(); break;
     default: break;  // no choice, or a number without an entry
   }
+}
+
+void ShowOptions(GameContext& ctx) {
+  OptionsView view;
+  view.playerNames = ReadPlayerNames(ctx.state.DataFolder());
+  ctx.dialogs.ShowOptions(view);
 }
 
 void StartNewGame(GameContext& ctx) {
@@ -111,7 +121,7 @@ bool ConfirmClose(GameContext& ctx) {
   if (s.StopRequested) return true;
   if (s.StartingUp || !AskQuit(ctx)) return false;
   CloseDown(ctx);
-  ctx.dialogs.ShowClosingNotice();
+  ShowClosingNotice(ctx.dialogs, s.DataFolder(), ctx.settings.Language);
   return true;
 }
 

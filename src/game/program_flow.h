@@ -22,6 +22,8 @@ void OnGameTimer(GameContext& ctx);
 
 // The main menu, then what its choice asks for.
 void ShowMenu(GameContext& ctx);
+// The options window, beside the game.
+void ShowOptions(GameContext& ctx);
 // A game of the stored game type for one or two players; the game timer runs again afterwards
 // unless the program is closing.
 void StartNewGame(GameContext& ctx);

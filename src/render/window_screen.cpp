@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/settings.h"
+#include "game/texts.h"
 #include "render/board_surface.h"
 #include "render/frame_painter.h"
 
@@ -82,7 +82,7 @@ void WindowScreen::ShowSplash() { SetOpening(Opening::Splash); }
 
 void WindowScreen::ShowTitle(bool visible) { SetOpening(visible ? Opening::Title : Opening::None); }
 
-void WindowScreen::SetWorkingCaption(int language) {
+void WindowScreen::SetWorkingCaption(Language language) {
   workingCaption_ = WorkingCaption(language, workingCaption_);
 }
 

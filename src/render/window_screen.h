@@ -75,7 +75,7 @@ class WindowScreen : public Screen {
   void RepaintNow() override;
   void BuildBoardSurface() override;  // at the window's size in device pixels
   void ShowSplash() override;
-  void SetWorkingCaption(int language) override;
+  void SetWorkingCaption(Language language) override;
   void ShowTitle(bool visible) override;
   void ClearWindow() override;
 

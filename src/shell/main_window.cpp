@@ -66,7 +66,7 @@ frmScreen::frmScreen(GameContext& ctx, WindowScreen& screen) : ctx_(ctx), screen
 }
 
 void frmScreen::FollowLanguageOnTitle() {
-  const int language = ctx_.settings.Language;
+  const Language language = ctx_.settings.Language;
   if (screen_.OpeningShown() != WindowScreen::Opening::Title || openingLanguage_ == language) {
     return;
   }

@@ -48,9 +48,9 @@ class frmScreen : public QWidget {
   SizeHintsWatch sizeHintsWatch_{this, [this] { KeepAspectRatioSoon(); }};
   WindowRect lastNormal_;  // inner, device pixels, the last while neither maximised nor minimised
   QImage opening_;         // the splash or the title picture, while one is shown
-  FittedPicture openingFitted_;  // that picture scaled to the window
-  int openingLanguage_ = -1;     // the language the shown picture was picked in
-  bool busyVisible_ = false;     // the busy label, until a frame is painted over it
+  FittedPicture openingFitted_;              // that picture scaled to the window
+  std::optional<Language> openingLanguage_;  // the language the shown picture was picked in
+  bool busyVisible_ = false;                 // the busy label, until a frame is painted over it
 };
 
 }  // namespace tumbrix

@@ -7,12 +7,12 @@
 
 namespace tumbrix {
 
-std::string OpeningPictureFile(bool title, int language) {
+std::string OpeningPictureFile(bool title, Language language) {
   if (!title) return "splash.png";
-  return language == 0 ? "title_nl.png" : "title_en.png";
+  return language == Language::Dutch ? "title_nl.png" : "title_en.png";
 }
 
-QImage LoadOpeningPicture(const std::string& appPath, bool title, int language) {
+QImage LoadOpeningPicture(const std::string& appPath, bool title, Language language) {
   const std::string file = appPath + OpeningPictureFile(title, language);
   QImage picture;
   if (IsPlainFile(file)) picture.load(QString::fromStdString(file));

@@ -9,14 +9,16 @@
 
 #include <string>
 
+#include "files/language.h"
+
 namespace tumbrix {
 
-// "splash.png", or the title in the player's language: "title_nl.png" for Language 0 (Dutch),
-// "title_en.png" otherwise.
-std::string OpeningPictureFile(bool title, int language);
+// "splash.png", or the title in the player's language: "title_nl.png" in Dutch, "title_en.png"
+// otherwise.
+std::string OpeningPictureFile(bool title, Language language);
 
 // AppPath + that file; a plain black 640 × 480 picture when it is missing or cannot be read.
-QImage LoadOpeningPicture(const std::string& appPath, bool title, int language);
+QImage LoadOpeningPicture(const std::string& appPath, bool title, Language language);
 
 // The pictures are large (1920 × 1440) so that they stay sharp in a maximised window. For a
 // smaller window they are scaled down by area averaging: plain drawing drops pixels and leaves

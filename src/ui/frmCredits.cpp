@@ -5,22 +5,16 @@
 namespace tumbrix {
 namespace {
 
-// Everything in the game was made by its own team, much of it by the team's own programs.
-constexpr std::array<Bilingual, 9> kNames{{
-    {"", ""},
-    {"Het Tumbrix 2004-team", "The Tumbrix 2004 team"},
-    {"Het Tumbrix 2004-team", "The Tumbrix 2004 team"},
-    {"Getekend door onze eigen tekenmachine", "Drawn by our own art generator"},
-    {"Het Tumbrix 2004-team", "The Tumbrix 2004 team"},
-    {"Gemaakt met onze eigen geluidsmaker", "Made with our own sound maker"},
-    {"Gecomponeerd door ons eigen muziekprogramma", "Composed by our own music program"},
-    {"Het Tumbrix 2004-team", "The Tumbrix 2004 team"},
-    {"Elke wereld uitgespeeld door onze oplosser", "Every level won by our own solver"},
-}};
+// The name lines 1 to 8 under the roles.
+constexpr std::array<TextId, 8> kNameLines{
+    TextId::CreditsTeam, TextId::CreditsTeam,       TextId::CreditsArtGenerator,
+    TextId::CreditsTeam, TextId::CreditsSoundMaker, TextId::CreditsMusicProgram,
+    TextId::CreditsTeam, TextId::CreditsSolver,
+};
 
 }  // namespace
 
-frmCredits::frmCredits(QWidget* owner, int language) : GameDialog(owner) {
+frmCredits::frmCredits(QWidget* owner, Language language) : GameDialog(owner) {
   setObjectName("frmCredits");
   SetKeyPreview(true);
   FitClientSizeTwips(6705, 8115);
@@ -59,29 +53,20 @@ frmCredits::frmCredits(QWidget* owner, int language) : GameDialog(owner) {
   Form_Load(language);
 }
 
-void frmCredits::Form_Load(int language) {
-  const bool dutch = language == 0;
+void frmCredits::Form_Load(Language language) {
   // Label captions: "&&" shows one ampersand.
-  lblCredits->setText(dutch ? "Medewerkers" : "Credits");
-  lblProgramma->setText(ShownText(dutch ? "Concept && Programma:" : "Concept && Programming:"));
-  lblTekeningen->setText(ShownText(dutch ? "Tekeningen && Animaties:" : "Graphics && Animations:"));
-  lblSound->setText(dutch ? "Geluid:" : "Sound:");
-  lblMusic->setText(dutch ? "Muziek uitgevoerd door:" : "Music sequenced by:");
-  lblLevels->setText(dutch ? "Ontwerp werelden:" : "Leveldesign:");
-  lblThanks->setText(dutch ? "Met dank aan:" : "Thanks to:");
-  for (std::size_t i = 1; i < kNames.size(); ++i) {
-    lblNaam[i]->setText(kNames[i].In(language));
+  lblCredits->setText(QText(TextId::CreditsTitle, language));
+  lblProgramma->setText(ShownText(QText(TextId::CreditsProgramming, language)));
+  lblTekeningen->setText(ShownText(QText(TextId::CreditsGraphics, language)));
+  lblSound->setText(QText(TextId::CreditsSound, language));
+  lblMusic->setText(QText(TextId::CreditsMusic, language));
+  lblLevels->setText(QText(TextId::CreditsLevels, language));
+  lblThanks->setText(QText(TextId::CreditsThanks, language));
+  for (std::size_t i = 0; i < kNameLines.size(); ++i) {
+    lblNaam[i + 1]->setText(QText(kNameLines[i], language));
   }
-  lblDank->setText(dutch ? "Onze testreeks (beta-testing en morele steun)"
-                         : "Our test suite (beta-testing and moral support)");
-  lblCopyright->setText(
-      dutch ? QString::fromUtf8("Tumbrix 2004 is een gratis spel van Brixel Software, gemaakt door "
-                                "het Tumbrix 2004-team. Alle werelden, tekeningen, geluiden en "
-                                "muziek zijn voor dit spel gemaakt. Kopiëren mag: geef het door "
-                                "aan je vrienden!")
-            : "Tumbrix 2004 is a free game by Brixel Software, made by the Tumbrix 2004 team. "
-              "Every level, picture, sound and tune was made for this game. Copying is "
-              "allowed: pass it on to your friends!");
+  lblDank->setText(QText(TextId::CreditsTestSuite, language));
+  lblCopyright->setText(QText(TextId::CreditsAbout, language));
 }
 
 bool frmCredits::Form_KeyPress(QChar) {

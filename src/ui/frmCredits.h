@@ -11,13 +11,13 @@ namespace tumbrix {
 
 class frmCredits : public GameDialog {
  public:
-  frmCredits(QWidget* owner, int language);
+  frmCredits(QWidget* owner, Language language);
 
  protected:
   bool Form_KeyPress(QChar character) override;  // any character key closes the window
 
  private:
-  void Form_Load(int language);
+  void Form_Load(Language language);
 
   QLabel* lblCredits = nullptr;
   QLabel* lblProgramma = nullptr;

@@ -5,8 +5,7 @@
 
 namespace tumbrix {
 
-frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view, const std::string& appPath)
-    : GameDialog(owner) {
+frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view) : GameDialog(owner) {
   setObjectName("frmEindScores");
   SetKeyPreview(true);
   FitClientSizeTwips(6585, 7560);
@@ -20,7 +19,8 @@ frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view, const st
     lblHighScoreNaam[i]->setFont(Lettering(20.25, false));
     lblHighScore[i]->setFont(Lettering(20.25, false));
   }
-  lblScores = AddLabel("lblScores", "SCORES", kYellow, 15.75, 0, 5640, 6615, 375, Qt::AlignCenter);
+  lblScores = AddLabel("lblScores", QText(TextId::ScoresHeading, view.language), kYellow, 15.75, 0,
+                       5640, 6615, 375, Qt::AlignCenter);
   // The players' lines are 420 twips high, not 375, so that the stand-in lettering's
   // descenders are not cut.
   for (int i = 0; i < 2; ++i) {
@@ -32,11 +32,11 @@ frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view, const st
     lblScoreSpeler[i]->setFont(Lettering(15.75, false));
     lblScore[i]->setFont(Lettering(15.75, false));
   }
-  cmdSluit = AddButton("cmdSluit", "! WOW !", 24, 120, 6840, 6375, 615);
+  cmdSluit = AddButton("cmdSluit", QText(TextId::Wow, view.language), 24, 120, 6840, 6375, 615);
   SetDefaultButton(cmdSluit);
   connect(cmdSluit, &QPushButton::clicked, this, &frmEindScores::cmdSluit_Click);
 
-  // What the caller fills in before the window loads its list.
+  // What the caller fills in before the window loads.
   for (std::size_t i = 0; i < 2; ++i) lblScore[i]->setText(ShownText(view.score[i]));
   if (view.secondPlayerColour) {
     SetTextColour(lblScoreSpeler[1], ColourOf(*view.secondPlayerColour));
@@ -48,35 +48,25 @@ frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view, const st
       SetTextColour(label, ColourOf(*view.scoresColour));
     }
   }
-  Form_Load(view, appPath);
+  Form_Load(view);
 }
 
-void frmEindScores::Form_Load(const EndScoresView& view, const std::string& appPath) {
+void frmEindScores::Form_Load(const EndScoresView& view) {
   // Names show as typed, an "&" included.
   for (std::size_t i = 0; i < 2; ++i) {
-    lblScoreSpeler[i]->setText("Score " + QString::fromStdString(view.playerNames[i]) + ":");
+    lblScoreSpeler[i]->setText(QString::fromStdString(
+        FillText(TextId::ScoreOfPlayer, view.language, {view.playerNames[i]})));
     FitToWidth(lblScoreSpeler[i]);
   }
-  lblHighscores->setText(view.language == 0 ? "BESTE SCORES" : "HIGHSCORES");
-  highScores_ = LoadHighScores(appPath);
-  if (view.endOfGame) {
-    AddHighScores(view);
-    // A list that cannot be written is still shown with the new entries.
-    SaveHighScores(appPath, highScores_);
-  }
-  ShowHighScores();
+  lblHighscores->setText(QText(TextId::ScoresTitle, view.language));
+  ShowHighScores(view.highScores);
 }
 
-void frmEindScores::AddHighScores(const EndScoresView& view) {
-  AddHighScore(highScores_, view.playerNames[0], view.finalScores[0]);
-  if (view.twoPlayers) AddHighScore(highScores_, view.playerNames[1], view.finalScores[1]);
-}
-
-void frmEindScores::ShowHighScores() {
+void frmEindScores::ShowHighScores(const HighScoreList& highScores) {
   for (std::size_t i = 0; i < 10; ++i) {
-    lblHighScoreNaam[i]->setText(QString::fromStdString(highScores_.names[i]));
+    lblHighScoreNaam[i]->setText(QString::fromStdString(highScores.names[i]));
     FitToWidth(lblHighScoreNaam[i]);
-    lblHighScore[i]->setText(QString::number(highScores_.values[i]));
+    lblHighScore[i]->setText(QString::number(highScores.values[i]));
   }
 }
 

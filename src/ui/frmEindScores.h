@@ -1,12 +1,9 @@
-// frmEindScores: the ten best scores ever and the final scores of the game just played. At the
-// end of a game it enters those scores into "scores.dat" first; from the menu it only shows
-// the list.
+// frmEindScores: the ten best scores ever and the final scores of the game just played; from
+// the menu, the ten best scores alone.
 #pragma once
 
 #include <array>
-#include <string>
 
-#include "files/high_scores.h"
 #include "game/dialogs.h"
 #include "ui/game_dialog.h"
 
@@ -17,15 +14,14 @@ namespace tumbrix {
 
 class frmEindScores : public GameDialog {
  public:
-  frmEindScores(QWidget* owner, const EndScoresView& view, const std::string& appPath);
+  frmEindScores(QWidget* owner, const EndScoresView& view);
 
  protected:
   bool Form_KeyPress(QChar character) override;  // any character key closes the window
 
  private:
-  void Form_Load(const EndScoresView& view, const std::string& appPath);
-  void AddHighScores(const EndScoresView& view);
-  void ShowHighScores();
+  void Form_Load(const EndScoresView& view);
+  void ShowHighScores(const HighScoreList& highScores);
   void cmdSluit_Click();
 
   QLabel* lblHighscores = nullptr;
@@ -35,7 +31,6 @@ class frmEindScores : public GameDialog {
   std::array<QLabel*, 2> lblScoreSpeler{};
   std::array<QLabel*, 2> lblScore{};
   QPushButton* cmdSluit = nullptr;
-  HighScoreList highScores_;
 };
 
 }  // namespace tumbrix

@@ -14,19 +14,17 @@ frmGewonnen::frmGewonnen(QWidget* owner, const GameCompletedView& view) : GameDi
   lblUitgespeeld = AddLabel("lblUitgespeeld", "", kWhite, 24, 120, 720, 6495, 1305,
                             Qt::AlignLeft | Qt::AlignTop);
   lblUitgespeeld->setWordWrap(true);
-  cmdSluit = AddButton("cmdSluit", "! WOW !", 24, 120, 2040, 6495, 615);
+  cmdSluit = AddButton("cmdSluit", QText(TextId::Wow, view.language), 24, 120, 2040, 6495, 615);
   connect(cmdSluit, &QPushButton::clicked, this, &frmGewonnen::cmdSluit_Click);
   Form_Load(view);
 }
 
 void frmGewonnen::Form_Load(const GameCompletedView& view) {
-  const bool dutch = view.language == 0;
-  // No comma after the congratulation here, unlike the record window's; the name as typed.
-  const QString name = QString::fromStdString(view.playerName);
-  lblProficiat->setText((dutch ? "Proficiat " : "Congratulations ") + name + "!");
+  // The name as typed: the label shows it plainly.
+  lblProficiat->setText(QString::fromStdString(
+      FillText(TextId::CompletedCongratulation, view.language, {view.playerName})));
   FitToWidth(lblProficiat);
-  lblUitgespeeld->setText(dutch ? "Je hebt Tumbrix 2004 volledig uitgespeeld!"
-                                : "You finished Tumbrix 2004 completely!");
+  lblUitgespeeld->setText(QText(TextId::CompletedText, view.language));
 }
 
 bool frmGewonnen::Form_KeyPress(QChar) {

@@ -7,13 +7,12 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "files/notice_marker.h"
 #include "ui/label_click.h"
 
 namespace tumbrix {
 
-frmGratis::frmGratis(QWidget* owner, int language, const std::string& appPath)
-    : GameDialog(owner), appPath_(appPath) {
+frmGratis::frmGratis(QWidget* owner, const ClosingNoticeView& view)
+    : GameDialog(owner), dontShowAgain_(view.dontShowAgain) {
   setObjectName("frmGratis");
   SetKeyPreview(true);
   // The three paragraphs need 3900 twips in the stand-in lettering, whose lines are higher
@@ -31,7 +30,8 @@ frmGratis::frmGratis(QWidget* owner, int language, const std::string& appPath)
   lblURL->setFont(link);
   lblURL->setCursor(Qt::PointingHandCursor);
   OnClick(lblURL, [this] { lblURL_Click(); });
-  cmdSluit = AddButton("cmdSluit", "! WOW !", 24, 120, 4920 + kTaller, 6495, 615);
+  cmdSluit =
+      AddButton("cmdSluit", QText(TextId::Wow, view.language), 24, 120, 4920 + kTaller, 6495, 615);
   chkNietOpnieuw = new QCheckBox(this);
   chkNietOpnieuw->setObjectName("chkNietOpnieuw");
   // The system's font, not the lettering (a font with nothing set would inherit the window's).
@@ -40,39 +40,21 @@ frmGratis::frmGratis(QWidget* owner, int language, const std::string& appPath)
   SetTextColour(chkNietOpnieuw, kWhite);
   chkNietOpnieuw->setGeometry(ShrunkRect(120, 5640 + kTaller, 6375, 255));
   connect(cmdSluit, &QPushButton::clicked, this, &frmGratis::cmdSluit_Click);
-  // Every change of the box, by click or by key, writes or removes the marker at once.
+  // Every change of the box is passed on at once: the choice counts then, not as it closes.
   connect(chkNietOpnieuw, &QCheckBox::toggled, this, &frmGratis::chkNietOpnieuw_Click);
   cmdSluit->setFocus();
-  Form_Load(language);
+  Form_Load(view.language);
 }
 
-void frmGratis::Form_Load(int language) {
-  const bool dutch = language == 0;
-  lblTitel->setText(dutch ? "DIT SPEL IS GRATIS!" : "THIS GAME IS FREE!");
-  const QString paragraphs[3] = {
-      dutch ? "Tumbrix 2004, een remake van Brixel Software's eerste spel (Tumbrix uit 1994), is "
-              "volledig gratis!"
-            : "Tumbrix 2004, a remake of Brixel Software's first game (Tumbrix from 1994), is "
-              "completely free!",
-      dutch ? QString::fromUtf8("Kopiëer dit spel voor al je vrienden! Er zitten geen adders "
-                                "onder het gras; geen spyware, adware of iets dergelijks. Spellen "
-                                "maken is onze hobby, ze spelen hopelijk de jouwe!")
-            : "Please share this game with all your friends! No strings attached; no spyware, no "
-              "adware etc. Creating games is our hobby, hopefully playing them is yours!",
-      dutch ? "Voor meer informatie over Brixel Software en meer gratis spelletjes: bezoek onze "
-              "website!"
-            : "For more information about Brixel Software and more free games: visit our "
-              "website!",
-  };
-  lblTekst->setText(paragraphs[0] + "\n\n" + paragraphs[1] + "\n\n" + paragraphs[2]);
-  chkNietOpnieuw->setText(dutch ? "Toon dit venster niet meer."
-                                : "Don't show this window next time.");
-  // The maker's site: a name under the reserved ".example" domain, since Brixel Software lives
-  // only in this game's world.
-  lblURL->setText(dutch ? "http://www.brixel.example/nl/" : "http://www.brixel.example/en/");
+void frmGratis::Form_Load(Language language) {
+  lblTitel->setText(QText(TextId::NoticeTitle, language));
+  // Three paragraphs with an empty line between them.
+  lblTekst->setText(QText(TextId::NoticeFree, language) + "\n\n" +
+                    QText(TextId::NoticeShare, language) + "\n\n" +
+                    QText(TextId::NoticeMoreInformation, language));
+  chkNietOpnieuw->setText(QText(TextId::NoticeDontShowAgain, language));
+  lblURL->setText(QText(TextId::NoticeAddress, language));
 }
-
-bool frmGratis::Suppressed() const { return NoticeMarkerExists(appPath_); }
 
 bool frmGratis::Form_KeyPress(QChar) {
   accept();
@@ -82,12 +64,7 @@ bool frmGratis::Form_KeyPress(QChar) {
 void frmGratis::cmdSluit_Click() { accept(); }
 
 void frmGratis::chkNietOpnieuw_Click() {
-  // Failures are silent: the window stays usable and the notice simply comes again.
-  if (chkNietOpnieuw->isChecked()) {
-    WriteNoticeMarker(appPath_);
-  } else {
-    RemoveNoticeMarker(appPath_);
-  }
+  if (dontShowAgain_) dontShowAgain_(chkNietOpnieuw->isChecked());
 }
 
 void frmGratis::lblURL_Click() { QDesktopServices::openUrl(QUrl(lblURL->text())); }

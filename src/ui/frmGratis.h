@@ -1,9 +1,8 @@
 // frmGratis: the closing notice. The game is free and may be shared; a link to the maker's
-// site; a box to keep the notice away on later runs ("Bugging.no" beside the program).
+// site; a box to keep the notice away on later runs, which the game remembers.
 #pragma once
 
-#include <string>
-
+#include "game/dialogs.h"
 #include "ui/game_dialog.h"
 
 class QCheckBox;
@@ -14,21 +13,18 @@ namespace tumbrix {
 
 class frmGratis : public GameDialog {
  public:
-  frmGratis(QWidget* owner, int language, const std::string& appPath);
-
-  // The player has asked not to see the notice again: it is not to be shown.
-  bool Suppressed() const;
+  frmGratis(QWidget* owner, const ClosingNoticeView& view);
 
  protected:
   bool Form_KeyPress(QChar character) override;  // any character key closes the window
 
  private:
-  void Form_Load(int language);
+  void Form_Load(Language language);
   void cmdSluit_Click();
   void chkNietOpnieuw_Click();
   void lblURL_Click();
 
-  std::string appPath_;
+  std::function<void(bool)> dontShowAgain_;
   QLabel* lblTitel = nullptr;
   QLabel* lblTekst = nullptr;
   QLabel* lblURL = nullptr;

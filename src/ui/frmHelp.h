@@ -11,13 +11,13 @@ namespace tumbrix {
 
 class frmHelp : public GameDialog {
  public:
-  frmHelp(QWidget* owner, int language);
+  frmHelp(QWidget* owner, Language language);
 
  protected:
   bool Form_KeyPress(QChar character) override;  // any character key closes the window
 
  private:
-  void Form_Load(int language);
+  void Form_Load(Language language);
 
   // 0 the title, 1 and 2 the goal, then key and action of six rows (the options row is
   // 14 for its key and 13 for its action).

@@ -30,13 +30,12 @@ frmInfo::frmInfo(QWidget* owner, const InfoView& view) : GameDialog(owner) {
   lblScore->setText(ShownText(view.score));
 }
 
-void frmInfo::Form_Load(int language) {
-  const bool dutch = language == 0;
-  lblVerdiep->setText(dutch ? "Wereld:" : "Level:");
-  lblBom->setText(dutch ? "Genomen bommen:" : "Bombs taken:");
-  lblRest->setText(dutch ? "Resterende tijd:" : "Time left:");
-  Label1->setText("Score:");
-  cmdSluit->setText(dutch ? "Verder spelen" : "Continue game");
+void frmInfo::Form_Load(Language language) {
+  lblVerdiep->setText(QText(TextId::LevelLabel, language));
+  lblBom->setText(QText(TextId::InfoBombsTaken, language));
+  lblRest->setText(QText(TextId::InfoTimeLeft, language));
+  Label1->setText(QText(TextId::InfoScore, language));
+  cmdSluit->setText(QText(TextId::ContinueGame, language));
 }
 
 bool frmInfo::Form_KeyPress(QChar) {

@@ -17,7 +17,7 @@ class frmInfo : public GameDialog {
   bool Form_KeyPress(QChar character) override;  // any character key closes the window
 
  private:
-  void Form_Load(int language);
+  void Form_Load(Language language);
   void cmdSluit_Click();
 
   QLabel* lblVerdiep = nullptr;

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "files/player_names.h"
 #include "game/choice_names.h"
 #include "ui/label_click.h"
 #include "ui/typed_character.h"
@@ -27,8 +26,9 @@ void SetTexts(std::span<QLabel*> labels, std::span<const std::string> captions) 
 
 }  // namespace
 
-frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings, std::string appPath)
-    : GameDialog(owner), settings_(settings), wizard_(settings, appPath) {
+frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings,
+                     const std::vector<std::string>& playerNames, std::string dataFolder)
+    : GameDialog(owner), settings_(settings), wizard_(settings, std::move(dataFolder)) {
   setObjectName("frmKeuzes");
   SetClientSizeTwips(4800, 5070);
   const NewGameCaptions captions = NewGameCaptionsFor(settings.Language);
@@ -41,7 +41,6 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings, std::string appPath)
   SetTexts(lblAantalSpelers, captions.spelers);
 
   picNamen = AddPage("picNamen");
-  const std::vector<std::string> names = ReadPlayerNames(appPath);
   for (int player = 1; player <= 2; ++player) {
     const int top = 120 + 1560 * (player - 1);
     lblNaam[player] =
@@ -51,14 +50,14 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings, std::string appPath)
     dimmed.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
     lblNaam[player]->setPalette(dimmed);
     cmbSpeler[player] = AddNameBox(player, top + 720);
-    for (const std::string& name : names) cmbSpeler[player]->addItem(Q(name));
+    for (const std::string& name : playerNames) cmbSpeler[player]->addItem(Q(name));
     cmbSpeler[player]->setEditText(Q(settings.PlayerName[player]));
     connect(cmbSpeler[player], &QComboBox::editTextChanged, this,
             [this, player](const QString& text) {
               wizard_.nameBoxes[player - 1] = text.toStdString();
             });
   }
-  cmdOk = new QPushButton("Ok", picNamen);
+  cmdOk = new QPushButton(Q(captions.ok), picNamen);
   cmdOk->setObjectName("cmdOk");
   cmdOk->setFont(LetteringFont(kChoicePoints, true));
   cmdOk->setGeometry(PxRect(120, 3240, 4215, 615));

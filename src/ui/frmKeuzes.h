@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "files/settings.h"
 #include "game/new_game_wizard.h"
@@ -19,7 +20,10 @@ namespace tumbrix {
 
 class frmKeuzes : public GameDialog {
  public:
-  frmKeuzes(QWidget* owner, Settings& settings, std::string appPath);
+  // playerNames: the names list, offered in the name boxes. dataFolder: where the names taken
+  // go into that list.
+  frmKeuzes(QWidget* owner, Settings& settings, const std::vector<std::string>& playerNames,
+            std::string dataFolder);
 
   // True when the player went through every step, false when cancelled (or closed).
   bool QuitAnswer() const { return wizard_.Completed(); }

@@ -8,12 +8,15 @@
 
 namespace tumbrix {
 
-frmMenu::frmMenu(QWidget* owner, Settings& settings, std::string appPath)
-    : GameDialog(owner), settings_(settings), appPath_(std::move(appPath)) {
+frmMenu::frmMenu(QWidget* owner, Settings& settings, MenuView view, std::string dataFolder)
+    : GameDialog(owner),
+      settings_(settings),
+      view_(std::move(view)),
+      dataFolder_(std::move(dataFolder)) {
   setObjectName("frmMenu");
   SetClientSizeTwips(4440, 4665);
-  lblMenuTitel =
-      AddLabel("lblMenuTitel", "MENU", kYellow, 27.75, 120, 240, 4215, 615, Qt::AlignCenter);
+  lblMenuTitel = AddLabel("lblMenuTitel", QText(TextId::MenuTitle, settings.Language), kYellow,
+                          27.75, 120, 240, 4215, 615, Qt::AlignCenter);
   const auto texts = MenuEntryTexts(settings.Language);
   for (int i = 0; i < kMenuEntryCount; ++i) {
     const int top = 960 + 600 * i;
@@ -34,7 +37,7 @@ void frmMenu::lblCijfer_Click(int index) {
 
 bool frmMenu::ShowNewGameWindow() {
   hide();
-  frmKeuzes keuzes(this, settings_, appPath_);
+  frmKeuzes keuzes(this, settings_, view_.playerNames, dataFolder_);
   keuzes.exec();
   return keuzes.QuitAnswer();
 }

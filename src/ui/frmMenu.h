@@ -17,8 +17,9 @@ namespace tumbrix {
 class frmMenu : public GameDialog {
  public:
   // settings: read for the language and the new-game window's question, written by that
-  // window. appPath: the data folder, for the names list.
-  frmMenu(QWidget* owner, Settings& settings, std::string appPath);
+  // window. view: what the new-game window offers. dataFolder: where the names the new-game
+  // window takes go.
+  frmMenu(QWidget* owner, Settings& settings, MenuView view, std::string dataFolder);
 
   // None until an entry is chosen; 6..8 for the keys "7" to "9".
   MenuChoice Choice() const { return menuChoice_; }
@@ -39,7 +40,8 @@ class frmMenu : public GameDialog {
   bool ShowNewGameWindow();
 
   Settings& settings_;
-  std::string appPath_;
+  MenuView view_;
+  std::string dataFolder_;
   MenuChoice menuChoice_ = MenuChoice::None;
 };
 

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStringList>
 
-#include "files/player_names.h"
 #include "game/options_texts.h"
 
 namespace tumbrix {
@@ -110,11 +109,9 @@ void OnSelected(const std::array<QRadioButton*, N>& buttons, QObject* context, O
 
 }  // namespace
 
-frmOpties::frmOpties(Settings& settings, GameState& state, OptionsPorts ports)
-    : GameDialog(nullptr, false),
-      settings_(settings),
-      appPath_(state.DataFolder()),
-      editor_(settings, state, ports) {
+frmOpties::frmOpties(Settings& settings, GameState& state, OptionsPorts ports,
+                     const OptionsView& view)
+    : GameDialog(nullptr, false), settings_(settings), editor_(settings, state, ports) {
   setObjectName("frmOpties");
   // Unlike the game's other windows: a plain dialog in the system's colours and fonts, which
   // leaves the main window free.
@@ -127,26 +124,30 @@ frmOpties::frmOpties(Settings& settings, GameState& state, OptionsPorts ports)
   SetClientSizeTwips(kWindowWidth, 8010);
   BuildControls();
   ConnectControls();
-  LoadValues();
+  LoadValues(view);
 }
 
 void frmOpties::BuildControls() {
-  fraLanguage = Frame(this, "fraLanguage", PxRect(120, 120, 4095, 975), "Taal / Language");
-  const char* languages[] = {"Nederlands / Dutch", "Engels / English"};
-  for (int i = 0; i < 2; ++i) {
-    optLanguage[i] = Place(new QRadioButton(languages[i], fraLanguage),
-                           ElementName("optLanguage", i), PxRect(120, 240 + 360 * i, 3855, 255));
+  // The language frame and its options read alike in every language: one option a language,
+  // captioned with that language's own name.
+  const Language shown = settings_.Language;
+  fraLanguage = Frame(this, "fraLanguage", PxRect(120, 120, 4095, 975),
+                      QText(TextId::OptionsLanguageFrame, shown));
+  for (int i = 0; i < kLanguageCount; ++i) {
+    optLanguage[i] =
+        Place(new QRadioButton(QText(TextId::LanguageName, static_cast<Language>(i)), fraLanguage),
+              ElementName("optLanguage", i), PxRect(120, 240 + 360 * i, 3855, 255));
   }
 
   fraStartAtLevel = Frame(this, "fraStartAtLevel", PxRect(120, 1200, 4095, 6735));
-  const char* episodes[] = {"Episode I", "Episode II", "Episode III"};
+  const char* numerals[] = {"I", "II", "III"};
   QFont episodeFont = font();
   episodeFont.setPointSizeF(8.25);
   episodeFont.setBold(true);
   for (int column = 0; column < 3; ++column) {
-    lblEpisode[column] =
-        Place(new QLabel(episodes[column], fraStartAtLevel), ElementName("lblEpisode", column),
-              PxRect(120 + 1320 * column, 240, 1215, 255));
+    lblEpisode[column] = Place(
+        new QLabel(Q(FillText(TextId::OptionsEpisode, shown, {numerals[column]})), fraStartAtLevel),
+        ElementName("lblEpisode", column), PxRect(120 + 1320 * column, 240, 1215, 255));
     lblEpisode[column]->setFont(episodeFont);
   }
   for (int i = 0; i < kLevelCount; ++i) {
@@ -183,7 +184,6 @@ void frmOpties::BuildControls() {
         Place(new QComboBox(frame), ElementName("cmbSpeler", player), PxRect(120, 240, 2055, 315));
     cmbSpeler[player]->setEditable(true);
     cmbSpeler[player]->setInsertPolicy(QComboBox::NoInsert);
-    cmbSpeler[player]->setEditText(player == 1 ? "Speler 1" : "Speler 2");
     const QString array = player == 1 ? "optDifficulty1" : "optDifficulty2";
     for (int i = 0; i < 4; ++i) {
       difficulties[i] = Place(new QRadioButton(frame), ElementName(array, i),
@@ -195,7 +195,8 @@ void frmOpties::BuildControls() {
   }
 
   fraOptions = Frame(this, "fraOptions", PxRect(4320, 5520, kOptionsWidth, 2415));
-  fraAudio = Frame(fraOptions, "fraAudio", PxRect(120, 240, 2295, 2055), "Audio");
+  fraAudio = Frame(fraOptions, "fraAudio", PxRect(120, 240, 2295, 2055),
+                   QText(TextId::OptionsAudio, shown));
   chkSound = Place(new QCheckBox(fraAudio), "chkSound", PxRect(120, 240, kSoundWidth, 255));
   chkEnvironment =
       Place(new QCheckBox(fraAudio), "chkEnvironment", PxRect(120, 840, kSoundWidth, 255));
@@ -219,7 +220,7 @@ void frmOpties::BuildControls() {
 
 void frmOpties::ConnectControls() {
   OnSelected(optLanguage, this, [this](int i) {
-    editor_.ChooseLanguage(i);
+    editor_.ChooseLanguage(static_cast<Language>(i));
     ApplyOptionsLanguage();
     FillJoystickList();
   });
@@ -260,14 +261,14 @@ void frmOpties::ConnectControls() {
 
 // As the window opens: every control takes its setting; a control whose value changes runs
 // its handler, as a click would, with the editor told that the window is loading.
-void frmOpties::LoadValues() {
+void frmOpties::LoadValues(const OptionsView& view) {
   editor_.loading = true;
   FillJoystickList();
   chkSetOptionsInGame->setChecked(settings_.OptionsAtNewGame);
-  optLanguage[settings_.Language == 0 ? 0 : 1]->setChecked(true);
-  const std::vector<std::string> names = ReadPlayerNames(appPath_);
+  const Language language = HasTexts(settings_.Language) ? settings_.Language : Language::English;
+  optLanguage[static_cast<std::size_t>(language)]->setChecked(true);
   for (int player = 1; player <= 2; ++player) {
-    for (const std::string& name : names) cmbSpeler[player]->addItem(Q(name));
+    for (const std::string& name : view.playerNames) cmbSpeler[player]->addItem(Q(name));
     cmbSpeler[player]->setEditText(Q(settings_.PlayerName[player]));
   }
   optMultiPlayer[settings_.TwoPlayers ? 1 : 0]->setChecked(true);
@@ -303,7 +304,7 @@ void frmOpties::SetLevelCaptions() {
 }
 
 void frmOpties::ApplyOptionsLanguage() {
-  const int language = settings_.Language;
+  const Language language = settings_.Language;
   const OptionsCaptions c = OptionsCaptionsFor(language, settings_);
   cmdOk->setText(Q(c.cmdOk));
   fraOptions->setTitle(Q(c.fraOptions));

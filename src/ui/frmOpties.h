@@ -16,6 +16,7 @@
 
 #include "files/level_count.h"
 #include "files/settings.h"
+#include "game/dialogs.h"
 #include "game/options_editor.h"
 #include "game/state.h"
 #include "ui/game_dialog.h"
@@ -24,7 +25,8 @@ namespace tumbrix {
 
 class frmOpties : public GameDialog {
  public:
-  frmOpties(Settings& settings, GameState& state, OptionsPorts ports);
+  // view: what the name boxes offer.
+  frmOpties(Settings& settings, GameState& state, OptionsPorts ports, const OptionsView& view);
 
   // The captions of the current language, on every control at once.
   void ApplyOptionsLanguage();
@@ -32,7 +34,7 @@ class frmOpties : public GameDialog {
   void UpdateOptionsEnabled();
 
   QGroupBox* fraLanguage;
-  std::array<QRadioButton*, 2> optLanguage{};
+  std::array<QRadioButton*, kLanguageCount> optLanguage{};  // by Language
   QGroupBox* fraStartAtLevel;
   std::array<QLabel*, 3> lblEpisode{};
   std::array<QRadioButton*, kLevelCount> OptLevel{};
@@ -70,12 +72,11 @@ class frmOpties : public GameDialog {
  private:
   void BuildControls();
   void ConnectControls();
-  void LoadValues();
+  void LoadValues(const OptionsView& view);
   void FillJoystickList();
   void SetLevelCaptions();
 
   Settings& settings_;
-  std::string appPath_;
   OptionsEditor editor_;
   bool closed_ = false;
 };

@@ -5,7 +5,7 @@
 
 namespace tumbrix {
 
-frmPauze::frmPauze(QWidget* owner, int language) : GameDialog(owner) {
+frmPauze::frmPauze(QWidget* owner, Language language) : GameDialog(owner) {
   setObjectName("frmPauze");
   SetKeyPreview(true);
   FitClientSizeTwips(4800, 1560);
@@ -16,10 +16,9 @@ frmPauze::frmPauze(QWidget* owner, int language) : GameDialog(owner) {
   Form_Load(language);
 }
 
-void frmPauze::Form_Load(int language) {
-  const bool dutch = language == 0;
-  lblPauze->setText(dutch ? "Pauze" : "Pause");
-  cmdSluit->setText(dutch ? "Verder spelen" : "Continue game");
+void frmPauze::Form_Load(Language language) {
+  lblPauze->setText(QText(TextId::PauseTitle, language));
+  cmdSluit->setText(QText(TextId::ContinueGame, language));
 }
 
 bool frmPauze::Form_KeyPress(QChar) {

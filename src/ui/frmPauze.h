@@ -10,13 +10,13 @@ namespace tumbrix {
 
 class frmPauze : public GameDialog {
  public:
-  frmPauze(QWidget* owner, int language);
+  frmPauze(QWidget* owner, Language language);
 
  protected:
   bool Form_KeyPress(QChar character) override;  // any character key goes on
 
  private:
-  void Form_Load(int language);
+  void Form_Load(Language language);
   void cmdSluit_Click();
 
   QLabel* lblPauze = nullptr;

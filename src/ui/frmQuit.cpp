@@ -5,7 +5,7 @@
 
 namespace tumbrix {
 
-frmQuit::frmQuit(QWidget* owner, int language) : GameDialog(owner) {
+frmQuit::frmQuit(QWidget* owner, Language language) : GameDialog(owner) {
   setObjectName("frmQuit");
   SetKeyPreview(true);
   FitClientSizeTwips(4005, 1515);
@@ -21,11 +21,10 @@ frmQuit::frmQuit(QWidget* owner, int language) : GameDialog(owner) {
   Form_Load(language);
 }
 
-void frmQuit::Form_Load(int language) {
-  const bool dutch = language == 0;
-  lblQuit->setText(dutch ? "Tumbrix afsluiten?" : "Quit Tumbrix?");
-  cmdJa->setText(dutch ? "Ja" : "Yes");
-  cmdNee->setText(dutch ? "Nee" : "No");
+void frmQuit::Form_Load(Language language) {
+  lblQuit->setText(QText(TextId::QuitQuestion, language));
+  cmdJa->setText(QText(TextId::QuitYes, language));
+  cmdNee->setText(QText(TextId::QuitNo, language));
 }
 
 bool frmQuit::Form_KeyPress(QChar character) {

@@ -11,7 +11,7 @@ namespace tumbrix {
 
 class frmQuit : public GameDialog {
  public:
-  frmQuit(QWidget* owner, int language);
+  frmQuit(QWidget* owner, Language language);
 
   // true to quit; read after the window has closed.
   bool QuitAnswer() const { return quitAnswer_; }
@@ -22,7 +22,7 @@ class frmQuit : public GameDialog {
   bool Form_KeyPress(QChar character) override;
 
  private:
-  void Form_Load(int language);
+  void Form_Load(Language language);
   void cmdJa_Click();
   void cmdNee_Click();
 

@@ -44,17 +44,16 @@ frmTussenLevels::frmTussenLevels(QWidget* owner, const LevelIntroView& view) : G
   Fill(view);
 }
 
-void frmTussenLevels::Form_Load(int language) {
+void frmTussenLevels::Form_Load(Language language) {
   quitAnswer_ = true;
-  const bool dutch = language == 0;
-  lblLevel->setText(dutch ? "Wereld:" : "Level:");
-  lblVlag->setText(dutch ? "Vlaggen:" : "Flags:");
-  lblBom->setText(dutch ? "Bommen:" : "Bombs:");
-  lblTime->setText(dutch ? "Tijd:" : "Time:");
-  lblJouwRecord->setText(dutch ? "Jouw beste tijd:" : "Your best time:");
-  lblRecord->setText(dutch ? "Beste tijd:" : "Best time:");
-  cmdNee->setText(dutch ? "Stoppen" : "Quit");
-  cmdJa->setText(dutch ? "Spelen!" : "Play!");
+  lblLevel->setText(QText(TextId::LevelLabel, language));
+  lblVlag->setText(QText(TextId::IntroFlags, language));
+  lblBom->setText(QText(TextId::IntroBombs, language));
+  lblTime->setText(QText(TextId::IntroTime, language));
+  lblJouwRecord->setText(QText(TextId::IntroYourBestTime, language));
+  lblRecord->setText(QText(TextId::IntroBestTime, language));
+  cmdNee->setText(QText(TextId::IntroStop, language));
+  cmdJa->setText(QText(TextId::IntroPlay, language));
 }
 
 void frmTussenLevels::Fill(const LevelIntroView& view) {

@@ -21,7 +21,7 @@ class frmTussenLevels : public GameDialog {
   bool QuitAnswer() const { return quitAnswer_; }
 
  private:
-  void Form_Load(int language);
+  void Form_Load(Language language);
   void Fill(const LevelIntroView& view);
   void cmdJa_Click();
   void cmdNee_Click();

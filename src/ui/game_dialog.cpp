@@ -42,6 +42,11 @@ QString ShownText(const std::string& utf8Caption) {
   return ShownText(QString::fromStdString(utf8Caption));
 }
 
+QString QText(TextId id, Language language) {
+  const std::string_view text = Text(id, language);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QColor ColourOf(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 void SetTextColour(QWidget* control, const QColor& colour) {

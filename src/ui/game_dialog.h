@@ -11,6 +11,9 @@
 #include <QString>
 #include <string>
 
+#include "files/language.h"
+#include "game/texts.h"
+
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -43,12 +46,8 @@ QString ShownText(const QString& caption);
 QString ShownText(const std::string& utf8Caption);
 inline QString ShownText(const char* utf8Caption) { return ShownText(QString(utf8Caption)); }
 
-// A fixed text in both languages: language 0 reads the Dutch one, any other the English.
-struct Bilingual {
-  const char* dutch;
-  const char* english;
-  const char* In(int language) const { return language == 0 ? dutch : english; }
-};
+// A text of the table of texts in a language, as Qt holds it.
+QString QText(TextId id, Language language);
 
 // 0xRRGGBB as a colour.
 QColor ColourOf(unsigned rgb);

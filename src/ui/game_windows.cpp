@@ -17,21 +17,21 @@ namespace tumbrix {
 
 GameWindows::~GameWindows() { delete options_; }
 
-MenuChoice GameWindows::ShowMenu() {
-  frmMenu menu(owner_, settings_, state_.DataFolder());
+MenuChoice GameWindows::ShowMenu(const MenuView& view) {
+  frmMenu menu(owner_, settings_, view, state_.DataFolder());
   menu.exec();
   return menu.Choice();
 }
 
 // Without an owner and without blocking: the game goes on behind it. A second request brings
 // the open one forward.
-void GameWindows::ShowOptions() {
+void GameWindows::ShowOptions(const OptionsView& view) {
   if (frmOpties* open = OpenOptions()) {
     open->raise();
     open->activateWindow();
     return;
   }
-  options_ = new frmOpties(settings_, state_, ports_);
+  options_ = new frmOpties(settings_, state_, ports_, view);
   options_->setAttribute(Qt::WA_DeleteOnClose);
   options_->show();
 }
@@ -49,9 +49,8 @@ void GameWindows::ShowHelp() { frmHelp(owner_, settings_.Language).exec(); }
 
 void GameWindows::ShowCredits() { frmCredits(owner_, settings_.Language).exec(); }
 
-void GameWindows::ShowClosingNotice() {
-  frmGratis notice(owner_, settings_.Language, state_.DataFolder());
-  if (!notice.Suppressed()) notice.exec();
+void GameWindows::ShowClosingNotice(const ClosingNoticeView& view) {
+  frmGratis(owner_, view).exec();
 }
 
 void GameWindows::ShowPause() { frmPauze(owner_, settings_.Language).exec(); }
@@ -78,8 +77,6 @@ void GameWindows::ShowRecordBroken(const RecordBrokenView& view) {
   frmRecordGebroken(owner_, view).exec();
 }
 
-void GameWindows::ShowEndScores(const EndScoresView& view) {
-  frmEindScores(owner_, view, state_.DataFolder()).exec();
-}
+void GameWindows::ShowEndScores(const EndScoresView& view) { frmEindScores(owner_, view).exec(); }
 
 }  // namespace tumbrix

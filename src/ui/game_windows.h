@@ -25,14 +25,14 @@ class GameWindows : public Dialogs {
   GameWindows(const GameWindows&) = delete;
   GameWindows& operator=(const GameWindows&) = delete;
 
-  MenuChoice ShowMenu() override;
-  void ShowOptions() override;
+  MenuChoice ShowMenu(const MenuView& view) override;
+  void ShowOptions(const OptionsView& view) override;
   void CloseOptions() override;
   void ShowHelp() override;
   void ShowCredits() override;
   void ShowPause() override;
   bool AskQuit() override;
-  void ShowClosingNotice() override;
+  void ShowClosingNotice(const ClosingNoticeView& view) override;
   bool ShowLevelIntro(const LevelIntroView& view) override;
   void ShowInfo(const InfoView& view) override;
   void ShowGameCompleted(const GameCompletedView& view) override;

@@ -152,7 +152,7 @@ TEST(AudioShutdown, ClosingTheDeviceBeforeTheMusicIsSafe) {
   Settings settings;
   GameState state;
   SoundEffects sounds(settings, state);
-  auto music = std::make_unique<MusicPlayer>(settings);
+  auto music = std::make_unique<MusicPlayer>(settings, kSmallSoundFont);
   sounds.InitSound();
   ASSERT_TRUE(sounds.SoundAvailable());
   music->InitMusic();

@@ -51,7 +51,7 @@ TEST(LevelSoundscape, ALevelHoldsItsEffectsItsLoopAndItsMusic) {
   WriteFile(level, MidiFile(0, 480, {MidiTrack().Program(0, 73).Note(0, 76, 1440).End()}));
 
   SoundEffects sounds(settings, state);
-  MusicPlayer music(settings);
+  MusicPlayer music(settings, kSmallSoundFont);  // loaded at once, like the game's own
   sounds.InitSound();
   music.InitMusic();
   ASSERT_TRUE(sounds.SoundAvailable());

@@ -64,6 +64,7 @@ std::optional<MidiEvents> ReadMidiEvents(const std::vector<std::uint8_t>& file) 
         const std::string data(file.begin() + std::ptrdiff_t(r.at),
                                file.begin() + std::ptrdiff_t(r.at + size));
         r.at += size;
+        if (type == 0x51 && tempoSeen) ++out.tempoChanges;
         if (type == 0x51 && size == 3 && !tempoSeen) {
           const auto* p = reinterpret_cast<const unsigned char*>(data.data());
           out.quartersPerMinute = 60000000.0 / double((p[0] << 16) | (p[1] << 8) | p[2]);
@@ -84,11 +85,20 @@ std::optional<MidiEvents> ReadMidiEvents(const std::vector<std::uint8_t>& file) 
       const int kind = status >> 4, size = (kind == 0xC || kind == 0xD) ? 1 : 2;
       if (!r.Left(std::size_t(size))) return std::nullopt;
       if (kind == 0x9 && file[r.at + 1] > 0) out.notes.push_back({tick, status & 0x0F, file[r.at]});
+      if (kind == 0xB)
+        out.controls.push_back({tick, status & 0x0F, kind, file[r.at], file[r.at + 1]});
+      if (kind == 0xC) out.controls.push_back({tick, status & 0x0F, kind, file[r.at], 0});
+      if (kind == 0xE) {
+        out.controls.push_back(
+            {tick, status & 0x0F, kind, 0, ((file[r.at + 1] << 7) | file[r.at]) - 8192});
+      }
       r.at += std::size_t(size);
     }
   }
   std::stable_sort(out.notes.begin(), out.notes.end(),
                    [](const MidiNote& a, const MidiNote& b) { return a.tick < b.tick; });
+  std::stable_sort(out.controls.begin(), out.controls.end(),
+                   [](const MidiControl& a, const MidiControl& b) { return a.tick < b.tick; });
   std::stable_sort(out.texts.begin(), out.texts.end(),
                    [](const MidiText& a, const MidiText& b) { return a.tick < b.tick; });
   return out;

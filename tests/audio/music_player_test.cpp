@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "audio/sound_effects.h"
@@ -28,7 +29,7 @@ class MusicOnDisk : public testing::Test {
     sounds.InitSound();
     ASSERT_TRUE(sounds.SoundAvailable());
     music.InitMusic();
-    ASSERT_TRUE(music.MusicAvailable()) << "needs " << MusicPlayer::kSoundFont;
+    ASSERT_TRUE(music.MusicAvailable()) << "needs " << kSmallSoundFont;
     WriteFile(shortTune,
               MidiFile(0, kQuarter, {MidiTrack().Program(0, 19).Note(0, 60, 288).End()}));
     WriteFile(twoNotes,
@@ -50,7 +51,8 @@ class MusicOnDisk : public testing::Test {
   Settings settings;
   GameState state;
   SoundEffects sounds{settings, state};
-  MusicPlayer music{settings};
+  // The small font loads at once; a large one's background load has a test of its own.
+  MusicPlayer music{settings, kSmallSoundFont};
   std::string shortTune = disk.Dir() + "short.mid";
   std::string twoNotes = disk.Dir() + "two_notes.mid";
 };
@@ -79,6 +81,68 @@ TEST_F(MusicOnDisk, TuneThatHasEndedStartsAgainAtTheNextCheck) {
   RecordProperty("restart_ms", std::to_string(Ms(again - first)));
   EXPECT_NEAR(Ms(again - first), 1200, 150);
   EXPECT_NEAR(Rms(played, again + Frames(100), again + Frames(250)), level, level * 0.2);
+}
+
+// The better soundfont takes seconds to load: InitMusic hands it to a thread of its own and
+// returns at once, the tune asked for meanwhile waits (nothing counts as played), and it is
+// heard from its beginning once the font is there.
+TEST(LargeSoundFont, LoadsInTheBackgroundAndTheTuneAskedForMeanwhileStartsAfter) {
+  const std::string font = PreferredSoundFont();
+  if (LoadsQuickly(font)) GTEST_SKIP() << "no large soundfont installed";
+  DiskAudio disk;
+  Settings settings;
+  settings.Volume[2] = 100;
+  GameState state;
+  SoundEffects sounds(settings, state);
+  MusicPlayer music(settings, font);
+  sounds.InitSound();
+  ASSERT_TRUE(sounds.SoundAvailable());
+  const auto before = std::chrono::steady_clock::now();
+  music.InitMusic();
+  const double initMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+  RecordProperty("init_ms", std::to_string(initMs));
+  EXPECT_LT(initMs, 100) << "InitMusic waited for the soundfont";
+  EXPECT_TRUE(music.MusicAvailable());
+  const std::string tune = disk.Dir() + "tune.mid";
+  WriteFile(tune, MidiFile(0, kQuarter, {MidiTrack().Program(0, 19).Note(0, 60, 480).End()}));
+  music.PlayMusic(tune);
+  music.WaitForSoundFont();
+  ASSERT_TRUE(music.MusicAvailable()) << font << " did not load";
+  SleepMs(700);
+  EXPECT_TRUE(music.TuneChangeDone());
+  EXPECT_GT(music.PlayedMs(), 300);
+  music.CloseMusic();
+  sounds.CloseSound();
+  const auto played = disk.Played();
+  EXPECT_LT(SoundStart(played, kHeard), played.size()) << "the tune was never heard";
+}
+
+// Closing the game while the large soundfont still loads does not wait for it: the signals
+// and the close box end the game within a moment.
+TEST(LargeSoundFont, ClosingWhileItLoadsReturnsAtOnce) {
+  const std::string font = PreferredSoundFont();
+  if (LoadsQuickly(font)) GTEST_SKIP() << "no large soundfont installed";
+  DiskAudio disk;
+  Settings settings;
+  GameState state;
+  SoundEffects sounds(settings, state);
+  MusicPlayer music(settings, font);
+  sounds.InitSound();
+  ASSERT_TRUE(sounds.SoundAvailable());
+  music.InitMusic();
+  const std::string tune = disk.Dir() + "tune.mid";
+  WriteFile(tune, MidiFile(0, kQuarter, {MidiTrack().Program(0, 19).Note(0, 60, 480).End()}));
+  music.PlayMusic(tune);
+  SleepMs(100);
+  const auto before = std::chrono::steady_clock::now();
+  music.CloseMusic();
+  const double closeMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+  RecordProperty("close_ms", std::to_string(closeMs));
+  EXPECT_LT(closeMs, 100) << "closing waited for the soundfont";
+  EXPECT_FALSE(music.MusicAvailable());
+  sounds.CloseSound();
 }
 
 // Music off stops the tune and the checks leave it alone; music on plays it from its

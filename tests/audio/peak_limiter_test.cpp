@@ -49,5 +49,21 @@ TEST(PeakLimiter, HoldsPeaksUnderTheCeilingAndLeavesQuietSoundAlone) {
   }
 }
 
+// The music's soft ceiling leaves everything up to 0.7 alone and bends what lies above it
+// smoothly and steadily (no step, no flat top) towards full scale, which no input reaches.
+TEST(SoftCeiling, LeavesTheBodyAloneAndBendsPeaksUnderFullScale) {
+  for (float x : {0.0f, 0.25f, -0.5f, 0.7f, -0.7f}) EXPECT_FLOAT_EQ(SoftCeiling(x), x);
+  float previous = SoftCeiling(0.7f);
+  for (float x = 0.705f; x < 2.0f; x += 0.005f) {
+    const float y = SoftCeiling(x);
+    EXPECT_GT(y, previous) << x;            // still rising: peaks keep their shape
+    EXPECT_LT(y - previous, 0.0051f) << x;  // and no step
+    EXPECT_LT(y, 1.0f) << x;
+    EXPECT_FLOAT_EQ(SoftCeiling(-x), -y);
+    previous = y;
+  }
+  EXPECT_GT(SoftCeiling(1.0f), 0.9f);  // a full-scale peak stays loud
+}
+
 }  // namespace
 }  // namespace tumbrix

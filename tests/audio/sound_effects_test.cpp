@@ -199,11 +199,12 @@ TEST_F(SoundEffectsOnDisk, CountdownSpeaksTheLanguageOfTheSettings) {
   CopyFixture("tone_high.ogg", disk.Dir() + "2004/en/5.ogg");  // 2004 Dutch voices: tone_low
   sounds.LoadSamples();
   struct Request {
-    int language;
+    Language language;
     int id;
     double crossings;  // of the tone that should sound
   };
-  const Request requests[] = {{0, 12, 880}, {1, 12, 3520}, {1, 13, 880}};
+  const Request requests[] = {
+      {Language::Dutch, 12, 880}, {Language::English, 12, 3520}, {Language::English, 13, 880}};
   for (const Request& r : requests) {
     settings.Language = r.language;
     sounds.PlaySound(r.id);
@@ -213,10 +214,11 @@ TEST_F(SoundEffectsOnDisk, CountdownSpeaksTheLanguageOfTheSettings) {
   std::size_t at = 0;
   for (const Request& r : requests) {
     const std::size_t start = SoundStart(played, kHeard, at);
-    ASSERT_LT(start, played.size()) << "id " << r.id << " language " << r.language;
+    ASSERT_LT(start, played.size())
+        << "id " << r.id << " language " << static_cast<int>(r.language);
     EXPECT_NEAR(CrossingsPerSecond(played, start + Frames(20), start + Frames(250)), r.crossings,
                 r.crossings * 0.05)
-        << "id " << r.id << " language " << r.language;
+        << "id " << r.id << " language " << static_cast<int>(r.language);
     at = start + Frames(330);
   }
 }

@@ -124,6 +124,97 @@ int SpectralPeaks(const std::vector<float>& s, int rate) {
   return peaks;
 }
 
+double Mean(const std::vector<float>& s) {
+  double sum = 0;
+  for (float v : s) sum += v;
+  return s.empty() ? 0.0 : sum / double(s.size());
+}
+
+double LoudestRms(const std::vector<float>& s, int windowMs, int rate) {
+  const std::size_t window = std::min(s.size(), std::size_t(rate) * std::size_t(windowMs) / 1000);
+  if (window == 0) return 0;
+  double sum = 0, best = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    sum += double(s[i]) * s[i];
+    if (i >= window) sum -= double(s[i - window]) * s[i - window];
+    if (i + 1 >= window) best = std::max(best, sum);
+  }
+  return std::sqrt(std::max(best, 0.0) / double(window));
+}
+
+double EnergyShareAbove(const std::vector<float>& s, double hz, int rate) {
+  const double all = RmsOf(s);
+  if (all <= 0) return 0;
+  const double high = RmsOf(HighPassed(HighPassed(s, hz, rate), hz, rate));
+  return (high / all) * (high / all);
+}
+
+double StrongestHz(const std::vector<float>& s, int rate) {
+  const std::size_t n = 8192;
+  std::vector<double> power(n / 2, 0.0);
+  std::vector<float> padded = s;
+  if (padded.size() < n) padded.resize(n, 0.0f);
+  for (std::size_t at = 0; at + n <= padded.size(); at += n / 2) {
+    std::vector<std::complex<double>> a(n);
+    for (std::size_t i = 0; i < n; ++i)
+      a[i] = padded[at + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n)));
+    Fft(a);
+    for (std::size_t i = 0; i < n / 2; ++i) power[i] += std::norm(a[i]);
+  }
+  const std::size_t from = std::size_t(20.0 * n / rate) + 1;
+  const auto best = std::max_element(power.begin() + std::ptrdiff_t(from), power.end());
+  return double(best - power.begin()) * rate / double(n);
+}
+
+Cut WorstCut(const std::vector<float>& s, int endMs, int rate) {
+  const std::size_t window = std::size_t(rate / 200), gap = std::size_t(rate / 100),
+                    after = std::size_t(3 * rate / 100), hop = std::size_t(rate / 1000);
+  const std::size_t end = std::size_t(endMs) * std::size_t(rate) / 1000;
+  Cut worst;
+  if (s.size() <= end) return worst;
+  const std::size_t last = s.size() - end;
+  auto level = [&](std::size_t from) {
+    double sum = 0;
+    for (std::size_t i = from; i < from + window; ++i) sum += double(s[i]) * s[i];
+    return Db(std::sqrt(sum / double(window)));
+  };
+  for (std::size_t t = window; t + gap + window <= last; t += hop) {
+    const double before = level(t - window);
+    if (before < -45) continue;
+    double later = -200;
+    for (std::size_t u = t + gap; u + window <= last && u < t + gap + after; u += hop)
+      later = std::max(later, level(u));
+    if (later < -45 && before - later > worst.dropDb)
+      worst = {before - later, double(t) / rate, before, later};
+  }
+  return worst;
+}
+
+double EnvelopeRepetition(const std::vector<float>& s, int rate) {
+  const std::size_t window = std::size_t(rate / 20);
+  std::vector<double> envelope;
+  for (std::size_t at = 0; at + window <= s.size(); at += window) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + window; ++i) sum += double(s[i]) * s[i];
+    envelope.push_back(std::sqrt(sum / double(window)));
+  }
+  const std::size_t n = envelope.size();
+  if (n < 40) return 0;
+  double mean = 0;
+  for (double e : envelope) mean += e;
+  mean /= double(n);
+  double variance = 0;
+  for (double& e : envelope) e -= mean, variance += e * e;
+  if (variance <= 0) return 0;
+  double best = -1;
+  for (std::size_t lag = 10; lag <= n / 2; ++lag) {
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += envelope[i] * envelope[(i + lag) % n];
+    best = std::max(best, sum / variance);
+  }
+  return best;
+}
+
 double EnvelopeSteadiness(const std::vector<float>& s, int rate) {
   const std::size_t window = std::size_t(rate / 50);
   double low = 1e9, high = 0;

@@ -21,7 +21,7 @@
 #include "files/file_io.h"
 #include "files/high_scores.h"
 #include "files/player_names.h"
-#include "files/settings.h"
+#include "files/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace tumbrix {
@@ -35,6 +35,7 @@ Settings Alternate(bool first) {
   s.PlayerName[2] = std::string(first ? 200 : 1, 'b');
   s.StartLevel = first ? 10 : 20;
   s.LevelReached.fill(first);
+  s.Extras.ShowStatusLine = first;
   s.LevelReached[0] = false;
   return s;
 }
@@ -93,6 +94,8 @@ TEST(CrashSave, EveryFileIsWholeWhereverTheWriterIsKilled) {
   const std::string instelB = instelShort + instelA.substr(instelShort.size());
   const std::string levelsA = SavedBytes("levels.dat", settings(true));
   const std::string levelsB = SavedBytes("levels.dat", settings(false));
+  const std::string extrasA = SavedBytes("Tumbrix.ini", settings(true));
+  const std::string extrasB = SavedBytes("Tumbrix.ini", settings(false));
   const std::string scoresA = SavedBytes("scores.dat", scores(true));
   const std::string scoresB = SavedBytes("scores.dat", scores(false));
   const std::string bigB = kBigB + kBigA.substr(kBigB.size());
@@ -129,6 +132,8 @@ TEST(CrashSave, EveryFileIsWholeWhereverTheWriterIsKilled) {
         EXPECT_TRUE(bytes == instelA || bytes == instelB) << "torn, " << bytes.size() << " bytes";
       } else if (name == "levels.dat") {
         EXPECT_TRUE(bytes == levelsA || bytes == levelsB);
+      } else if (name == "Tumbrix.ini") {
+        EXPECT_TRUE(bytes == extrasA || bytes == extrasB) << "torn, " << bytes.size() << " bytes";
       } else if (name == "scores.dat") {
         EXPECT_TRUE(bytes == scoresA || bytes == scoresB) << "torn, " << bytes.size() << " bytes";
       } else if (name == "Namen.dat") {

@@ -1,4 +1,4 @@
-#include "files/settings.h"
+#include "files/settings_file.h"
 
 #include <cstdlib>
 #include <optional>
@@ -27,8 +27,8 @@ const std::string kDutchDefaults =
 void ExpectInRange(const Settings& s) {
   EXPECT_GE(s.StartLevel, 1);
   EXPECT_LE(s.StartLevel, 75);
-  EXPECT_GE(s.Language, 0);
-  EXPECT_LE(s.Language, 1);
+  EXPECT_GE(s.Language, Language::Dutch);
+  EXPECT_LE(s.Language, Language::English);
   for (int p = 1; p <= 2; ++p) {
     EXPECT_GE(s.PlayerDifficulty[p], 1);
     EXPECT_LE(s.PlayerDifficulty[p], 4);
@@ -52,7 +52,7 @@ TEST(Settings, FirstRunDefaultsAndTheDefaultDutchFile) {
     Settings s;
     s.StartLevel = 9;  // loading starts from the defaults, not from what was there
     LoadSettings(s, folder.AppPath(), dutch);
-    EXPECT_EQ(s.Language, dutch ? 0 : 1);
+    EXPECT_EQ(s.Language, dutch ? Language::Dutch : Language::English);
     EXPECT_EQ(s.PlayerName[1], dutch ? "Speler 1" : "Player 1");
     EXPECT_EQ(s.PlayerName[2], dutch ? "Speler 2" : "Player 2");
     EXPECT_EQ(s.StartLevel, 1);
@@ -94,7 +94,7 @@ TEST(Settings, RoundTripKeepsEveryFieldAndStoresNamesInWindows1252) {
     s.PlayerName[1] = c.name;
     s.PlayerName[2] = "&&";
     s.StartLevel = 75;
-    s.Language = 0;
+    s.Language = Language::Dutch;
     s.TwoPlayers = true;
     s.PlayerDifficulty = {0, 4, 1};
     s.PlayerMirror = {false, true, false};
@@ -119,7 +119,7 @@ TEST(Settings, RoundTripKeepsEveryFieldAndStoresNamesInWindows1252) {
     expected.PlayerName[1] = c.loaded;
     EXPECT_EQ(back.PlayerName, expected.PlayerName);
     EXPECT_EQ(back.StartLevel, 75);
-    EXPECT_EQ(back.Language, 0);
+    EXPECT_EQ(back.Language, Language::Dutch);
     EXPECT_TRUE(back.TwoPlayers);
     EXPECT_EQ(back.PlayerDifficulty[1], 4);
     EXPECT_EQ(back.PlayerDifficulty[2], 1);
@@ -209,7 +209,7 @@ TEST(Settings, ShortFilesAndOutOfRangeValuesKeepDefaults) {
       {"empty file", "",
        [](const Settings& s) {
          EXPECT_EQ(s.PlayerName[1], "Speler 1");
-         EXPECT_EQ(s.Language, 0);
+         EXPECT_EQ(s.Language, Language::Dutch);
        }},
       {"name cut short", "\x09Spe",
        [](const Settings& s) { EXPECT_EQ(s.PlayerName[1], "Speler 1"); }},
@@ -224,7 +224,7 @@ TEST(Settings, ShortFilesAndOutOfRangeValuesKeepDefaults) {
       {"up to difficulty 1", namesOnly + Bytes({7, 1, 1, 3}),
        [](const Settings& s) {
          EXPECT_EQ(s.StartLevel, 7);
-         EXPECT_EQ(s.Language, 1);
+         EXPECT_EQ(s.Language, Language::English);
          EXPECT_TRUE(s.TwoPlayers);
          EXPECT_EQ(s.PlayerDifficulty[1], 3);
          EXPECT_EQ(s.PlayerDifficulty[2], 2);
@@ -232,7 +232,8 @@ TEST(Settings, ShortFilesAndOutOfRangeValuesKeepDefaults) {
        }},
       {"start level 0", withField(0, 0), [](const Settings& s) { EXPECT_EQ(s.StartLevel, 1); }},
       {"start level 76", withField(0, 76), [](const Settings& s) { EXPECT_EQ(s.StartLevel, 1); }},
-      {"language 2", withField(1, 2), [](const Settings& s) { EXPECT_EQ(s.Language, 0); }},
+      {"language 2", withField(1, 2),
+       [](const Settings& s) { EXPECT_EQ(s.Language, Language::Dutch); }},
       {"difficulty 0", withField(3, 0),
        [](const Settings& s) { EXPECT_EQ(s.PlayerDifficulty[1], 2); }},
       {"difficulty 5", withField(4, 5),
@@ -345,11 +346,40 @@ TEST(Settings, DutchLocaleIsReadLikeTheCLibraryDoes) {
   }
 }
 
-TEST(Settings, WorkingCaptionFollowsTheLanguageAndKeepsOtherwise) {
-  EXPECT_EQ(WorkingCaption(0, "...LOADING..."), "...BEZIG...");
-  EXPECT_EQ(WorkingCaption(1, "...LOADING..."), "...WORKING...");
-  EXPECT_EQ(WorkingCaption(2, "...LOADING..."), "...LOADING...");
-  EXPECT_EQ(WorkingCaption(-1, "x"), "x");
+}  // namespace
+}  // namespace tumbrix
+
+namespace tumbrix {
+namespace {
+
+// The extra settings keep "Instel.dat" as it is, survive a round trip, and take from a damaged
+// file only the lines they understand.
+TEST(ExtraSettings, KeptBesideTheSettingsFileAndReadLeniently) {
+  TempFolder folder;
+  Settings s;
+  LoadSettings(s, folder.AppPath(), true);
+  EXPECT_EQ(s.Extras, ExtraSettings{});
+  s.Extras.ShowStatusLine = true;
+  SaveSettings(s, folder.AppPath());
+  EXPECT_EQ(folder.Read("Instel.dat"), kDutchDefaults);
+  Settings again;
+  LoadSettings(again, folder.AppPath(), true);
+  EXPECT_TRUE(again.Extras.ShowStatusLine);
+  EXPECT_FALSE(again.Extras.GhostAlways);
+
+  struct Case {
+    const char* text;
+    ExtraSettings expected;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"GhostAlways=1\r\nShowStatusLine=1\r\n", {true, true}},
+      {"ShowStatusLine=yes\nGhostAlways=2\n", {}},
+      {"Unknown=1\n=1\nShowStatusLine\nShowStatusLine=1", {true, false}},
+      {"\x01\xff garbage", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseExtraSettings(c.text), c.expected) << c.text;
+  EXPECT_EQ(ParseExtraSettings(FormatExtraSettings({true, false})), (ExtraSettings{true, false}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/settings.h"
+#include "files/settings_file.h"
 #include "fuzz_folder.h"
 #include "settings_checks.h"
 

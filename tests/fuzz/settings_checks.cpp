@@ -13,7 +13,7 @@ void CheckSettingRanges(const Settings& s) {
     Check(Utf8ToCp1252(s.PlayerName[p]).size() <= 255, "a name longer than its length byte");
   }
   Check(kStartLevelRange.Holds(s.StartLevel), "start level out of range");
-  Check(kLanguageRange.Holds(s.Language), "language out of range");
+  Check(kLanguageRange.Holds(static_cast<int>(s.Language)), "language out of range");
   for (int p = 1; p <= 2; ++p) {
     Check(kDifficultyRange.Holds(s.PlayerDifficulty[p]), "difficulty out of range");
   }
@@ -64,7 +64,7 @@ void CheckSaveRoundTrip(const FuzzFolder& folder, const Settings& settings) {
   }
 
   Settings back;
-  LoadSettings(back, folder.AppPath(), settings.Language == 0);
+  LoadSettings(back, folder.AppPath(), settings.Language == Language::Dutch);
   Check(SameStored(back, settings), "saved settings read back differently");
 }
 

@@ -1,7 +1,7 @@
 // Checks of the settings files shared by their fuzz targets.
 #pragma once
 
-#include "files/settings.h"
+#include "files/settings_file.h"
 #include "fuzz_folder.h"
 
 namespace tumbrix::fuzz {

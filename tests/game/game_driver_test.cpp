@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "files/high_scores.h"
 #include "game/level_preparation.h"
 #include "game/play_loop.h"
 #include "support/scripted_play.h"
@@ -29,7 +30,7 @@ class GameDriverTest : public ::testing::Test {
   GameDriverTest() {
     game.state.AppPath = folder.AppPath();
     game.settings.PlayerName = {"", "Ann", "Bob"};
-    game.settings.Language = 1;
+    game.settings.Language = Language::English;
     game.settings.PlayerDifficulty = {0, 2, 2};  // level folder "1994/"
   }
   void WriteLevel(int n, const std::vector<unsigned char>& bytes) {
@@ -72,6 +73,9 @@ TEST_F(GameDriverTest, AWholeGameFromTheFirstIntroToTheScores) {
   EXPECT_EQ(game.dialogs.completed[0].playerName, "Ann");
   ASSERT_EQ(game.dialogs.endScores.size(), 1u);
   EXPECT_EQ(game.dialogs.endScores[0].score[0], "19125");
+  EXPECT_EQ(folder.Read("scores.dat").substr(0, 14), "Ann\r\n 19125 \r\n")
+      << "the final score tops the saved list";
+  EXPECT_EQ(game.dialogs.endScores[0].highScores.names[0], "Ann");
   for (int n = 1; n <= 75; ++n) {
     EXPECT_TRUE(game.settings.LevelReached[static_cast<std::size_t>(n)]) << n;
   }
@@ -149,6 +153,11 @@ TEST_F(GameDriverTest, LevelByLevelGameForTwoPlayers) {
   EXPECT_EQ(game.state.PlayerScore[2], 255);
   EXPECT_EQ(game.dialogs.completed.size(), 2u);
   EXPECT_EQ(game.dialogs.endScores.size(), 1u);
+  const HighScoreList saved = LoadHighScores(folder.AppPath());
+  EXPECT_EQ(saved.names[0], "Ann");
+  EXPECT_EQ(saved.values[0], 2 * 255);
+  EXPECT_EQ(saved.names[1], "Bob");
+  EXPECT_EQ(saved.values[1], 255);
   for (bool reached : game.settings.LevelReached) EXPECT_FALSE(reached);
 }
 
@@ -161,7 +170,10 @@ TEST_F(GameDriverTest, LevelByLevelGameForOnePlayerKeepsAHiddenSecondScore) {
   EXPECT_EQ(game.state.PlayerScore[2], 0);
   ASSERT_EQ(game.dialogs.endScores.size(), 1u);
   EXPECT_EQ(game.dialogs.endScores[0].secondPlayerColour, kHidingColour);
-  EXPECT_EQ(game.dialogs.endScores[0].finalScores[0], 255);
+  const HighScoreList saved = LoadHighScores(folder.AppPath());
+  EXPECT_EQ(saved.names[0], "Ann");
+  EXPECT_EQ(saved.values[0], 255);
+  EXPECT_EQ(saved.names[1], "") << "the hidden second score is not entered";
 }
 
 // 20 seconds used of 120 score 235 points; the record holds 21 seconds.
@@ -232,6 +244,7 @@ TEST_F(GameDriverTest, QuittingMidLevelEndsWithoutAnotherWindow) {
   RunGame(game.ctx, 1);
   EXPECT_EQ(game.dialogs.intros.size(), 1u);
   EXPECT_TRUE(game.dialogs.endScores.empty());
+  EXPECT_FALSE(folder.Exists("scores.dat")) << "a game cut short by the close enters no score";
   EXPECT_EQ(Count("title shown"), 0);
   EXPECT_FALSE(game.state.GameActive);
   EXPECT_EQ(game.state.play.DeathSound, 0);

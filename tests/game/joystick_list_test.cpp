@@ -10,11 +10,11 @@ namespace tumbrix::testing {
 namespace {
 
 TEST(JoystickList, KeyboardThenEachJoystickWithItsButtons) {
-  EXPECT_EQ(JoystickListEntries(0, {}), std::vector<std::string>{"Toetsenbord"});
+  EXPECT_EQ(JoystickListEntries(Language::Dutch, {}), std::vector<std::string>{"Toetsenbord"});
   EXPECT_EQ(
-      JoystickListEntries(0, {4, 1}),
+      JoystickListEntries(Language::Dutch, {4, 1}),
       (std::vector<std::string>{"Toetsenbord", "Joystick (4 knoppen)", "Joystick (1 knoppen)"}));
-  EXPECT_EQ(JoystickListEntries(1, {12}),
+  EXPECT_EQ(JoystickListEntries(Language::English, {12}),
             (std::vector<std::string>{"Keyboard", "Joystick (12 buttons)"}));
 }
 

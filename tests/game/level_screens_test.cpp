@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/high_scores.h"
 #include "game/frozen_frame.h"
 #include "support/scripted_play.h"
 #include "support/temp_folder.h"
@@ -23,7 +24,7 @@ class LevelScreensTest : public ::testing::Test {
     s.play.FlagsTotal = 3;
     s.play.BombsTotal = 2;
     game.settings.PlayerName = {"", "Ann & Bob", "Cy"};
-    game.settings.Language = 1;
+    game.settings.Language = Language::English;
   }
   void WriteRecord(const std::string& name, int level, int seconds) {
     std::vector<unsigned char> bytes(75, 255);
@@ -38,7 +39,7 @@ class LevelScreensTest : public ::testing::Test {
 TEST_F(LevelScreensTest, IntroInEnglishForOnePlayer) {
   WriteRecord("Ann & Bob", 7, 40);
   WriteRecord("Someone", 7, 35);
-  EXPECT_TRUE(ShowLevelIntro(game.ctx, 2, 7, "De & Tocht"));
+  EXPECT_TRUE(ShowLevelIntro(game.ctx, 7, "De & Tocht"));
   ASSERT_EQ(game.dialogs.intros.size(), 1u);
   const LevelIntroView& v = game.dialogs.intros[0];
   EXPECT_EQ(v.speler, "Get ready, Ann && Bob");
@@ -59,11 +60,11 @@ TEST_F(LevelScreensTest, IntroInEnglishForOnePlayer) {
 // In Dutch the remark is the level title, also an empty one; two players show both scores.
 // Without records both times read 255 seconds.
 TEST_F(LevelScreensTest, IntroInDutchForTwoPlayers) {
-  game.settings.Language = 0;
+  game.settings.Language = Language::Dutch;
   game.settings.TwoPlayers = true;
   game.state.CurrentPlayer = 2;
   for (const std::string title : {"Rock & Roll", ""}) {
-    ShowLevelIntro(game.ctx, 1, 4, title);
+    ShowLevelIntro(game.ctx, 4, title);
     const LevelIntroView& v = game.dialogs.intros.back();
     EXPECT_EQ(v.speler, "Maak je klaar, Cy");
     EXPECT_EQ(v.opmerking, title.empty() ? "" : "Rock && Roll");
@@ -75,8 +76,8 @@ TEST_F(LevelScreensTest, IntroInDutchForTwoPlayers) {
 }
 
 TEST_F(LevelScreensTest, IntroForAnUnknownLanguageKeepsTheDesignTexts) {
-  game.settings.Language = 5;
-  ShowLevelIntro(game.ctx, 1, 7, "T");
+  game.settings.Language = static_cast<Language>(5);
+  ShowLevelIntro(game.ctx, 7, "T");
   const LevelIntroView& v = game.dialogs.intros.back();
   EXPECT_FALSE(v.speler.has_value());
   EXPECT_FALSE(v.scoreSpeler[0].has_value());
@@ -90,7 +91,7 @@ TEST_F(LevelScreensTest, IntroFreezesTheNewBoardAndReturnsTheAnswer) {
     game.dialogs.onIntro = [play](GameContext&, const LevelIntroView&, int) { return play; };
     game.state.play.KeyLeft = game.state.play.KeyFire = true;
     const int paintsBefore = game.screen.paints;
-    EXPECT_EQ(ShowLevelIntro(game.ctx, 1, 7, "T"), play);
+    EXPECT_EQ(ShowLevelIntro(game.ctx, 7, "T"), play);
     EXPECT_EQ(game.state.QuitAnswer, play);
     EXPECT_EQ(game.screen.paints - paintsBefore, 2);
     EXPECT_TRUE(game.dialogs.frozenInDialog);
@@ -131,27 +132,111 @@ TEST_F(LevelScreensTest, TheOpenerGivesTheTimerBackItsState) {
   EXPECT_FALSE(game.host.timerRunning);
   ASSERT_EQ(game.dialogs.completed.size(), 1u);
   EXPECT_EQ(game.dialogs.completed[0].playerName, "Ann & Bob");
-  EXPECT_EQ(game.dialogs.completed[0].language, 1);
+  EXPECT_EQ(game.dialogs.completed[0].language, Language::English);
 }
 
+// A missing file: the one player's score tops a list of empty entries; the second player's
+// score is neither shown nor entered. The list is saved before it is shown.
 TEST_F(LevelScreensTest, EndScoresHideTheSecondPlayerInAOnePlayerGame) {
+  game.dialogs.onEndScores = [this](const EndScoresView&) {
+    EXPECT_TRUE(folder.Exists("scores.dat")) << "saved before the window shows";
+  };
   ShowEndScores(game.ctx);
   ASSERT_EQ(game.dialogs.endScores.size(), 1u);
   const EndScoresView& one = game.dialogs.endScores[0];
+  EXPECT_TRUE(one.endOfGame);
   EXPECT_EQ(one.score[0], "1200");
   EXPECT_EQ(one.score[1], "");
-  EXPECT_EQ(one.finalScores[1], 0) << "the second score is not read";
   EXPECT_EQ(one.secondPlayerColour, kHidingColour);
   EXPECT_FALSE(one.scoresColour.has_value()) << "the game's own scores are shown";
-  EXPECT_FALSE(one.twoPlayers);
+  EXPECT_EQ(one.playerNames[0], "Ann & Bob");
+  EXPECT_EQ(one.highScores.names[0], "Ann & Bob");
+  EXPECT_EQ(one.highScores.values[0], 1200);
+  for (int i = 1; i < 10; ++i) {
+    EXPECT_EQ(one.highScores.names[static_cast<std::size_t>(i)], "") << i;
+    EXPECT_EQ(one.highScores.values[static_cast<std::size_t>(i)], 0) << i;
+  }
+  EXPECT_EQ(folder.Read("scores.dat").substr(0, 19), "Ann & Bob\r\n 1200 \r\n")
+      << "stored with one ampersand";
 
   game.settings.TwoPlayers = true;
   ShowEndScores(game.ctx);
   const EndScoresView& two = game.dialogs.endScores[1];
   EXPECT_EQ(two.score[1], "345");
-  EXPECT_EQ(two.finalScores, (std::array<int, 2>{1200, 345}));
-  EXPECT_EQ(two.playerNames[0], "Ann & Bob");
   EXPECT_FALSE(two.secondPlayerColour.has_value());
+  EXPECT_EQ(two.highScores.names[2], "Cy");
+  EXPECT_EQ(two.highScores.values[2], 345);
+}
+
+// Two players both enter, player 1 above player 2 on equal scores and above an equal stored
+// score; a score not above the tenth entry stays out, and the file keeps its bytes.
+TEST_F(LevelScreensTest, EndScoresEnterBothPlayersInTurnAndSaveTheList) {
+  HighScoreList stored;
+  for (std::size_t i = 0; i < 10; ++i) {
+    stored.names[i] = "P" + std::to_string(i);
+    stored.values[i] = 1000 - 100 * static_cast<int>(i);
+  }
+  ASSERT_TRUE(SaveHighScores(folder.AppPath(), stored));
+  game.settings.TwoPlayers = true;
+  game.state.PlayerScore = {0, 750, 750};
+  ShowEndScores(game.ctx);
+  const HighScoreList& shown = game.dialogs.endScores[0].highScores;
+  EXPECT_EQ(shown.names[2], "P2");
+  EXPECT_EQ(shown.names[3], "Ann & Bob");
+  EXPECT_EQ(shown.values[3], 750);
+  EXPECT_EQ(shown.names[4], "Cy");
+  EXPECT_EQ(shown.names[9], "P7");
+  const HighScoreList saved = LoadHighScores(folder.AppPath());
+  EXPECT_EQ(saved.names, shown.names);
+  EXPECT_EQ(saved.values, shown.values);
+
+  const std::string before = folder.Read("scores.dat");
+  game.state.PlayerScore = {0, 0, 0};
+  ShowEndScores(game.ctx);
+  EXPECT_EQ(folder.Read("scores.dat"), before) << "scores not above the tenth do not enter";
+  EXPECT_EQ(game.dialogs.endScores[1].highScores.names, saved.names);
+}
+
+// A list that cannot be saved is still shown with the new entries.
+TEST_F(LevelScreensTest, EndScoresThatCannotBeSavedAreStillShown) {
+  folder.Write("scores.dat/in-the-way", "");
+  ShowEndScores(game.ctx);
+  ASSERT_EQ(game.dialogs.endScores.size(), 1u);
+  EXPECT_EQ(game.dialogs.endScores[0].highScores.names[0], "Ann & Bob");
+  EXPECT_EQ(game.dialogs.endScores[0].highScores.values[0], 1200);
+}
+
+// From the menu the stored list is only shown: however often, the file stays as it was (here:
+// not there at all), and the players' lines and their heading all but vanish.
+TEST_F(LevelScreensTest, HighScoresFromTheMenuOnlyShowTheStoredList) {
+  HighScoreList stored;
+  stored.names[0] = "Dee";
+  stored.values[0] = 900;
+  for (int i = 0; i < 2; ++i) {
+    ShowHighScores(game.ctx);
+    const EndScoresView& v = game.dialogs.endScores.back();
+    EXPECT_FALSE(v.endOfGame);
+    EXPECT_EQ(v.secondPlayerColour, kHidingColour);
+    EXPECT_EQ(v.scoresColour, kHidingColour);
+    EXPECT_EQ(v.highScores.names[0], "");
+    EXPECT_EQ(v.highScores.values[0], 0);
+  }
+  EXPECT_FALSE(folder.Exists("scores.dat"));
+  ASSERT_TRUE(SaveHighScores(folder.AppPath(), stored));
+  const std::string before = folder.Read("scores.dat");
+  ShowHighScores(game.ctx);
+  EXPECT_EQ(game.dialogs.endScores.back().highScores.names[0], "Dee");
+  EXPECT_EQ(game.dialogs.endScores.back().highScores.values[0], 900);
+  EXPECT_EQ(folder.Read("scores.dat"), before);
+}
+
+// With a data folder of its own, the top ten is read from and saved in it.
+TEST_F(LevelScreensTest, HighScoresLiveInTheDataFolder) {
+  TempFolder data;
+  game.state.DataPath = data.AppPath();
+  ShowEndScores(game.ctx);
+  EXPECT_EQ(LoadHighScores(data.AppPath()).names[0], "Ann & Bob");
+  EXPECT_FALSE(folder.Exists("scores.dat"));
 }
 
 // While the program is closing no scores window appears and freezing leaves the window alone.
@@ -169,35 +254,35 @@ TEST_F(LevelScreensTest, NothingWhileClosing) {
 // with the name's "&" doubled for the label.
 TEST(RecordBrokenTexts, AbsoluteOrOwnInBothLanguages) {
   struct Case {
-    int language;
+    Language language;
     std::string name;
     RecordOutcome outcome;
     int seconds;
     std::string proficiat, tekst;
   };
   const Case cases[] = {
-      {1,
+      {Language::English,
        "B",
        {RecordKind::Absolute, 40},
        35,
        "Congratulations, B!",
        "You have improved the absolute best time for this level (40 sec.)! The new absolute "
        "best time is 35 sec."},
-      {0,
+      {Language::Dutch,
        "A",
        {RecordKind::Absolute, 40},
        35,
        "Proficiat, A!",
        "Je hebt de absolute beste tijd voor deze wereld (40 sec.) verbeterd! De nieuwe "
        "absolute beste tijd is 35 sec."},
-      {1,
+      {Language::English,
        "B",
        {RecordKind::Own, 50},
        45,
        "Congratulations, B!",
        "You have improved your best time for this level (50 sec.)! Your new best time is 45 "
        "sec."},
-      {0,
+      {Language::Dutch,
        "Tom & Jerry",
        {RecordKind::Own, 50},
        45,
@@ -232,7 +317,7 @@ TEST_F(LevelScreensTest, BestTimesLiveInTheDataFolder) {
   std::vector<unsigned char> bytes(75, 255);
   bytes[6] = 50;
   data.WriteBytes("Ann & Bob.rec", bytes);
-  ASSERT_TRUE(ShowLevelIntro(game.ctx, 2, 7, "Tocht"));
+  ASSERT_TRUE(ShowLevelIntro(game.ctx, 7, "Tocht"));
   EXPECT_EQ(game.dialogs.intros[0].jouwRecordTijd, "50 sec.");
   EXPECT_EQ(game.dialogs.intros[0].recordTijd, "50 sec.");
   RecordTime(game.ctx, 7, 30);

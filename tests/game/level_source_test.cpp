@@ -129,6 +129,7 @@ TEST(LevelSource, FilesASourceCannotSayAreRefused) {
     unsigned char value;
   };
   const Case cases[] = {
+      {"a title byte Windows-1252 leaves undefined", 1, 0x8D},
       {"a colour past 15", title, 16},
       {"a picture pair without a set", title + 1, 2},
       {"an unknown cell", cells + 20, 'x'},

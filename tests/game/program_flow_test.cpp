@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "files/settings_file.h"
 #include "game/key_input.h"
 #include "support/fake_ports.h"
 #include "support/scripted_play.h"
@@ -252,6 +253,45 @@ TEST_F(ProgramFlowTest, ClosingAsksSavesAndFrees) {
   EXPECT_TRUE(game.events.empty()) << "no second question";
 }
 
+// The notice's box writes the marker the moment it is ticked and removes it the moment it is
+// cleared; while the marker is there, a later close shows no notice.
+TEST_F(ProgramFlowTest, TheClosingNoticeRemembersItsBoxAtOnce) {
+  game.settings.Language = Language::Dutch;
+  std::vector<bool> markers;
+  game.dialogs.onNotice = [&](const ClosingNoticeView& view) {
+    EXPECT_EQ(view.language, Language::Dutch);
+    ASSERT_TRUE(view.dontShowAgain);
+    for (const bool ticked : {true, false, true}) {
+      view.dontShowAgain(ticked);
+      markers.push_back(folder.Exists("Bugging.no"));
+    }
+  };
+  EXPECT_TRUE(ConfirmClose(game.ctx));
+  EXPECT_EQ(markers, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(folder.Read("Bugging.no").substr(0, 24), "Tumbrix 2004 is gratis! ");
+
+  FakeGame next;  // the next run of the program
+  next.state.AppPath = folder.AppPath();
+  next.state.StartingUp = false;
+  EXPECT_TRUE(ConfirmClose(next.ctx));
+  EXPECT_TRUE(next.dialogs.notices.empty());
+  EXPECT_TRUE(next.state.StopRequested) << "closed all the same";
+}
+
+// The menu, and the options window however it is opened, are handed the stored names list.
+TEST_F(ProgramFlowTest, TheMenuAndTheOptionsAreHandedTheNamesList) {
+  folder.Write("Namen.dat", "Carla\r\n  Dirk \r\n");
+  game.dialogs.menuChoices = {MenuChoice::Options};
+  ShowMenu(game.ctx);
+  KeyPress(game.ctx, 'o');
+  const std::vector<std::string> names{"Carla", "Dirk"};
+  ASSERT_EQ(game.dialogs.menus.size(), 1u);
+  EXPECT_EQ(game.dialogs.menus[0].playerNames, names);
+  ASSERT_EQ(game.dialogs.options.size(), 2u);
+  EXPECT_EQ(game.dialogs.options[0].playerNames, names);
+  EXPECT_EQ(game.dialogs.options[1].playerNames, names);
+}
+
 // Closing from the menu during a game ends the game: the play loop sees StopRequested.
 TEST_F(ProgramFlowTest, QuitFromTheMenuClosesTheWindow) {
   game.dialogs.menuChoices = {MenuChoice::Quit};
@@ -321,11 +361,11 @@ TEST_F(ProgramFlowTest, SettingsLiveInTheDataFolder) {
   TempFolder data;
   game.state.DataPath = data.AppPath();
   Settings dutch;
-  dutch.Language = 0;
+  dutch.Language = Language::Dutch;
   SaveSettings(dutch, data.AppPath());
   game.state.StartingUp = true;
   StartUp(game.ctx);
-  EXPECT_EQ(game.settings.Language, 0);
+  EXPECT_EQ(game.settings.Language, Language::Dutch);
   game.settings.StartLevel = 9;
   EndSession(game.ctx);
   Settings saved;

@@ -208,7 +208,7 @@ TEST_F(GameControllersTest, StartClosesThePauseWindow) {
   ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
   GameControllers controllers;
   controllers.Start({});
-  frmPauze pause(&window, 1);
+  frmPauze pause(&window, Language::English);
   bool pressed = false, timedOut = false;
   QTimer look;
   QElapsedTimer clock;

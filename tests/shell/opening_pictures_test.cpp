@@ -41,16 +41,16 @@ TEST(OpeningPictures, SplashAndTitleInThePlayersLanguage) {
   folder.Write("title_en.png", PngBytes(Qt::blue, {40, 30}));
   const struct {
     bool title;
-    int language;
+    Language language;
     QRgb colour;
-  } cases[] = {{false, 0, qRgb(255, 0, 0)},
-               {false, 1, qRgb(255, 0, 0)},
-               {true, 0, qRgb(0, 255, 0)},
-               {true, 1, qRgb(0, 0, 255)}};
+  } cases[] = {{false, Language::Dutch, qRgb(255, 0, 0)},
+               {false, Language::English, qRgb(255, 0, 0)},
+               {true, Language::Dutch, qRgb(0, 255, 0)},
+               {true, Language::English, qRgb(0, 0, 255)}};
   for (const auto& c : cases) {
     const QImage picture = LoadOpeningPicture(folder.AppPath(), c.title, c.language);
     EXPECT_EQ(picture.pixel(5, 5) | 0xFF000000u, c.colour)
-        << "title " << c.title << ", language " << c.language;
+        << "title " << c.title << ", language " << static_cast<int>(c.language);
   }
 }
 
@@ -62,7 +62,8 @@ TEST(OpeningPictures, MissingOrBrokenPictureShowsBlack) {
   folder.Write("title_nl.png", "not a picture");
   ASSERT_EQ(mkfifo((folder.AppPath() + "splash.png").c_str(), 0600), 0);
   for (const auto& [title, language] :
-       {std::pair{false, 0}, std::pair{true, 1}, std::pair{true, 0}}) {
+       {std::pair{false, Language::Dutch}, std::pair{true, Language::English},
+        std::pair{true, Language::Dutch}}) {
     const QImage picture = LoadOpeningPicture(folder.AppPath(), title, language);
     EXPECT_EQ(picture.size(), QSize(640, 480));
     EXPECT_TRUE(IsBlack(picture));

@@ -1,13 +1,15 @@
 // A long soak of the headless game: whole games on the program folder's levels for hours of
 // virtual time, with both game drivers, every difficulty and game type, one and two players,
 // plain and mirrored, and the frame counts of both art sets. Levels are won by their solution
-// tapes, lost by the clock, or given up. The program's memory (VmRSS) is sampled after every
-// game and must stay flat; built with the sanitizers, LeakSanitizer checks at exit that
-// nothing leaked. Not part of the test run: it takes minutes.
+// tapes, lost by the clock, or given up. Every game ends in the scores, entered into the top
+// ten and saved. The program's memory (VmRSS) is sampled after every game and must stay flat;
+// built with the sanitizers, LeakSanitizer checks at exit that nothing leaked. Not part of the
+// test run: it takes minutes.
 //
 //   headless_soak PROGRAM_FOLDER LEVEL_SOURCES [HOURS]
 //
-// Prints one line per sample and a summary; exits 1 when memory grew.
+// Prints one line per sample and a summary; exits 1 when memory grew or the saved top ten does
+// not hold the best score played.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "files/high_scores.h"
 #include "game/game_driver.h"
 #include "game/key_input.h"
 #include "game/play_loop.h"
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
   const double hours = argc > 3 ? std::atof(argv[3]) : 4.0;
   const Tapes tapes = LoadTapes(argv[2]);
 
-  // A program folder of our own: the games write best times, names and scores into it.
+  // A program folder of our own: the games write best times and the top ten into it.
   std::string pattern = (fs::temp_directory_path() / "tumbrix-soak-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return 2;
   const fs::path work = pattern;
@@ -126,6 +129,7 @@ int main(int argc, char** argv) {
   const std::int64_t target = static_cast<std::int64_t>(hours * 3600 * 1000);
   std::int64_t virtualMs = 0;
   int games = 0, intros = 0, tapesPlayed = 0, idled = 0, givenUp = 0;
+  int bestScore = 0, scoresShown = 0;
   std::vector<long> rss;
   for (; virtualMs < target; ++games) {
     FakeGame g;
@@ -187,6 +191,9 @@ int main(int argc, char** argv) {
       std::printf("game %d ran away\n", games);
       return 1;
     }
+    scoresShown += static_cast<int>(g.dialogs.endScores.size());
+    bestScore = std::max(bestScore, g.state.PlayerScore[1]);
+    if (g.settings.TwoPlayers) bestScore = std::max(bestScore, g.state.PlayerScore[2]);
     virtualMs += g.host.now - start;
     rss.push_back(VmRssKb());
     if (games % 20 == 0) {
@@ -195,6 +202,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   }
+  const HighScoreList top = LoadHighScores(work.string() + "/");
   fs::remove_all(work);
 
   // Flat: after the first tenth of the games (caches, the allocator's first arenas), the
@@ -213,5 +221,9 @@ int main(int argc, char** argv) {
       rss.front(), rss[settled], rss.back(), low, high);
   const bool flat = rss.back() - rss[settled] <= 1024;
   std::printf(flat ? "memory flat\n" : "memory GREW\n");
-  return flat ? 0 : 1;
+  // Each game entered its final scores before its scores window: the best of them tops the list.
+  const bool entered = scoresShown == games && top.values[0] == bestScore;
+  std::printf("%d scores windows; best score played %d, saved top score %d (%s): %s\n", scoresShown,
+              bestScore, top.values[0], top.names[0].c_str(), entered ? "entered" : "NOT ENTERED");
+  return flat && entered ? 0 : 1;
 }

@@ -84,12 +84,24 @@ void ScriptedDialogs::Note(const std::string& e) {
   frozenInDialog = screen != nullptr && screen->frozen;
 }
 
-MenuChoice ScriptedDialogs::ShowMenu() {
+MenuChoice ScriptedDialogs::ShowMenu(const MenuView& view) {
+  menus.push_back(view);
   Note("menu");
   if (menuChoices.empty()) return MenuChoice::None;
   const MenuChoice choice = menuChoices.front();
   menuChoices.pop_front();
   return choice;
+}
+
+void ScriptedDialogs::ShowOptions(const OptionsView& view) {
+  options.push_back(view);
+  Note("options");
+}
+
+void ScriptedDialogs::ShowClosingNotice(const ClosingNoticeView& view) {
+  notices.push_back(view);
+  Note("closing notice");
+  if (onNotice) onNotice(view);
 }
 
 bool ScriptedDialogs::AskQuit() {
@@ -122,6 +134,7 @@ void ScriptedDialogs::ShowRecordBroken(const RecordBrokenView& view) {
 void ScriptedDialogs::ShowEndScores(const EndScoresView& view) {
   endScores.push_back(view);
   Note(view.endOfGame ? "end scores" : "high scores");
+  if (onEndScores) onEndScores(view);
 }
 
 FakeGame::FakeGame() {

@@ -73,7 +73,9 @@ class RecordingScreen : public Screen {
   void RepaintNow() override { Log("repaint"); }
   void BuildBoardSurface() override { Log("board surface"); }
   void ShowSplash() override { Log("splash shown"); }
-  void SetWorkingCaption(int language) override { Log("caption " + std::to_string(language)); }
+  void SetWorkingCaption(Language language) override {
+    Log("caption " + std::to_string(static_cast<int>(language)));
+  }
   void ShowTitle(bool visible) override { Log(visible ? "title shown" : "title hidden"); }
   void ClearWindow() override { Log("clear"); }
   void Log(const std::string& e) {
@@ -157,17 +159,18 @@ class FakeJoysticks : public Joysticks {
 
 // Records every window shown and answers as scripted: the menu with the choices queued (None
 // when the queue is empty), the quit question with quitAnswer, the level intro through onIntro
-// (default: play).
+// (default: play), the closing notice and the scores through onNotice and onEndScores
+// (default: closed as they came).
 class ScriptedDialogs : public Dialogs {
  public:
-  MenuChoice ShowMenu() override;
-  void ShowOptions() override { Note("options"); }
+  MenuChoice ShowMenu(const MenuView& view) override;
+  void ShowOptions(const OptionsView& view) override;
   void CloseOptions() override { Note("options closed"); }
   void ShowHelp() override { Note("help"); }
   void ShowCredits() override { Note("credits"); }
   void ShowPause() override { Note("pause"); }
   bool AskQuit() override;
-  void ShowClosingNotice() override { Note("closing notice"); }
+  void ShowClosingNotice(const ClosingNoticeView& view) override;
   bool ShowLevelIntro(const LevelIntroView& view) override;
   void ShowInfo(const InfoView& view) override;
   void ShowGameCompleted(const GameCompletedView& view) override;
@@ -177,6 +180,11 @@ class ScriptedDialogs : public Dialogs {
   std::deque<MenuChoice> menuChoices;
   bool quitAnswer = true;
   std::function<bool(GameContext&, const LevelIntroView&, int introNumber)> onIntro;
+  std::function<void(const ClosingNoticeView&)> onNotice;
+  std::function<void(const EndScoresView&)> onEndScores;
+  std::vector<MenuView> menus;
+  std::vector<OptionsView> options;
+  std::vector<ClosingNoticeView> notices;
   std::vector<LevelIntroView> intros;
   std::vector<InfoView> infos;
   std::vector<GameCompletedView> completed;

@@ -1,15 +1,21 @@
-// The closing notice: its keys, its marker file "Bugging.no", written and removed the moment
-// the box changes, and its link, opened through the desktop (caught here, no browser opens).
+// The closing notice: its keys, its marker file "Bugging.no", which the game writes and removes
+// the moment the box changes, and its link, opened through the desktop (caught here, no browser
+// opens).
 #include "ui/frmGratis.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <memory>
+#include <vector>
 
+#include "game/closing_notice.h"
 #include "game_windows_fixture.h"
 #include "window_keys.h"
 
@@ -36,6 +42,29 @@ class LinkCatcher : public QObject {
 
 using ClosingNoticeTest = GameWindowsFixture;
 
+// Once the next notice is open, clicks its box a number of times and notes after each click,
+// while the notice is still open, whether the marker exists; then closes the notice.
+std::shared_ptr<std::vector<bool>> ClickTheBoxOfTheNextNotice(const TempFolder& folder,
+                                                              int clicks) {
+  auto markers = std::make_shared<std::vector<bool>>();
+  QTimer::singleShot(0, [&folder, markers, clicks] {
+    QWidget* notice = QApplication::activeModalWidget();
+    auto* box = notice ? notice->findChild<QCheckBox*>("chkNietOpnieuw") : nullptr;
+    if (box == nullptr) {
+      ADD_FAILURE() << "no notice with its box";
+      return;
+    }
+    EXPECT_FALSE(box->isChecked()) << "the box starts cleared";
+    const QPoint onTheBox(5, box->height() / 2);
+    for (int i = 0; i < clicks; ++i) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
+      markers->push_back(folder.Exists("Bugging.no"));
+    }
+    notice->close();
+  });
+  return markers;
+}
+
 // Any character key and the button close the notice; the close box too. Arrow keys do not.
 TEST_F(ClosingNoticeTest, KeysThatCloseIt) {
   struct Case {
@@ -50,66 +79,83 @@ TEST_F(ClosingNoticeTest, KeysThatCloseIt) {
   };
   for (const Case& c : cases) {
     const auto typing = TypeIntoNextWindow(c.strokes);
-    windows.ShowClosingNotice();
+    windows.ShowClosingNotice(ClosingNoticeView{});
     EXPECT_TRUE(typing->shown) << Describe(c.strokes);
     EXPECT_EQ(typing->window, "frmGratis");
     EXPECT_EQ(typing->closedByStrokes, c.closed) << Describe(c.strokes);
   }
 }
 
-// With the marker there, even empty, no notice appears.
+// With the marker there, even empty, the game shows no notice.
 TEST_F(ClosingNoticeTest, TheMarkerKeepsItAway) {
   folder.Write("Bugging.no", "");
   const auto typing = TypeIntoNextWindow({Char('x')});
-  windows.ShowClosingNotice();
+  ShowClosingNotice(windows, folder.AppPath(), Language::English);
   EXPECT_FALSE(typing->shown);
   QCoreApplication::processEvents();
   EXPECT_FALSE(typing->shown);
 }
 
-// Ticking the box writes the marker at once; clearing it again removes it, so the notice
-// comes back next time.
+// Ticking the box writes the marker at once, while the notice is still open; clearing it again
+// removes it, so the notice comes back next time. Left ticked, it keeps the notice away.
 TEST_F(ClosingNoticeTest, TheBoxWritesAndRemovesTheMarkerAtOnce) {
-  frmGratis notice(nullptr, 0, folder.AppPath());
-  auto* box = notice.findChild<QCheckBox*>("chkNietOpnieuw");
-  ASSERT_NE(box, nullptr);
-  EXPECT_FALSE(box->isChecked());
-  EXPECT_EQ(box->text(), "Toon dit venster niet meer.");
-  notice.show();
-  const QPoint onTheBox(5, box->height() / 2);
-  QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
-  EXPECT_TRUE(folder.Exists("Bugging.no"));
+  auto markers = ClickTheBoxOfTheNextNotice(folder, 2);
+  ShowClosingNotice(windows, folder.AppPath(), Language::Dutch);
+  EXPECT_EQ(*markers, (std::vector<bool>{true, false}));
+
+  markers = ClickTheBoxOfTheNextNotice(folder, 1);
+  ShowClosingNotice(windows, folder.AppPath(), Language::Dutch);
+  EXPECT_EQ(*markers, std::vector<bool>{true}) << "the notice came back";
   EXPECT_EQ(folder.Read("Bugging.no").substr(0, 24), "Tumbrix 2004 is gratis! ");
-  EXPECT_TRUE(notice.Suppressed());
-  QTest::mouseClick(box, Qt::LeftButton, {}, onTheBox);
-  EXPECT_FALSE(folder.Exists("Bugging.no"));
-  notice.hide();
 
   const auto typing = TypeIntoNextWindow({Char('x')});
-  windows.ShowClosingNotice();
-  EXPECT_TRUE(typing->shown);
+  ShowClosingNotice(windows, folder.AppPath(), Language::Dutch);
+  QCoreApplication::processEvents();  // the typing finds no window
+  EXPECT_FALSE(typing->shown);
 }
 
 // A marker that cannot be written changes nothing the player sees: the box still ticks.
 TEST_F(ClosingNoticeTest, AMarkerThatCannotBeWrittenIsNoError) {
-  folder.Write("Bugging.no/in-the-way", "");
-  frmGratis notice(nullptr, 1, folder.AppPath());
+  folder.Write("Bugging.no/in-the-way", "");  // a folder under the name is no marker
+  bool ticked = false, open = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* notice = QApplication::activeModalWidget();
+    auto* box = notice ? notice->findChild<QCheckBox*>("chkNietOpnieuw") : nullptr;
+    if (box == nullptr) return;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    ticked = box->isChecked();
+    open = notice->isVisible();
+    notice->close();
+  });
+  ShowClosingNotice(windows, folder.AppPath(), Language::English);
+  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(open);
+}
+
+// The box tells the game at once, every time it changes.
+TEST_F(ClosingNoticeTest, EveryChangeOfTheBoxIsPassedOnAtOnce) {
+  std::vector<bool> told;
+  frmGratis notice(nullptr,
+                   ClosingNoticeView{Language::English, [&told](bool on) { told.push_back(on); }});
   notice.show();
   auto* box = notice.findChild<QCheckBox*>("chkNietOpnieuw");
+  ASSERT_NE(box, nullptr);
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(told, std::vector<bool>{true});
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
   EXPECT_TRUE(notice.isVisible());
 }
 
 // A click on the address opens it through the desktop; the window stays open.
 TEST_F(ClosingNoticeTest, TheLinkOpensTheMakersSite) {
   LinkCatcher catcher;
-  for (const int language : {0, 1}) {
-    frmGratis notice(nullptr, language, folder.AppPath());
+  for (const Language language : {Language::Dutch, Language::English}) {
+    frmGratis notice(nullptr, ClosingNoticeView{language, {}});
     notice.show();
     auto* link = notice.findChild<QLabel*>("lblURL");
     QTest::mouseClick(link, Qt::LeftButton);
-    ASSERT_EQ(catcher.opened.size(), language + 1);
+    ASSERT_EQ(catcher.opened.size(), static_cast<int>(language) + 1);
     EXPECT_EQ(catcher.opened.back().toString(), link->text());
     EXPECT_TRUE(notice.isVisible());
   }
@@ -117,13 +163,14 @@ TEST_F(ClosingNoticeTest, TheLinkOpensTheMakersSite) {
 }
 
 TEST_F(ClosingNoticeTest, TextsInBothLanguages) {
-  frmGratis dutch(nullptr, 0, folder.AppPath());
+  frmGratis dutch(nullptr, ClosingNoticeView{Language::Dutch, {}});
   EXPECT_EQ(dutch.findChild<QLabel*>("lblTitel")->text(), "DIT SPEL IS GRATIS!");
   const QString tekst = dutch.findChild<QLabel*>("lblTekst")->text();
   EXPECT_TRUE(tekst.startsWith("Tumbrix 2004, een remake van Brixel Software's eerste spel"));
   EXPECT_EQ(tekst.count("\n\n"), 2) << "three paragraphs";
   EXPECT_TRUE(tekst.contains(QString::fromUtf8("Kopiëer dit spel voor al je vrienden!")));
-  frmGratis english(nullptr, 1, folder.AppPath());
+  EXPECT_EQ(dutch.findChild<QCheckBox*>("chkNietOpnieuw")->text(), "Toon dit venster niet meer.");
+  frmGratis english(nullptr, ClosingNoticeView{Language::English, {}});
   EXPECT_EQ(english.findChild<QLabel*>("lblTitel")->text(), "THIS GAME IS FREE!");
   EXPECT_TRUE(english.findChild<QLabel*>("lblTekst")
                   ->text()

@@ -16,21 +16,21 @@ namespace {
 // one ampersand, a comma after the congratulation.
 TEST(frmRecordGebroken, OwnAndAbsoluteRecordInBothLanguages) {
   struct Case {
-    int language;
+    Language language;
     RecordKind kind;
     const char* proficiat;
     const char* tekst;
   };
   const Case cases[] = {
-      {0, RecordKind::Own, "Proficiat, Ann & Bob!",
+      {Language::Dutch, RecordKind::Own, "Proficiat, Ann & Bob!",
        "Je hebt je eigen beste tijd voor deze wereld (50 sec.) verbeterd! Je nieuwe beste tijd "
        "is 45 sec."},
-      {0, RecordKind::Absolute, "Proficiat, Ann & Bob!",
+      {Language::Dutch, RecordKind::Absolute, "Proficiat, Ann & Bob!",
        "Je hebt de absolute beste tijd voor deze wereld (50 sec.) verbeterd! De nieuwe absolute "
        "beste tijd is 45 sec."},
-      {1, RecordKind::Own, "Congratulations, Ann & Bob!",
+      {Language::English, RecordKind::Own, "Congratulations, Ann & Bob!",
        "You have improved your best time for this level (50 sec.)! Your new best time is 45 sec."},
-      {1, RecordKind::Absolute, "Congratulations, Ann & Bob!",
+      {Language::English, RecordKind::Absolute, "Congratulations, Ann & Bob!",
        "You have improved the absolute best time for this level (50 sec.)! The new absolute best "
        "time is 45 sec."},
   };
@@ -47,13 +47,14 @@ TEST(frmRecordGebroken, OwnAndAbsoluteRecordInBothLanguages) {
 // No comma after the word of congratulation here, and the name's "&" shows once.
 TEST(frmGewonnen, CongratulatesThePlayerByName) {
   struct Case {
-    int language;
+    Language language;
     const char* proficiat;
     const char* uitgespeeld;
   };
   for (const Case& c :
-       {Case{0, "Proficiat Ann & Bob!", "Je hebt Tumbrix 2004 volledig uitgespeeld!"},
-        Case{1, "Congratulations Ann & Bob!", "You finished Tumbrix 2004 completely!"}}) {
+       {Case{Language::Dutch, "Proficiat Ann & Bob!", "Je hebt Tumbrix 2004 volledig uitgespeeld!"},
+        Case{Language::English, "Congratulations Ann & Bob!",
+             "You finished Tumbrix 2004 completely!"}}) {
     frmGewonnen window(nullptr, GameCompletedView{c.language, "Ann & Bob"});
     EXPECT_EQ(window.findChild<QLabel*>("lblProficiat")->text(), c.proficiat);
     EXPECT_EQ(window.findChild<QLabel*>("lblUitgespeeld")->text(), c.uitgespeeld);

@@ -1,5 +1,5 @@
 // The new-game window: four steps in order, each by a digit, a click or Enter; what each step
-// writes into the settings; the names offered from and added to the names list.
+// writes into the settings; the names it is given to offer, and those added to the names list.
 #include "ui/frmKeuzes.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 class KeuzesTest : public ::testing::Test {
  protected:
   KeuzesTest() {
-    settings.Language = 1;
+    settings.Language = Language::English;
     settings.TwoPlayers = false;
     settings.GameType1 = 0;
     settings.GameType2 = 1;
@@ -25,7 +25,7 @@ class KeuzesTest : public ::testing::Test {
     settings.PlayerName = {"", "Ann", "Bob"};
   }
   std::unique_ptr<frmKeuzes> Open() {
-    auto window = std::make_unique<frmKeuzes>(nullptr, settings, folder.AppPath());
+    auto window = std::make_unique<frmKeuzes>(nullptr, settings, names, folder.AppPath());
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -39,6 +39,7 @@ class KeuzesTest : public ::testing::Test {
 
   TempFolder folder;
   Settings settings;
+  std::vector<std::string> names;  // the names list the game hands in
 };
 
 struct StepsCase {
@@ -126,11 +127,12 @@ TEST_F(KeuzesTest, ClicksPickAsTheirDigits) {
   EXPECT_EQ(settings.PlayerDifficulty[1], 2);
 }
 
-// The boxes offer the stored names and start with the players' names. Typed names become the
+// The boxes offer the names list and start with the players' names. Typed names become the
 // players' names, trimmed, and new ones go into the list; the second box's text is taken also
 // when it is closed to one player. Digits typed in a box are part of the name.
 TEST_F(KeuzesTest, NamesComeFromAndGoToTheNamesList) {
   folder.Write("Namen.dat", "Carla\r\n\r\n  Dirk \r\n");
+  names = {"Carla", "Dirk"};
   auto w = Open();
   ASSERT_EQ(w->cmbSpeler[1]->count(), 2);
   EXPECT_EQ(w->cmbSpeler[1]->itemText(1), "Dirk");
@@ -151,7 +153,7 @@ TEST_F(KeuzesTest, NamesComeFromAndGoToTheNamesList) {
 }
 
 TEST_F(KeuzesTest, CaptionsInEitherLanguage) {
-  settings.Language = 0;
+  settings.Language = Language::Dutch;
   auto w = Open();
   EXPECT_EQ(w->lblTitel->text(), "NIEUW SPEL");
   EXPECT_EQ(w->lblAantalSpelers[1]->text(), QString::fromUtf8("Eén speler"));

@@ -17,8 +17,8 @@ namespace {
 class MenuTest : public ::testing::Test {
  protected:
   MenuTest() { settings.OptionsAtNewGame = false; }
-  std::unique_ptr<frmMenu> OpenMenu() {
-    auto menu = std::make_unique<frmMenu>(nullptr, settings, folder.AppPath());
+  std::unique_ptr<frmMenu> OpenMenu(MenuView view = {}) {
+    auto menu = std::make_unique<frmMenu>(nullptr, settings, std::move(view), folder.AppPath());
     menu->show();
     return menu;
   }
@@ -105,7 +105,7 @@ TEST_F(MenuTest, ClosingItsFrameChoosesNothing) {
 }
 
 TEST_F(MenuTest, EntriesInEitherLanguageInTheGameLook) {
-  settings.Language = 0;
+  settings.Language = Language::Dutch;
   auto menu = OpenMenu();
   EXPECT_EQ(menu->lblMenu[0]->text(), "Begin nieuw spel");
   EXPECT_EQ(menu->lblMenu[4]->text(), "Medewerkers");
@@ -115,22 +115,24 @@ TEST_F(MenuTest, EntriesInEitherLanguageInTheGameLook) {
   EXPECT_EQ(menu->lblMenu[0]->geometry(), QRect(8, 64, 265, 41));
   EXPECT_EQ(menu->lblCijfer[5]->geometry(), QRect(272, 264, 25, 41));
   EXPECT_NEAR(menu->windowOpacity(), 200 / 255.0, 0.01);
-  settings.Language = 1;
+  settings.Language = Language::English;
   menu = OpenMenu();
   EXPECT_EQ(menu->lblMenu[0]->text(), "Start new game");
   EXPECT_EQ(menu->lblMenu[3]->text(), "Help (F1)");
   EXPECT_EQ(menu->lblMenu[5]->text(), "Quit");
 }
 
-// With the new-game window asked for, the new game runs it while the menu waits hidden; the
-// new game is chosen only when that window is completed.
+// With the new-game window asked for, the new game runs it while the menu waits hidden, its
+// name boxes offering the names the menu was given; the new game is chosen only when that
+// window is completed.
 TEST_F(MenuTest, NewGameRunsTheNewGameWindowWhenAskedFor) {
   settings.OptionsAtNewGame = true;
   for (const bool complete : {true, false}) {
     settings.PlayerDifficulty = {0, 2, 2};
-    auto menu = OpenMenu();
+    auto menu = OpenMenu(MenuView{{"Carla", "Dirk"}});
     bool menuHidden = false;
     bool keuzesShown = false;
+    QStringList offered;
     QTimer::singleShot(0, [&] {
       auto* keuzes = dynamic_cast<frmKeuzes*>(QApplication::activeModalWidget());
       if (keuzes == nullptr) {
@@ -139,6 +141,8 @@ TEST_F(MenuTest, NewGameRunsTheNewGameWindowWhenAskedFor) {
       }
       keuzesShown = true;
       menuHidden = !menu->isVisible();
+      for (int i = 0; i < keuzes->cmbSpeler[2]->count(); ++i)
+        offered << keuzes->cmbSpeler[2]->itemText(i);
       if (complete) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_3}) {
           QTest::keyClick(keuzes, key);
@@ -150,6 +154,7 @@ TEST_F(MenuTest, NewGameRunsTheNewGameWindowWhenAskedFor) {
     QTest::keyClick(menu.get(), Qt::Key_1);
     EXPECT_TRUE(keuzesShown);
     EXPECT_TRUE(menuHidden);
+    EXPECT_EQ(offered, (QStringList{"Carla", "Dirk"}));
     EXPECT_EQ(menu->Choice(), complete ? MenuChoice::NewGame : MenuChoice::None);
     EXPECT_EQ(settings.PlayerDifficulty[1], complete ? 3 : 2);
   }

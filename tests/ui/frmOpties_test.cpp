@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/player_names.h"
 #include "support/fake_ports.h"
 #include "support/temp_folder.h"
 #include "ui/game_dialog.h"
@@ -22,13 +23,15 @@ class OptiesTest : public ::testing::Test {
   OptiesTest() {
     game.state.AppPath = folder.AppPath();
     game.state.StartingUp = false;
-    game.settings.Language = 0;
+    game.settings.Language = Language::Dutch;
     game.settings.PlayerName = {"", "Speler 1", "Speler 2"};
   }
+  // With the names list as the game hands it in: the stored one.
   std::unique_ptr<frmOpties> Open() {
     auto w = std::make_unique<frmOpties>(
         game.settings, game.state,
-        OptionsPorts{game.sounds, game.music, game.sprites, game.screen, joysticks});
+        OptionsPorts{game.sounds, game.music, game.sprites, game.screen, joysticks},
+        OptionsView{ReadPlayerNames(folder.AppPath())});
     w->show();
     return w;
   }
@@ -187,7 +190,7 @@ TEST_F(OptiesTest, ALanguageSwitchRelabelsEverythingAtOnce) {
   w->cboJoysticks->setCurrentIndex(2);
 
   w->optLanguage[1]->click();
-  EXPECT_EQ(game.settings.Language, 1);
+  EXPECT_EQ(game.settings.Language, Language::English);
   EXPECT_EQ(w->cmdOk->text(), "Ready!");
   EXPECT_EQ(w->fraStartAtLevel->title(), "Start at level");
   EXPECT_EQ(w->fraPlayer1->title(), "Player 1");

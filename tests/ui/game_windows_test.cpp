@@ -23,17 +23,17 @@ TEST_F(GameWindowsTest, TheMenuAnswersTheChosenEntry) {
   QTimer::singleShot(0, [] {
     if (QWidget* menu = QApplication::activeModalWidget()) QTest::keyClick(menu, '2');
   });
-  EXPECT_EQ(windows.ShowMenu(), MenuChoice::HighScores);
+  EXPECT_EQ(windows.ShowMenu(MenuView{}), MenuChoice::HighScores);
 }
 
 TEST_F(GameWindowsTest, TheOptionsWindowStaysOpenOnceAndClosesAtProgramEnd) {
   EXPECT_EQ(windows.OpenOptions(), nullptr);
-  windows.ShowOptions();
+  windows.ShowOptions(OptionsView{});
   frmOpties* options = windows.OpenOptions();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
   EXPECT_EQ(options->parentWidget(), nullptr) << "no owner: it does not follow the main window";
-  windows.ShowOptions();
+  windows.ShowOptions(OptionsView{});
   EXPECT_EQ(windows.OpenOptions(), options);
   int shown = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -45,7 +45,7 @@ TEST_F(GameWindowsTest, TheOptionsWindowStaysOpenOnceAndClosesAtProgramEnd) {
   EXPECT_EQ(windows.OpenOptions(), nullptr);
   EXPECT_EQ(game.settings.PlayerName[1], "Zoe") << "closed the way the player closes it";
   windows.CloseOptions();  // nothing open: nothing happens
-  windows.ShowOptions();
+  windows.ShowOptions(OptionsView{});
   EXPECT_NE(windows.OpenOptions(), nullptr);
 }
 

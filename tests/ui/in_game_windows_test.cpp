@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "game_windows_fixture.h"
-#include "support/temp_folder.h"
 #include "ui/frmCredits.h"
 #include "ui/frmEindScores.h"
 #include "ui/frmGewonnen.h"
@@ -57,7 +56,7 @@ TEST(frmQuit, KeysAndAnswers) {
       {{Click("cmdNee")}, true, false},
   };
   for (const Case& c : cases) {
-    frmQuit window(nullptr, 1);
+    frmQuit window(nullptr, Language::English);
     const Typing typing = TypeInto(window, c.strokes);
     ASSERT_TRUE(typing.shown);
     EXPECT_EQ(typing.closedByStrokes, c.closed) << Describe(c.strokes);
@@ -66,11 +65,11 @@ TEST(frmQuit, KeysAndAnswers) {
 }
 
 TEST(frmQuit, TextsInBothLanguages) {
-  frmQuit dutch(nullptr, 0);
+  frmQuit dutch(nullptr, Language::Dutch);
   EXPECT_EQ(TextOf(dutch, "lblQuit"), "Tumbrix afsluiten?");
   EXPECT_EQ(TextOf(dutch, "cmdJa"), "Ja");
   EXPECT_EQ(TextOf(dutch, "cmdNee"), "Nee");
-  frmQuit english(nullptr, 1);
+  frmQuit english(nullptr, Language::English);
   EXPECT_EQ(TextOf(english, "lblQuit"), "Quit Tumbrix?");
   EXPECT_EQ(TextOf(english, "cmdJa"), "Yes");
   EXPECT_EQ(TextOf(english, "cmdNee"), "No");
@@ -80,24 +79,22 @@ TEST(frmQuit, TextsInBothLanguages) {
 // The windows that wait for any character key: a letter, a digit, the space bar, Enter and
 // Escape each close them; an arrow key or a function key does not.
 TEST(AnyCharacterKey, ClosesTheWaitingWindows) {
-  TempFolder folder;
   using Make = std::function<std::unique_ptr<QDialog>()>;
   const std::vector<std::pair<const char*, Make>> windows = {
-      {"frmPauze", [] { return std::make_unique<frmPauze>(nullptr, 0); }},
+      {"frmPauze", [] { return std::make_unique<frmPauze>(nullptr, Language::Dutch); }},
       {"frmInfo", [] { return std::make_unique<frmInfo>(nullptr, InfoView{}); }},
-      {"frmHelp", [] { return std::make_unique<frmHelp>(nullptr, 1); }},
-      {"frmCredits", [] { return std::make_unique<frmCredits>(nullptr, 0); }},
+      {"frmHelp", [] { return std::make_unique<frmHelp>(nullptr, Language::English); }},
+      {"frmCredits", [] { return std::make_unique<frmCredits>(nullptr, Language::Dutch); }},
       {"frmGewonnen", [] { return std::make_unique<frmGewonnen>(nullptr, GameCompletedView{}); }},
       {"frmRecordGebroken",
        [] { return std::make_unique<frmRecordGebroken>(nullptr, RecordBrokenView{}); }},
       {"frmEindScores",
-       [&folder] {
+       [] {
          EndScoresView view;
          view.endOfGame = false;
-         return std::make_unique<frmEindScores>(nullptr, view, folder.AppPath());
+         return std::make_unique<frmEindScores>(nullptr, view);
        }},
-      {"frmGratis",
-       [&folder] { return std::make_unique<frmGratis>(nullptr, 1, folder.AppPath()); }},
+      {"frmGratis", [] { return std::make_unique<frmGratis>(nullptr, ClosingNoticeView{}); }},
   };
   struct Case {
     std::vector<Stroke> strokes;
@@ -125,10 +122,10 @@ TEST(AnyCharacterKey, ClosesTheWaitingWindows) {
 }
 
 TEST(frmPauze, TextsInBothLanguages) {
-  frmPauze dutch(nullptr, 0);
+  frmPauze dutch(nullptr, Language::Dutch);
   EXPECT_EQ(TextOf(dutch, "lblPauze"), "Pauze");
   EXPECT_EQ(TextOf(dutch, "cmdSluit"), "Verder spelen");
-  frmPauze english(nullptr, 1);
+  frmPauze english(nullptr, Language::English);
   EXPECT_EQ(TextOf(english, "lblPauze"), "Pause");
   EXPECT_EQ(TextOf(english, "cmdSluit"), "Continue game");
   EXPECT_EQ(TypeInto(english, {Click("cmdSluit")}).closedByStrokes, true);
@@ -136,7 +133,7 @@ TEST(frmPauze, TextsInBothLanguages) {
 
 TEST(frmInfo, ShowsTheGivenValuesUnderItsCaptions) {
   InfoView view;
-  view.language = 0;
+  view.language = Language::Dutch;
   view.verdieping = "12";
   view.bommen = "2";
   view.tijd = "30 sec.";
@@ -159,10 +156,10 @@ TEST(frmInfo, ShowsTheGivenValuesUnderItsCaptions) {
 
 // The options row shows "O" without a colon in both languages, unlike the other keys.
 TEST(frmHelp, TheOptionsRowInBothLanguages) {
-  for (const int language : {0, 1}) {
+  for (const Language language : {Language::Dutch, Language::English}) {
     frmHelp window(nullptr, language);
     EXPECT_EQ(TextOf(window, "lblHelp(14)"), "O");
-    EXPECT_EQ(TextOf(window, "lblHelp(13)"), language == 0 ? "Opties" : "Options");
+    EXPECT_EQ(TextOf(window, "lblHelp(13)"), language == Language::Dutch ? "Opties" : "Options");
     EXPECT_EQ(TextOf(window, "lblHelp(11)"), "Enter:");
     EXPECT_EQ(TextOf(window, "lblHelp(0)"), "Help");
     // The options row is the last row: its key sits where the keys sit, its action beside it.
@@ -172,7 +169,7 @@ TEST(frmHelp, TheOptionsRowInBothLanguages) {
     EXPECT_EQ(action.top(), key.top());
     EXPECT_GT(key.top(), window.findChild<QLabel*>("lblHelp(11)")->geometry().top());
   }
-  frmHelp dutch(nullptr, 0);
+  frmHelp dutch(nullptr, Language::Dutch);
   EXPECT_EQ(TextOf(dutch, "lblHelp(5)"), "Spatiebalk:");
   EXPECT_EQ(TextOf(dutch, "lblHelp(8)"), "Geef het op");
 }
@@ -181,7 +178,7 @@ TEST(frmHelp, TheOptionsRowInBothLanguages) {
 using GameWindowsAnswers = GameWindowsFixture;
 
 TEST_F(GameWindowsAnswers, ComeBackToTheGame) {
-  game.settings.Language = 0;
+  game.settings.Language = Language::Dutch;
   struct Case {
     std::vector<Stroke> strokes;
     bool answer;  // quit, or play the level

@@ -14,7 +14,7 @@ namespace {
 
 LevelIntroView EnglishIntro() {
   LevelIntroView v;
-  v.language = 1;
+  v.language = Language::English;
   v.speler = "Get ready, Ann && Bob";
   v.scoreSpeler = {std::string("Score Ann && Bob:"), std::string("Score Cy:")};
   v.score = {"1200", ""};
@@ -103,7 +103,7 @@ TEST(frmTussenLevels, ShowsTheGameFiguresInEnglish) {
 
 TEST(frmTussenLevels, DutchCaptionsAndBothPlayers) {
   LevelIntroView v = EnglishIntro();
-  v.language = 0;
+  v.language = Language::Dutch;
   v.speler = "Maak je klaar, Cy";
   v.score = {"1200", "345"};
   v.secondPlayerColour.reset();

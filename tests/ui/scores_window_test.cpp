@@ -1,5 +1,6 @@
-// The scores window: at the end of a game it enters the final scores into "scores.dat"; from
-// the menu it shows the stored list unchanged, with the players' lines hidden.
+// The scores window shows the top ten the game hands it: at the end of a game with the players'
+// final scores under it, from the menu with the players' lines hidden. Entering and saving the
+// scores is the game's (tests/game/level_screens_test.cpp).
 #include "ui/frmEindScores.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "files/high_scores.h"
 #include "game_windows_fixture.h"
 #include "window_keys.h"
 
@@ -50,21 +50,25 @@ class ScoresWindowTest : public GameWindowsFixture {
   QString heading;
 };
 
-EndScoresView EndOfGame(int score1, int score2, bool twoPlayers) {
+// The list as the game hands it in: the players' final scores already entered.
+EndScoresView EndOfGame(int score1, int score2, bool twoPlayers, const HighScoreList& list) {
   EndScoresView v;
-  v.language = 0;
+  v.language = Language::Dutch;
   v.endOfGame = true;
-  v.twoPlayers = twoPlayers;
   v.playerNames = {"Ann & Bob", "Cy"};
-  v.finalScores = {score1, twoPlayers ? score2 : 0};
   v.score = {std::to_string(score1), twoPlayers ? std::to_string(score2) : ""};
   if (!twoPlayers) v.secondPlayerColour = kHidingColour;
+  v.highScores = list;
   return v;
 }
 
-// A missing file: the one player's score tops a list of empty entries, shown and written.
-TEST_F(ScoresWindowTest, TheEndOfAGameEntersTheFinalScore) {
-  const auto rows = ShowAndRead(EndOfGame(1500, 0, false));
+// One player's score tops a list of empty entries: the names show as typed, every value as a
+// number, the player's line under the list; the second player's line all but vanishes.
+TEST_F(ScoresWindowTest, TheEndOfAGameShowsTheListWithTheFinalScore) {
+  HighScoreList list;
+  list.names[0] = "Ann & Bob";
+  list.values[0] = 1500;
+  const auto rows = ShowAndRead(EndOfGame(1500, 0, false, list));
   EXPECT_EQ(heading, "BESTE SCORES");
   EXPECT_EQ(rows[0], std::make_pair(QString("Ann & Bob"), QString("1500")));
   for (int i = 1; i < 10; ++i) EXPECT_EQ(rows[i], std::make_pair(QString(), QString("0")));
@@ -72,54 +76,40 @@ TEST_F(ScoresWindowTest, TheEndOfAGameEntersTheFinalScore) {
   EXPECT_EQ(colours[0], QColor(255, 255, 255));
   EXPECT_EQ(colours[1], QColor(0, 0, 192)) << "no second player in a one-player game";
   EXPECT_EQ(scoresColour, QColor(255, 255, 0));
-
-  const HighScoreList stored = LoadHighScores(folder.AppPath());
-  EXPECT_EQ(stored.names[0], "Ann & Bob") << "stored with one ampersand";
-  EXPECT_EQ(stored.values[0], 1500);
-  EXPECT_EQ(folder.Read("scores.dat").substr(0, 19), "Ann & Bob\r\n 1500 \r\n");
 }
 
-// Two players both enter, player 1 above player 2 on equal scores; a score not above the
-// tenth entry stays out.
-TEST_F(ScoresWindowTest, BothPlayersEnterInTurn) {
+// Two players: every rank in its place, both players' lines in white.
+TEST_F(ScoresWindowTest, BothPlayersLinesAndEveryRank) {
   HighScoreList list;
   for (int i = 0; i < 10; ++i) {
     list.names[static_cast<std::size_t>(i)] = "P" + std::to_string(i);
     list.values[static_cast<std::size_t>(i)] = 1000 - 100 * i;
   }
-  ASSERT_TRUE(SaveHighScores(folder.AppPath(), list));
-  const auto rows = ShowAndRead(EndOfGame(750, 750, true));
-  EXPECT_EQ(rows[2].first, "P2");
-  EXPECT_EQ(rows[3], std::make_pair(QString("Ann & Bob"), QString("750")));
-  EXPECT_EQ(rows[4], std::make_pair(QString("Cy"), QString("750")));
-  EXPECT_EQ(rows[9].first, "P7");
+  const auto rows = ShowAndRead(EndOfGame(750, 740, true, list));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)],
+              std::make_pair(QString("P%1").arg(i), QString::number(1000 - 100 * i)));
+  }
+  EXPECT_EQ(rows[11], std::make_pair(QString("Score Cy:"), QString("740")));
   EXPECT_EQ(colours[1], QColor(255, 255, 255));
-  EXPECT_EQ(LoadHighScores(folder.AppPath()).names[4], "Cy");
-
-  const std::string before = folder.Read("scores.dat");
-  ShowAndRead(EndOfGame(0, 0, true));
-  EXPECT_EQ(folder.Read("scores.dat"), before) << "scores not above the tenth do not enter";
 }
 
-// From the menu the list is only shown: however often, the file stays as it was (here: not
-// there at all), and the players' lines and their heading all but vanish.
+// From the menu: the list alone, the players' lines and their heading all but vanish.
 TEST_F(ScoresWindowTest, FromTheMenuOnlyShowsTheList) {
   EndScoresView menu;
-  menu.language = 1;
+  menu.language = Language::English;
   menu.endOfGame = false;
-  menu.finalScores = {5000, 5000};
   menu.playerNames = {"Ann", "Cy"};
   menu.secondPlayerColour = kHidingColour;
   menu.scoresColour = kHidingColour;
-  for (int i = 0; i < 2; ++i) {
-    const auto rows = ShowAndRead(menu);
-    EXPECT_EQ(heading, "HIGHSCORES");
-    EXPECT_EQ(rows[0], std::make_pair(QString(), QString("0")));
-    EXPECT_EQ(colours[0], QColor(0, 0, 192));
-    EXPECT_EQ(colours[1], QColor(0, 0, 192));
-    EXPECT_EQ(scoresColour, QColor(0, 0, 192));
-  }
-  EXPECT_FALSE(folder.Exists("scores.dat"));
+  menu.highScores.names[0] = "Dee";
+  menu.highScores.values[0] = 900;
+  const auto rows = ShowAndRead(menu);
+  EXPECT_EQ(heading, "HIGHSCORES");
+  EXPECT_EQ(rows[0], std::make_pair(QString("Dee"), QString("900")));
+  EXPECT_EQ(colours[0], QColor(0, 0, 192));
+  EXPECT_EQ(colours[1], QColor(0, 0, 192));
+  EXPECT_EQ(scoresColour, QColor(0, 0, 192));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class TextsFitTest : public ::testing::TestWithParam<int> {
     ASSERT_TRUE(family == "Impact" || family == "Roboto Condensed")
         << "the lettering is measured in " << family.toStdString();
     game.state.AppPath = folder.AppPath();
-    game.settings.Language = GetParam();
+    game.settings.Language = static_cast<Language>(GetParam());
     // The longest texts: two players with names, joysticks with many buttons.
     game.settings.PlayerName = {"", "Speler 1", "Speler 2"};
     joysticks.buttonCounts = {4, 12};
@@ -58,7 +58,7 @@ class TextsFitTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(TextsFitTest, Menu) {
-  frmMenu menu(nullptr, game.settings, folder.AppPath());
+  frmMenu menu(nullptr, game.settings, MenuView{}, folder.AppPath());
   menu.show();
   EXPECT_EQ(CutTexts(menu), "");
 }
@@ -66,7 +66,7 @@ TEST_P(TextsFitTest, Menu) {
 // Every page, with the game types of one player and of two.
 TEST_P(TextsFitTest, NewGameWindow) {
   for (const char players : {'1', '2'}) {
-    frmKeuzes keuzes(nullptr, game.settings, folder.AppPath());
+    frmKeuzes keuzes(nullptr, game.settings, {}, folder.AppPath());
     keuzes.show();
     QTest::keyClick(&keuzes, players);
     keuzes.cmdOk_Click();
@@ -77,7 +77,8 @@ TEST_P(TextsFitTest, NewGameWindow) {
 
 TEST_P(TextsFitTest, OptionsWindow) {
   frmOpties options(game.settings, game.state,
-                    OptionsPorts{game.sounds, game.music, game.sprites, game.screen, joysticks});
+                    OptionsPorts{game.sounds, game.music, game.sprites, game.screen, joysticks},
+                    OptionsView{});
   options.show();
   EXPECT_EQ(CutTexts(options), "");
 }
@@ -103,15 +104,16 @@ struct Names {
   std::string one, two;
 };
 
-LevelIntroView Intro(int language, const Names& names) {
+LevelIntroView Intro(Language language, const Names& names) {
   LevelIntroView v;
   v.language = language;
-  v.speler = (language == 0 ? "Maak je klaar, " : "Get ready, ") + LabelText(names.two);
-  v.scoreSpeler = {"Score " + LabelText(names.one) + ":", "Score " + LabelText(names.two) + ":"};
+  v.speler = FillText(TextId::IntroGetReady, language, {LabelText(names.two)});
+  v.scoreSpeler = {FillText(TextId::ScoreOfPlayer, language, {LabelText(names.one)}),
+                   FillText(TextId::ScoreOfPlayer, language, {LabelText(names.two)})};
   v.score = {"18765", "18765"};
   v.bommen = "12";
-  v.opmerking =
-      language == 0 ? "Over de brug, door het vuur en weer terug naar huis" : "GOOD LUCK!";
+  v.opmerking = FillText(TextId::IntroRemark, language,
+                         {"Over de brug, door het vuur en weer terug naar huis"});
   v.tijd = "255 sec.";
   v.jouwRecordTijd = "255 sec.";
   v.recordTijd = "255 sec.";
@@ -120,53 +122,52 @@ LevelIntroView Intro(int language, const Names& names) {
   return v;
 }
 
-EndScoresView Scores(int language, const Names& names) {
+// The list shows the names of the game just played at its top.
+EndScoresView Scores(Language language, const Names& names) {
   EndScoresView v;
   v.language = language;
-  v.twoPlayers = true;
   v.playerNames = {names.one, names.two};
-  v.finalScores = {18765, 18764};
   v.score = {"18765", "18764"};
+  v.highScores.names[0] = names.one;
+  v.highScores.names[1] = names.two;
+  v.highScores.values = {18765, 18764};
   return v;
 }
 
-using Make = std::function<std::unique_ptr<QDialog>(int language, const std::string& appPath,
-                                                    const Names& names)>;
+using Make = std::function<std::unique_ptr<QDialog>(Language language, const Names& names)>;
 
 const std::vector<std::pair<const char*, Make>>& AllWindows() {
   static const std::vector<std::pair<const char*, Make>> windows = {
-      {"frmPauze", [](int l, const std::string&,
-                      const Names&) { return std::make_unique<frmPauze>(nullptr, l); }},
-      {"frmQuit", [](int l, const std::string&,
-                     const Names&) { return std::make_unique<frmQuit>(nullptr, l); }},
+      {"frmPauze", [](Language l, const Names&) { return std::make_unique<frmPauze>(nullptr, l); }},
+      {"frmQuit", [](Language l, const Names&) { return std::make_unique<frmQuit>(nullptr, l); }},
       {"frmInfo",
-       [](int l, const std::string&, const Names&) {
+       [](Language l, const Names&) {
          return std::make_unique<frmInfo>(nullptr, InfoView{l, "75", "12", "255 sec.", "18765"});
        }},
-      {"frmHelp", [](int l, const std::string&,
-                     const Names&) { return std::make_unique<frmHelp>(nullptr, l); }},
+      {"frmHelp", [](Language l, const Names&) { return std::make_unique<frmHelp>(nullptr, l); }},
       {"frmTussenLevels",
-       [](int l, const std::string&, const Names& n) {
+       [](Language l, const Names& n) {
          return std::make_unique<frmTussenLevels>(nullptr, Intro(l, n));
        }},
       {"frmEindScores",
-       [](int l, const std::string& appPath, const Names& n) {
-         // The list shows the names it entered.
-         return std::make_unique<frmEindScores>(nullptr, Scores(l, n), appPath);
+       [](Language l, const Names& n) {
+         return std::make_unique<frmEindScores>(nullptr, Scores(l, n));
        }},
       {"frmGewonnen",
-       [](int l, const std::string&, const Names& n) {
+       [](Language l, const Names& n) {
          return std::make_unique<frmGewonnen>(nullptr, GameCompletedView{l, n.one});
        }},
       {"frmRecordGebroken",
-       [](int l, const std::string&, const Names& n) {
+       [](Language l, const Names& n) {
          return std::make_unique<frmRecordGebroken>(
              nullptr, RecordBrokenTexts(l, n.two, RecordOutcome{RecordKind::Absolute, 254}, 253));
        }},
-      {"frmCredits", [](int l, const std::string&,
-                        const Names&) { return std::make_unique<frmCredits>(nullptr, l); }},
-      {"frmGratis", [](int l, const std::string& appPath,
-                       const Names&) { return std::make_unique<frmGratis>(nullptr, l, appPath); }},
+      {"frmCredits",
+       [](Language l, const Names&) { return std::make_unique<frmCredits>(nullptr, l); }},
+      {"frmGratis",
+       [](Language l, const Names&) {
+         return std::make_unique<frmGratis>(nullptr, ClosingNoticeView{l, {}});
+       }},
   };
   return windows;
 }
@@ -176,13 +177,12 @@ TEST(TextsFit, WindowsOverTheGameInEitherLanguage) {
   const Names defaults[] = {{"Speler 1", "Speler 2"}, {"Player 1", "Player 2"}};
   const Names longNames{"Bartholomeus & Anna", "Wilhelmina van Dam"};
   for (const auto& [name, make] : AllWindows()) {
-    for (const int language : {0, 1}) {
-      for (const Names& names : {defaults[language], longNames}) {
-        TempFolder folder;
-        const std::unique_ptr<QDialog> window = make(language, folder.AppPath(), names);
+    for (const Language language : {Language::Dutch, Language::English}) {
+      for (const Names& names : {defaults[static_cast<int>(language)], longNames}) {
+        const std::unique_ptr<QDialog> window = make(language, names);
         window->ensurePolished();
         EXPECT_EQ(CutTexts(*window), "")
-            << name << " in language " << language << " with " << names.one;
+            << name << " in language " << static_cast<int>(language) << " with " << names.one;
         EXPECT_EQ(OutsideTheWindow(*window), std::vector<std::string>{}) << name;
       }
     }
@@ -191,9 +191,8 @@ TEST(TextsFit, WindowsOverTheGameInEitherLanguage) {
 
 // With a title bar, every window stays within the main window at 640 x 480.
 TEST(TextsFit, WindowsOverTheGameFitTheMainWindow) {
-  TempFolder folder;
   for (const auto& [name, make] : AllWindows()) {
-    const std::unique_ptr<QDialog> window = make(1, folder.AppPath(), {"Player 1", "Player 2"});
+    const std::unique_ptr<QDialog> window = make(Language::English, {"Player 1", "Player 2"});
     EXPECT_LE(window->width(), kLargestClient.width()) << name;
     EXPECT_LE(window->height(), kLargestClient.height()) << name;
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name << " has a fixed size";

@@ -1,5 +1,6 @@
 #include "board_contrast.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/level_backgrounds.h"
@@ -18,6 +19,16 @@ bool Readable(const BoardGreys& g) {
   return (!g.hasWall || g.EmptyToWall() >= kEmptyToWall) &&
          (!g.hasBrick || g.BrickToEmpty() >= kBrickToEmpty) &&
          (!g.hasBrick || !g.hasWall || g.BrickToWall() >= kBrickToWall);
+}
+
+bool CalmLevelColour(std::uint32_t rgb) {
+  const std::uint32_t red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
+  const bool grey = red == green && green == blue;
+  return (grey || std::max({red, green, blue}) <= 0xC0) && rgb != kWindowsBlue && rgb != 0x800080;
+}
+
+std::uint32_t LevelColourOf(const LevelSource& level) {
+  return ReadLevel(CompileLevel(level), false).colour.value_or(0);
 }
 
 std::optional<QImage> ComposeBoard(const std::string& gameDir, const std::string& artFolder,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,16 @@ constexpr double kBrickToWall = 25;
 constexpr double kBrickToEmpty = 25;
 
 bool Readable(const BoardGreys& greys);
+
+// The dark blue of the game's windows, which open over the board (the level intro first).
+constexpr std::uint32_t kWindowsBlue = 0x000080;
+// A level colour that reads calmly behind the tiles and apart from the windows: a grey (black
+// to white) or a colour of half intensity, none of the palette's full-intensity colours (pure
+// yellow, blue, magenta, ...), not the windows' blue, and not the purple that shares that blue
+// (the translucent windows melt into both).
+bool CalmLevelColour(std::uint32_t rgb);
+// The level's colour as the game reads it from the compiled level (0xRRGGBB).
+std::uint32_t LevelColourOf(const LevelSource& level);
 
 // The board of level `number` (its background) in art folder "1994/" or "2004/" of the program
 // folder gameDir, painted at 640 x 480 as the game paints its first frame. Nothing when the art

@@ -5,7 +5,9 @@
 //                                                    solid walls on each composed board, both art
 //                                                    sets, and how far the black bombs stand out
 //                                                    from the background; fails when a board is
-//                                                    hard to read
+//                                                    hard to read, a bomb is lost on its
+//                                                    background or its colour glares or is the
+//                                                    windows' blue
 //   level_pictures board GAMEDIR 1994|2004 SOURCE.txt OUT.png   the composed board
 #include <QGuiApplication>
 #include <cstdio>
@@ -61,6 +63,12 @@ int Contrast(const std::string& gameDir, const std::vector<std::string>& sources
   for (const std::string& source : sources) {
     LevelSource level;
     if (!Parse(source, level)) return 1;
+    const std::uint32_t colour = pictures::LevelColourOf(level);
+    if (!pictures::CalmLevelColour(colour)) {
+      status = 1;
+      std::printf("| %s | colour %06X | glaring, or the windows' blue | | | | | | HARD TO READ |\n",
+                  source.c_str(), colour);
+    }
     for (const char* art : {"1994/", "2004/"}) {
       const auto board = pictures::ComposeBoard(gameDir, art, level, LevelNumber(source));
       if (!board) {

@@ -108,6 +108,35 @@ double loopJump(const std::vector<QImage>& frames) {
   return largest > 0 ? wrap / largest : (wrap > 0 ? 1e9 : 0);
 }
 
+double largestStep(const std::vector<QImage>& frames) {
+  if (frames.size() < 2) return 0;
+  double largest = 0, sum = 0;
+  for (size_t i = 0; i + 1 < frames.size(); ++i) {
+    const double step = meanDifference(frames[i], frames[i + 1]);
+    largest = std::max(largest, step);
+    sum += step;
+  }
+  const double mean = sum / static_cast<double>(frames.size() - 1);
+  return mean > 0 ? largest / mean : 0;
+}
+
+double isolatedShare(const QImage& picture) {
+  const int w = picture.width(), h = picture.height();
+  if (w == 0 || h == 0) return 0;
+  int isolated = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const QRgb c = picture.pixel(x, y);
+      bool alone = true;
+      for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < w && ny < h && picture.pixel(nx, ny) == c) alone = false;
+      }
+      isolated += alone ? 1 : 0;
+    }
+  return static_cast<double>(isolated) / (static_cast<double>(w) * h);
+}
+
 QString figuresReport() {
   QString out;
   const auto designs = allSetDesigns();
@@ -164,8 +193,26 @@ QString figuresReport() {
     }
     out += QLatin1Char('\n');
   }
-  out += QString::asprintf("\nExplosion: %d frames, %.3f s at 40 frames a second\n",
-                           designs[5].frames, designs[5].frames / 40.0);
+  out += QString::asprintf(
+      "\nExplosion: %d frames, %.3f s at 40 frames a second; largest step "
+      "between frames over the mean step:",
+      designs[5].frames, designs[5].frames / 40.0);
+  for (const auto& format : {kFormat2004, kFormat1994}) {
+    std::vector<QImage> shown;
+    for (int f = 0; f < designs[5].frames; ++f) {
+      const Frame frame = renderFrame(designs[5], f, format);
+      shown.push_back(overGrey(frame.picture, frame.mask));
+    }
+    out += QString::asprintf("  %s %.2f", format.folder, largestStep(shown));
+  }
+  out += QStringLiteral("\n\n1994 walls and bricks, share of isolated single pixels:\n");
+  for (const auto& d : designs) {
+    if (d.family != "wall" && d.family != "brick") continue;
+    out += QString::asprintf("%02d %4.1f %%%s", d.number,
+                             100 * isolatedShare(renderFrame(d, 0, kFormat1994).picture),
+                             d.number % 8 == 7 ? "\n" : "   ");
+  }
+  out += QLatin1Char('\n');
   return out;
 }
 

@@ -36,6 +36,14 @@ double meanDifference(const QImage& a, const QImage& b);
 // runs on without a jump.
 double loopJump(const std::vector<QImage>& frames);
 
+// For a one-shot animation (frames as shown): the largest change between two neighbouring
+// frames divided by the mean change. A cut from one picture to another stands out far above 1.
+double largestStep(const std::vector<QImage>& frames);
+
+// Of a picture's pixels, the share whose four neighbours all have another colour: single
+// pixels scattered like noise rather than shaded in patches. The edge row counts its three.
+double isolatedShare(const QImage& picture);
+
 // Every figure above for the sets they concern, as a text table.
 QString figuresReport();
 

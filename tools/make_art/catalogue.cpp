@@ -32,11 +32,15 @@ ClothPattern verticalBands(std::vector<QColor> bands) {
   };
 }
 
+// Flags wave once in 32 frames (0.8 s at 40 frames a second), water and fire loop in 48
+// (1.2 s), electricity and the laser in 24: a calm pace beside a ball that moves fast.
+constexpr int kFlagFrames = 32, kFlowFrames = 48, kPulseFrames = 24;
+
 SetDesign flag(int n, const std::string& name, FlagStyle style) {
   return {n,
           "flag",
           name,
-          12,
+          kFlagFrames,
           [style](QPainter& p, const Ctx& c) { drawFlag(p, c, style); },
           [style](PixelCanvas& k, const Ctx& c) { pixelFlag(k, c, style); }};
 }
@@ -112,18 +116,20 @@ std::vector<SetDesign> allSetDesigns() {
 
   add({0, "role", "empty cell: the level colour (and in 2004 the background)", 1, drawEmpty,
        pixelEmpty});
-  add({1, "hazard", "water: rippling pool with rising bubbles", 24, drawWater, pixelWater});
+  add({1, "hazard", "water: rippling pool with rising bubbles", kFlowFrames, drawWater,
+       pixelWater});
   add({2, "role", "lift: platform with warning stripes on a jet", 8, drawLift, pixelLift});
   add(flag(3, "red flag with a yellow disc",
            {ClothShape::Rectangle, solidWithDisc(kClothRed, kClothYellow)}));
   add(backgroundWall(4, "white marble",
                      marbleTexture(404, QColor(232, 230, 226), QColor(120, 118, 128)), 0.7,
                      QPointF(), {M::Marble, QColor(236, 234, 228), QColor(142, 140, 152), 404}));
-  add({5, "role", "explosion: flash and fireball (frames 00-09), then smoke (10-19)",
+  add({5, "role", "explosion: flash, glow and billowing fireball that cools into smoke",
        kExplosionFrames, drawExplosion, pixelExplosion});
-  add({6, "hazard", "fire: flames over a bed of coals", 24, drawFire, pixelFire});
+  add({6, "hazard", "fire: flames over a bed of coals", kFlowFrames, drawFire, pixelFire});
   add({7, "role", "ball: 16 roll positions, turning clockwise", 16, drawBall, pixelBall});
-  add({8, "hazard", "electricity: arcs between two rails", 12, drawElectricity, pixelElectricity});
+  add({8, "hazard", "electricity: arcs between two rails", kPulseFrames, drawElectricity,
+       pixelElectricity});
   add(flag(9, "blue and white stripes",
            {ClothShape::Rectangle,
             stripes({kClothBlue, kClothWhite, kClothBlue, kClothWhite, kClothBlue}), kClothSilver,
@@ -195,7 +201,8 @@ std::vector<SetDesign> allSetDesigns() {
   add(backgroundWall(29, "green marble",
                      marbleTexture(2929, QColor(30, 100, 60), QColor(170, 220, 190)), 0.5,
                      QPointF(), {M::Marble, QColor(40, 110, 50), QColor(190, 240, 160), 2929}));
-  add({30, "hazard", "laser: a thick glowing beam between emitter pods", 8, drawLaser, pixelLaser});
+  add({30, "hazard", "laser: a thick glowing beam between emitter pods", kPulseFrames, drawLaser,
+       pixelLaser});
   add(backgroundWall(31, "sandstone",
                      graniteTexture(3131, QColor(214, 184, 130), QColor(250, 230, 190)), 1.0,
                      QPointF(), {M::Granite, QColor(200, 180, 140), QColor(234, 220, 180), 3131}));
@@ -233,7 +240,8 @@ std::vector<SetDesign> allSetDesigns() {
       47, "concrete blocks",
       {graniteTexture(4747, QColor(160, 160, 156), QColor(200, 200, 196)), 6, 70, 100, false, 2, 3},
       {M::Granite, QColor(142, 140, 152), QColor(190, 188, 198), 4747, 5, false, 2, 3}));
-  add(backgroundWall(48, "brushed gold", brushedTexture(4848, QColor(220, 176, 60)), 1.0, QPointF(),
+  add(backgroundWall(48, "hammered brass plates", hexTexture(4848, QColor(240, 198, 96)), 0.45,
+                     QPointF(6, 4),
                      {M::Brushed, QColor(216, 176, 32), QColor(140, 108, 16), 4848}));
   add(wall(49, "obsidian",
            {marbleTexture(4949, QColor(34, 28, 44), QColor(150, 90, 200)), 5, 60, 120},
@@ -268,21 +276,36 @@ std::vector<SetDesign> allSetDesigns() {
   add(backgroundWall(59, "pink granite",
                      graniteTexture(5959, QColor(200, 140, 140), QColor(60, 50, 50)), 1.0,
                      QPointF(), {M::Granite, QColor(208, 112, 140), QColor(62, 60, 70), 5959}));
-  add(wall(60, "black and white chequered tiles",
+  add(wall(60, "blue-grey glazed tiles",
            {[](double x, double y) {
+              // Square tiles in two close tones, each glaze a little uneven, in light grout.
               const int ix = static_cast<int>(x / 25), iy = static_cast<int>(y / 30);
               const double fx = std::fmod(x, 25.0), fy = std::fmod(y, 30.0);
-              QColor c = ((ix + iy) % 2) ? QColor(34, 34, 40) : QColor(232, 230, 222);
-              if (fx < 1.0 || fy < 1.0) return QColor(120, 120, 120);
-              if (fx < 3.0 || fy < 3.0) return shade(c, 1.2);
-              if (fx > 22.5 || fy > 27.5) return shade(c, 0.75);
+              QColor c = ((ix + iy) % 2) ? QColor(92, 108, 132) : QColor(120, 134, 156);
+              c = shade(c, 0.94 + 0.12 * hash01(6060, ix, iy) + 0.04 * std::sin(x * 0.3 + y * 0.2));
+              if (fx < 1.5 || fy < 1.5) return QColor(176, 178, 182);
+              if (fx < 4.0 || fy < 4.0) return shade(c, 1.12);
+              if (fx > 22.0 || fy > 27.0) return shade(c, 0.84);
               return c;
             },
             4},
-           {M::Chequer, QColor(236, 234, 228), QColor(36, 32, 46), 6060}));
-  add(backgroundWall(61, "denim", weaveTexture(6161, QColor(50, 80, 150), QColor(200, 210, 230)),
-                     0.22, QPointF(5, 5),
-                     {M::Weave, QColor(52, 104, 208), QColor(180, 220, 252), 6161}));
+           {M::Chequer, QColor(120, 134, 156), QColor(92, 108, 132), 6060}));
+  add(backgroundWall(
+      61, "indigo basket weave",
+      [](double x, double y) {
+        // Blocks of three strips, laid across and upright in turn; each strip
+        // rounded by its light and dark edges, a little uneven in its dye.
+        const int bx = static_cast<int>(x / 25), by = static_cast<int>(y / 30);
+        const bool across = (bx + by) % 2 == 0;
+        const double along = across ? std::fmod(y, 30.0) / 10.0 : std::fmod(x, 25.0) / 25.0 * 3.0;
+        const int strip = static_cast<int>(along);
+        const double f = along - strip;
+        QColor c = shade(QColor(112, 136, 192), 0.92 + 0.16 * hash01(6161, bx * 3 + strip, by));
+        if (f < 0.18) return shade(c, 1.25);
+        if (f > 0.8) return shade(c, 0.7);
+        return c;
+      },
+      0.6, QPointF(4, 5), {M::Weave, QColor(52, 104, 208), QColor(180, 220, 252), 6161}));
   return sets;
 }
 

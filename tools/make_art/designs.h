@@ -32,9 +32,8 @@ std::vector<SetDesign> allSetDesigns();
 // Sets whose 2004 frame 00 is also a level background.
 const std::vector<int>& backgroundSets();
 
-// The explosion: the fireball grows for the first frames, then smoke takes over.
+// The explosion: one blast whose billows cool from fire into smoke over its frames.
 constexpr int kExplosionFrames = 20;
-constexpr int kExplosionFireFrames = 10;
 
 // Fixed roles, 2004.
 void drawEmpty(QPainter& p, const Ctx& c);

@@ -77,12 +77,12 @@ void drawFire(QPainter& p, const Ctx& c) {
 void drawElectricity(QPainter& p, const Ctx& c) {
   // Two charged rails with arcs jumping between them.
   paintPixels(p, c, [&](double x, double y) {
-    const double flicker = 0.6 + 0.4 * hash01(808, c.frame / 2, 0);
+    const double flicker = 0.6 + 0.4 * hash01(808, c.frame / 3, 0);
     const double band = 0.5 + 0.5 * std::sin(kTau * (x / 50.0 + y / 120.0));
     return QColor(90, 150, 255, static_cast<int>((70 + 40 * band) * flicker));
   });
-  // Each arc pattern holds for two frames: at 40 frames a second a new one every frame strobes.
-  const int pattern = c.frame / 2;
+  // Each arc pattern holds for three frames: at 40 frames a second a new one every frame strobes.
+  const int pattern = c.frame / 3;
   Rng rng(8080 + 17 * pattern);
   const int bolts = 2 + (pattern % 2);
   for (int b = 0; b < bolts; ++b) {

@@ -8,8 +8,11 @@
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
+#include <string_view>
+
 #include <QPainterPath>
 #include <QRadialGradient>
+#include "game/texts.h"
 
 #include <cmath>
 
@@ -124,8 +127,9 @@ void drawBrickB(QPainter& p, QPointF topLeft, double size, double gap) {
 
 QString splashFileName() { return QStringLiteral("splash.png"); }
 
-QString titleFileName(int language) {
-  return language == 0 ? QStringLiteral("title_nl.png") : QStringLiteral("title_en.png");
+QString titleFileName(tumbrix::Language language) {
+  return language == tumbrix::Language::Dutch ? QStringLiteral("title_nl.png")
+                                              : QStringLiteral("title_en.png");
 }
 
 bool loadOpeningFonts(QString& error) {
@@ -185,7 +189,7 @@ QImage splashPicture() {
   return img;
 }
 
-QImage titlePicture(int language) {
+QImage titlePicture(tumbrix::Language language) {
   QImage img(kOpeningWidth, kOpeningHeight, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -266,8 +270,8 @@ QImage titlePicture(int language) {
   p.fillPath(year, QColor(255, 250, 240));
 
   // The invitation, on a dark band so it reads over the board.
-  const QString invite = language == 0 ? QStringLiteral("Klik of druk op een toets")
-                                       : QStringLiteral("Click or press a key");
+  const std::string_view text = tumbrix::Text(tumbrix::TextId::TitleInvitation, language);
+  const QString invite = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QPainterPath line = centredText(invite, condensedFont(84, 104), QPointF(960, 1010));
   const QRectF lb = line.boundingRect().adjusted(-60, -34, 60, 34);
   p.setPen(Qt::NoPen);
@@ -283,9 +287,10 @@ bool writeOpeningPictures(const QString& gameDir, QString& error, int& filesWrit
   const struct {
     QString name;
     QImage picture;
-  } pictures[] = {{splashFileName(), splashPicture()},
-                  {titleFileName(0), titlePicture(0)},
-                  {titleFileName(1), titlePicture(1)}};
+  } pictures[] = {
+      {splashFileName(), splashPicture()},
+      {titleFileName(tumbrix::Language::Dutch), titlePicture(tumbrix::Language::Dutch)},
+      {titleFileName(tumbrix::Language::English), titlePicture(tumbrix::Language::English)}};
   for (const auto& pic : pictures) {
     const QString path = gameDir + QLatin1Char('/') + pic.name;
     if (!pic.picture.save(path, "PNG")) {

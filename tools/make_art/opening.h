@@ -6,21 +6,23 @@
 #include <QImage>
 #include <QString>
 
+#include "files/language.h"
+
 namespace art {
 
 constexpr int kOpeningWidth = 1920;
 constexpr int kOpeningHeight = 1440;
 
 // The file names beside the program.
-QString splashFileName();             // "splash.png"
-QString titleFileName(int language);  // "title_nl.png" (0, Dutch) or "title_en.png" (1, English)
+QString splashFileName();                           // "splash.png"
+QString titleFileName(tumbrix::Language language);  // "title_nl.png" or "title_en.png"
 
 // Loads the lettering fonts; false (and the reason) when they are missing, and the pictures
 // are then lettered in Qt's default face.
 bool loadOpeningFonts(QString& error);
 
 QImage splashPicture();
-QImage titlePicture(int language);
+QImage titlePicture(tumbrix::Language language);  // the invitation from the table of texts
 
 // Writes the splash and both title pictures into gameDir. False names the failing file.
 bool writeOpeningPictures(const QString& gameDir, QString& error, int& filesWritten);

@@ -3,7 +3,9 @@
 // one period of its pattern per loop, so the loop has no jump.
 #include "designs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -41,26 +43,37 @@ void pixelWater(PixelCanvas& k, const Ctx& c) {
 
 void pixelFire(PixelCanvas& k, const Ctx& c) {
   // Flames from a heat field: hotter towards the coals, with noise scrolled upwards one full
-  // lattice period (24 pixels) per loop.
+  // lattice period (24 pixels) per loop. The noise flickers the tips more than the body, and
+  // no pixel is cooler than the one above it, so the flames stay whole: no dark pocket opens
+  // inside them.
   const double up = 24.0 * c.frame / c.frames;
-  for (int y = 0; y < k.height() - 2; ++y)
-    for (int x = 0; x < k.width(); ++x) {
+  const int rows = k.height() - 2;
+  for (int x = 0; x < k.width(); ++x) {
+    std::vector<double> heat(static_cast<size_t>(rows));
+    for (int y = rows - 1; y >= 0; --y) {
       const double n = 0.65 * pixelNoise(606, x, y + up, 5, 6, 20, 24) +
                        0.35 * pixelNoise(607, x, y + up, 2, 3, 20, 24);
       const double tongue = std::sin(kTau * (x + 0.5) / 6.6667);
-      const double heat = 1.5 * y / 24.0 - 0.45 + 0.9 * (n - 0.5) + 0.12 * tongue;
-      if (heat < 0.16) continue;
+      const double flicker = 0.5 + 0.6 * (1.0 - static_cast<double>(y) / rows);
+      double h = 1.5 * y / 24.0 - 0.45 + flicker * (n - 0.5) + 0.12 * tongue;
+      if (y + 1 < rows) h = std::min(h, heat[static_cast<size_t>(y + 1)]);
+      heat[static_cast<size_t>(y)] = h;
+    }
+    for (int y = 0; y < rows; ++y) {
+      const double h = heat[static_cast<size_t>(y)];
+      if (h < 0.16) continue;
       int col = kYellow3;
-      if (heat < 0.28)
+      if (h < 0.28)
         col = kRed1;
-      else if (heat < 0.42)
+      else if (h < 0.42)
         col = kRed2;
-      else if (heat < 0.58)
+      else if (h < 0.58)
         col = kOrange2;
-      else if (heat < 0.78)
+      else if (h < 0.78)
         col = kYellow2;
       k.set(x, y, col);
     }
+  }
   // Coals: two rows, glowing in turn.
   for (int y = k.height() - 2; y < k.height(); ++y)
     for (int x = 0; x < k.width(); ++x) {
@@ -70,8 +83,8 @@ void pixelFire(PixelCanvas& k, const Ctx& c) {
 }
 
 void pixelElectricity(PixelCanvas& k, const Ctx& c) {
-  // Two rails; crackling arcs between them that change every second frame.
-  const int pattern = c.frame / 2;
+  // Two rails; crackling arcs between them that change every third frame.
+  const int pattern = c.frame / 3;
   Rng rng(8080 + 17 * pattern);
   const int bolts = 2 + (pattern % 2);
   for (int b = 0; b < bolts; ++b) {
@@ -115,7 +128,7 @@ void pixelElectricity(PixelCanvas& k, const Ctx& c) {
 void pixelLaser(PixelCanvas& k, const Ctx& c) {
   // A beam with a white core and a red body inside a dithered glow that thins out over four
   // rows on each side, and emitter pods on both edges that join with the neighbouring cell's.
-  const bool bright = c.frame % 4 < 2;      // the beam throbs
+  const bool bright = c.frame % 8 < 4;      // the beam throbs
   const int run = c.frame * 20 / c.frames;  // a hot spot running along it, once per loop
   for (int y = 4; y < 20; ++y)
     for (int x = 0; x < 20; ++x) {
@@ -146,7 +159,7 @@ void pixelLaser(PixelCanvas& k, const Ctx& c) {
     k.set(side == 0 ? 2 : 17, 7, kClear);
     k.set(side == 0 ? 2 : 17, 16, kClear);
     for (int y = 8; y < 16; ++y) k.set(side == 0 ? 2 : 17, y, kInk);
-    const int lens = c.frame % 2 ? kYellow3 : kRed3;
+    const int lens = c.frame % 6 < 3 ? kYellow3 : kRed3;
     k.set(side == 0 ? 0 : 18, 11, lens);
     k.set(side == 0 ? 1 : 19, 11, lens);
     k.set(side == 0 ? 0 : 18, 12, lens);

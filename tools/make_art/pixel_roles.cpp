@@ -2,7 +2,9 @@
 // pixel by pixel on the 20 × 24 canvas (one pixel is 5 × 5 board units).
 #include "designs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -47,69 +49,60 @@ void pixelLift(PixelCanvas& k, const Ctx& c) {
 }
 
 void pixelExplosion(PixelCanvas& k, const Ctx& c) {
-  // A white flash, a ragged fireball that cools from yellow to red while sparks fly, then grey
-  // smoke that rises and falls apart.
-  const int f = c.frame;
-  const int fireFrames = c.frames * kExplosionFireFrames / kExplosionFrames;
-  const double cx = 10, cy = 12.4;
-  if (f < fireFrames) {
-    const double t = static_cast<double>(f) / (fireFrames - 1);
-    const double radius = 3.5 + 6.5 * std::sqrt(t);
-    for (int y = 0; y < k.height(); ++y)
-      for (int x = 0; x < k.width(); ++x) {
-        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-        const double d = std::hypot(dx, dy);
-        const int sector = static_cast<int>((std::atan2(dy, dx) + M_PI) / kTau * 10) % 10;
-        const double edge = radius * (0.82 + 0.3 * hash01(55 + f / 3, sector, 0));
-        if (d > edge) continue;
-        const double heat = 1.0 - d / edge - 0.45 * t + 0.25;
-        int col = kRed1;
-        if (heat > 0.95)
-          col = kWhite;
-        else if (heat > 0.75)
-          col = kYellow3;
-        else if (heat > 0.55)
-          col = kYellow2;
-        else if (heat > 0.38)
-          col = kOrange2;
-        else if (heat > 0.2)
-          col = kRed2;
-        k.set(x, y, col);
-      }
-    // Sparks flying out on fixed paths.
-    for (int i = 0; i < 8; ++i) {
-      const double a = kTau * (i + 0.3 * hash01(7, i, 0)) / 8;
-      const double dist = radius + 1.5 + 5.0 * t * (0.7 + 0.3 * hash01(8, i, 0));
-      if (t < 0.15 || t > 0.9) continue;
-      k.set(static_cast<int>(std::floor(cx + std::cos(a) * dist)),
-            static_cast<int>(std::floor(cy + std::sin(a) * dist)), t < 0.5 ? kYellow3 : kOrange2);
-    }
-    return;
-  }
-  // Smoke: puffs that drift apart, rise and shrink away.
-  const double age = (f - fireFrames + 1.0) / (c.frames - fireFrames);  // 0.1 .. 1
-  const double puffs[5][3] = {
-      {-4.0, 1.0, 3.6}, {4.0, 1.5, 3.8}, {0.0, -2.5, 4.4}, {-1.5, 3.5, 3.0}, {2.5, -5.0, 2.8}};
-  PixelCanvas smoke(k.width(), k.height());
-  for (const auto& puff : puffs) {
-    const double r = puff[2] * (1.15 - 0.75 * age);
-    const double px = cx + puff[0] * (1.0 + 0.6 * age), py = cy + puff[1] - 5.0 * age;
-    for (int y = 0; y < k.height(); ++y)
-      for (int x = 0; x < k.width(); ++x) {
-        const double dx = x + 0.5 - px, dy = y + 0.5 - py;
-        if (dx * dx + dy * dy > r * r) continue;
-        const double side = (dx + dy) / r;
-        smoke.set(x, y, side < -0.5 ? kGrey4 : (side > 0.45 ? kGrey2 : kGrey3));
-      }
-  }
-  smoke.outline(kGrey1);
+  // The blast as pixel art: a white flash, then puffs that roll out and up on paths of their
+  // own. The fire is hottest at the blast's heart and cools outwards and with time, stepping
+  // down the ramp (white, yellow, orange, red) into soot and smoke, each step a patch of one
+  // colour; the puffs are lit from the upper left and have ragged rims instead of an outline.
+  // At the end the smoke puffs shrink and go one by one.
+  const double t = static_cast<double>(c.frame) / std::max(1, c.frames - 1);  // 0 .. 1
+  const double cx = 10, cy = 13.5 - 5.0 * t * t;  // the heart rises with the smoke
+  static const std::vector<int> kHeatRamp = {kGrey3,  kGrey2,  kBrown1,  kRed1, kRed2,
+                                             kOrange2, kYellow2, kYellow3, kWhite};
+  struct Puff {
+    double angle, reach, size, delay, rise, end;
+  };
+  std::vector<Puff> puffs;
+  Rng layout(505);
+  for (int i = 0; i < 9; ++i)
+    puffs.push_back({kTau * (i + layout.uniform(-0.3, 0.3)) / 9, layout.uniform(0.3, 1.0),
+                     layout.uniform(0.8, 1.15), layout.uniform(0.0, 0.18),
+                     layout.uniform(0.6, 1.2), layout.uniform(0.8, 1.02)});
   for (int y = 0; y < k.height(); ++y)
-    for (int x = 0; x < k.width(); ++x)
-      if (smoke.opaque(x, y)) k.set(x, y, smoke.at(x, y));
-  if (age < 0.35) {  // the last embers inside the smoke
-    k.set(9, 12, kOrange2);
-    k.set(11, 13, age < 0.2 ? kYellow2 : kRed2);
-    k.set(8, 14, kRed2);
+    for (int x = 0; x < k.width(); ++x) {
+      bool covered = false;
+      double light = -1;
+      for (const Puff& p : puffs) {
+        if (t < p.delay || t > p.end) continue;
+        const double local = std::clamp((t - p.delay) / (1.0 - p.delay), 0.0, 1.0);
+        const double out = p.reach * 7.5 * (1.0 - std::exp(-3.2 * local));
+        const double px = 10 + std::cos(p.angle) * out,
+                     py = 13.5 + std::sin(p.angle) * out * 0.8 - p.rise * 6.5 * local * local;
+        const double r =
+            p.size * (2.4 + 4.2 * std::sqrt(local)) * (1.0 - 0.4 * smoothstep(0.7, 1.0, t));
+        const double dx = x + 0.5 - px, dy = y + 0.5 - py, d = std::hypot(dx, dy) / r;
+        if (d > 1.0 || (d > 0.72 && hash01(507, x / 2, y / 2) < 0.4)) continue;
+        covered = true;
+        light = std::max(light, -(dx + dy) / (r * 1.41));  // towards the upper left
+      }
+      if (!covered) continue;
+      const double fromHeart = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+      const double heat = 1.25 - 1.45 * t - 0.05 * fromHeart + 0.09 * light;
+      const int step = static_cast<int>(std::clamp(heat, 0.0, 0.999) * kHeatRamp.size());
+      k.set(x, y, kHeatRamp[static_cast<size_t>(step)]);
+    }
+  // The flash at the heart of the first frames.
+  if (t < 0.12) k.disc(10, 13.5, 3.2 - 10 * t, 3.0 - 10 * t, kWhite);
+  // Sparks on falling arcs while the fire is young.
+  if (t > 0.05 && t < 0.45) {
+    Rng sparks(506);
+    for (int i = 0; i < 7; ++i) {
+      const double angle = sparks.uniform(0, kTau), speed = sparks.uniform(17, 24);
+      const double s = 0.05 + 0.5 * t;
+      const double x = cx + std::cos(angle) * speed * s,
+                   y = cy + (std::sin(angle) * speed - 8) * s + 30 * s * s;
+      k.set(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+            t < 0.25 ? kYellow3 : kOrange2);
+    }
   }
 }
 

@@ -37,6 +37,13 @@ void cracks(PixelCanvas& k, uint32_t seed, int lip) {
 }
 
 // Light top and left rows, dark bottom and right rows of a rectangle, shading what is there.
+// The ramp entry for t in 0..1 without dithering: neighbouring pixels of one tone make patches,
+// as a pixel artist shades, instead of the checkerboard of single pixels a dither leaves.
+int clustered(const std::vector<int>& ramp, double t) {
+  const int n = static_cast<int>(ramp.size());
+  return ramp[static_cast<size_t>(std::clamp(static_cast<int>(t * n), 0, n - 1))];
+}
+
 void raisedEdge(PixelCanvas& k, int x0, int y0, int w, int h, int light, int dark) {
   for (int x = x0; x < x0 + w; ++x) {
     k.set(x, y0, stepped(k.at(x, y0), light));
@@ -77,8 +84,8 @@ void pixelBricks(PixelCanvas& k, const Ctx&, const BrickStyle& s) {
         c = stepped(c, 1);
       else if (by == ch - 1 || bx == bw - 1)
         c = stepped(c, -1);
-      else if (hash01(s.seed + 1, x, y) < s.grain * 0.4)
-        c = stepped(c, -1);
+      else if (by > 1 && hash01(s.seed + 1, x / 2, y) < s.grain * 0.4)
+        c = stepped(c, -1);  // grain in short streaks, not single pixels
       // Chipped corners show the mortar.
       if (hash01(s.seed + 9, col, row) > 0.6 && bx + by <= 3) c = stepped(mortar, -1);
       k.set(x, y, c);
@@ -124,11 +131,12 @@ void pixelCrackedSlab(PixelCanvas& k, const Ctx&, QColor baseColour, QColor vein
   for (int y = 0; y < k.height(); ++y)
     for (int x = 0; x < k.width(); ++x) {
       const double n = pixelNoise(seed, x, y, 5, 6, 20, 24);
-      int c = dither(ramp, 0.2 + 0.6 * n, x, y);
+      int c = clustered(ramp, 0.1 + 0.8 * n);
       const double v = std::abs(std::sin(x * 0.25 + y * 0.3 + 4.0 * n));
       if (v < 0.1) c = vein;
-      if (glassy && ((x + y) % 12 == 3 || (x + y) % 12 == 4) && x > 2 && x < 17)
-        c = (x + y) % 12 == 3 ? kWhite : stepped(base, 2);
+      const int streak = (x / 2 + y) % 12;  // glints two pixels wide, stepping down
+      if (glassy && (streak == 3 || streak == 4) && x > 2 && x < 17)
+        c = streak == 3 ? kWhite : stepped(base, 2);
       k.set(x, y, c);
     }
   raisedEdge(k, 1, 1, k.width() - 2, k.height() - 2, 2, 1);
@@ -165,7 +173,7 @@ void pixelWall(PixelCanvas& k, const Ctx&, const PixelWallStyle& s) {
       int c = base;
       switch (s.material) {
         case Material::Marble: {
-          c = dither(ramp3, 0.35 + 0.4 * n, x, y);
+          c = clustered(ramp3, 0.2 + 0.6 * n);
           const double v = std::abs(
               std::sin(x * 0.3 + y * 0.24 + 5.0 * pixelNoise(s.seed + 3, x, y, 10, 12, w, h)));
           if (v < 0.13)
@@ -188,11 +196,15 @@ void pixelWall(PixelCanvas& k, const Ctx&, const PixelWallStyle& s) {
           break;
         }
         case Material::Granite: {
-          c = dither(ramp3, 0.2 + 0.6 * n, x, y);
-          const double speck = hash01(s.seed + 7, x, y);
-          if (speck > 0.9)
+          // Mottled in patches of one tone; the grains are small pebbles of two by two pixels,
+          // lit on top and shaded below, on a coarser grid so that they never crowd.
+          c = clustered(ramp3, 0.05 + 0.9 * n);
+          const double speck = hash01(s.seed + 7, x / 2, y / 3);
+          if (speck > 0.84 && y % 3 == 1)
             c = accent;
-          else if (speck < 0.07)
+          else if (speck > 0.84 && y % 3 == 2)
+            c = stepped(base, -1);
+          else if (speck < 0.06 && y % 3 != 0)
             c = stepped(base, -2);
           break;
         }
@@ -225,11 +237,13 @@ void pixelWall(PixelCanvas& k, const Ctx&, const PixelWallStyle& s) {
           break;
         }
         case Material::Tread: {
+          // Raised bars crossing block by block, each a run of pixels with its shadow.
           c = base;
-          const int bx = x % 5, by = y % 6, dir = ((x / 5) + (y / 6)) % 2;
-          const int a = dir ? bx : 4 - bx;  // position along the lozenge
-          if (a >= 1 && a <= 3 && by == 4 - a) c = stepped(base, 2);
-          if (a >= 1 && a <= 3 && by == 5 - a) c = stepped(base, -2);
+          const int bx = x % 5, by = y % 6, across = ((x / 5) + (y / 6)) % 2;
+          if (across && bx >= 1 && bx <= 3 && (by == 2 || by == 3))
+            c = stepped(base, by == 2 ? 2 : -2);
+          if (!across && by >= 1 && by <= 4 && (bx == 2 || bx == 3))
+            c = stepped(base, bx == 2 ? 2 : -2);
           break;
         }
         case Material::Mosaic: {
@@ -256,8 +270,8 @@ void pixelWall(PixelCanvas& k, const Ctx&, const PixelWallStyle& s) {
           const int u = x % 10, v = y % 12;
           const int d = std::abs(u - 5) * 6 + std::abs(v - 6) * 5;  // 0 centre .. 60 corner
           c = d < 14 ? stepped(base, 1) : (d > 24 ? stepped(base, -1) : base);
-          if (std::abs(d - 30) < 3) c = stepped(base, -2);
-          if (u == 0 && v == 0) c = accent;  // buttons where the stitches meet
+          if (std::abs(d - 30) < 6) c = stepped(base, -2);  // stitches two pixels thick
+          if (u <= 1 && v == 0) c = accent;                 // buttons where the stitches meet
           break;
         }
         case Material::Plates: {

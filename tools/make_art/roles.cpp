@@ -4,7 +4,10 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace art {
 
@@ -84,93 +87,104 @@ void drawLift(QPainter& p, const Ctx& c) {
   p.drawRoundedRect(slab, 4, 4);
 }
 
+namespace {
+
+// The colour of a billow by its heat, 1 white-hot .. 0 cold smoke: yellow, orange, red, then
+// soot that greys and lightens as it thins.
+QColor blastColour(double heat) {
+  struct Stop {
+    double heat;
+    QColor colour;
+  };
+  static const Stop kStops[] = {{0.0, QColor(150, 146, 142)}, {0.16, QColor(92, 84, 80)},
+                                {0.3, QColor(88, 46, 30)},    {0.45, QColor(196, 62, 22)},
+                                {0.62, QColor(246, 128, 36)}, {0.8, QColor(255, 204, 80)},
+                                {1.0, QColor(255, 250, 222)}};
+  heat = std::clamp(heat, 0.0, 1.0);
+  for (size_t i = 1; i < std::size(kStops); ++i) {
+    if (heat <= kStops[i].heat) {
+      const double t = (heat - kStops[i - 1].heat) / (kStops[i].heat - kStops[i - 1].heat);
+      return mix(kStops[i - 1].colour, kStops[i].colour, t);
+    }
+  }
+  return kStops[std::size(kStops) - 1].colour;
+}
+
+}  // namespace
+
 void drawExplosion(QPainter& p, const Ctx& c) {
-  // A white flash and a shock ring, a fireball that swells and throws sparks, then smoke that
-  // rises and thins away.
-  const int f = c.frame;
-  const QPointF centre(50, 62);
+  // One blast over all its frames: a flash and a glow, and billows that roll out and up from
+  // the centre, each on a path of its own, cooling from white through orange and red to soot
+  // and thinning into smoke. Every billow moves on a little from frame to frame, so the fire
+  // turns into the smoke instead of being swapped for it, and the glow fades under it.
+  const double t = static_cast<double>(c.frame) / std::max(1, c.frames - 1);  // 0 .. 1
+  const QPointF centre(50, 64);
   p.setPen(Qt::NoPen);
-  const int fireFrames = c.frames * kExplosionFireFrames / kExplosionFrames;
-  if (f < fireFrames) {
-    const double t = static_cast<double>(f) / (fireFrames - 1);  // 0 .. 1
-    const double radius = 20 + 34 * std::sqrt(t);
-    // Shock ring, gone after the first third.
-    if (t < 0.4) {
-      const double ringR = 26 + 70 * t;
-      QRadialGradient ring(centre, ringR);
-      const int a = static_cast<int>(200 * (1.0 - t / 0.4));
-      ring.setColorAt(0.0, QColor(255, 255, 255, 0));
-      ring.setColorAt(0.8, QColor(255, 250, 220, 0));
-      ring.setColorAt(0.93, QColor(255, 250, 220, a));
-      ring.setColorAt(1.0, QColor(255, 250, 220, 0));
-      p.setBrush(ring);
-      p.drawEllipse(centre, ringR, ringR);
-    }
-    // Billows: hot and yellow at first, deep orange and red as they cool.
-    Rng layout(77);
-    Rng wobble(900 + f);
-    const QColor hot = mix(QColor(255, 250, 200), QColor(255, 170, 60), t);
-    const QColor mid = mix(QColor(255, 200, 60), QColor(230, 90, 20), t);
-    const QColor edge = mix(QColor(235, 90, 20), QColor(140, 30, 10), t);
-    for (int i = 0; i < 10; ++i) {
-      const double ang = layout.uniform(0, kTau);
-      const double dist = layout.uniform(0.25, 0.6) * radius;
-      const double r = radius * layout.uniform(0.42, 0.6) * (1.0 + 0.08 * wobble.uniform(-1, 1));
-      const QPointF at = centre + QPointF(std::cos(ang), std::sin(ang) * 1.05) * dist;
-      QRadialGradient g(at, r);
-      g.setColorAt(0, withAlpha(hot, 255));
-      g.setColorAt(0.4, withAlpha(mid, 255));
-      g.setColorAt(0.75, withAlpha(edge, 230));
-      g.setColorAt(1, withAlpha(edge, 0));
-      p.setBrush(g);
-      p.drawEllipse(at, r, r);
-    }
-    // White-hot core, fading as the fireball cools.
-    const double coreR = radius * (0.7 - 0.35 * t);
-    QRadialGradient core(centre, coreR);
-    core.setColorAt(0, QColor(255, 255, 255, static_cast<int>(255 * (1.0 - 0.8 * t))));
-    core.setColorAt(1, QColor(255, 240, 160, 0));
-    p.setBrush(core);
-    p.drawEllipse(centre, coreR, coreR);
-    // Sparks thrown out, each a short streak.
+  const double glow = std::exp(-5.0 * t);
+  if (glow > 0.03) {
+    const double r = 40 + 40 * std::sqrt(t);
+    QRadialGradient g(centre, r);
+    g.setColorAt(0, QColor(255, 246, 210, static_cast<int>(230 * glow)));
+    g.setColorAt(0.45, QColor(255, 190, 90, static_cast<int>(150 * glow)));
+    g.setColorAt(1, QColor(255, 120, 40, 0));
+    p.setBrush(g);
+    p.drawEllipse(centre, r, r);
+  }
+  struct Billow {
+    double angle, reach, size, delay, rise, heat;
+  };
+  std::vector<Billow> billows;
+  Rng layout(77);
+  for (int i = 0; i < 15; ++i) {
+    Billow b;
+    b.angle = kTau * (i + layout.uniform(-0.3, 0.3)) / 15;
+    b.reach = layout.uniform(0.35, 1.0);
+    b.size = layout.uniform(0.75, 1.15);
+    b.delay = layout.uniform(0.0, 0.18);
+    b.rise = layout.uniform(0.6, 1.2);
+    billows.push_back(b);
+  }
+  // The inner billows burn longest; cooler ones are drawn first, under the hot ones.
+  for (Billow& b : billows) {
+    const double local = std::clamp((t - b.delay) / (1.0 - b.delay), 0.0, 1.0);
+    b.heat = 1.15 - 1.45 * local - 0.35 * b.reach;
+  }
+  std::sort(billows.begin(), billows.end(),
+            [](const Billow& a, const Billow& b) { return a.heat < b.heat; });
+  for (const Billow& b : billows) {
+    const double local = std::clamp((t - b.delay) / (1.0 - b.delay), 0.0, 1.0);
+    if (t < b.delay) continue;
+    const double out = b.reach * 36 * (1.0 - std::exp(-3.2 * local));
+    const QPointF at = centre + QPointF(std::cos(b.angle) * out, std::sin(b.angle) * out * 0.8) -
+                       QPointF(0, b.rise * 26 * local * local);
+    const double r = b.size * (13 + 20 * std::sqrt(local));
+    const double fade = 1.0 - smoothstep(0.55, 1.0, local);
+    const int alpha = static_cast<int>(255 * fade);
+    if (alpha <= 2) continue;
+    // Lit from above: the brightest part of a billow lies towards its upper left.
+    QRadialGradient g(at, r, at + QPointF(-0.3 * r, -0.35 * r));
+    g.setColorAt(0, withAlpha(blastColour(b.heat + 0.18), alpha));
+    g.setColorAt(0.55, withAlpha(blastColour(b.heat), alpha));
+    g.setColorAt(0.85, withAlpha(blastColour(b.heat - 0.08), alpha * 2 / 3));
+    g.setColorAt(1, withAlpha(blastColour(b.heat - 0.1), 0));
+    p.setBrush(g);
+    p.drawEllipse(at, r, r);
+  }
+  // Sparks on falling arcs, with fading trails, while the fire is young.
+  if (t < 0.5) {
     Rng sparks(4242);
-    for (int i = 0; i < 12; ++i) {
-      const double ang = sparks.uniform(0, kTau);
-      const double speed = sparks.uniform(0.7, 1.0);
-      const double d0 = 14 + 62 * t * speed, d1 = d0 + 9;
-      const QPointF dir(std::cos(ang), std::sin(ang));
-      const int a = static_cast<int>(255 * (1.0 - t * t));
-      p.setPen(pixelPen(c, QColor(255, 230, 120, a), 2.2));
-      p.drawLine(centre + dir * d0, centre + dir * d1);
+    for (int i = 0; i < 10; ++i) {
+      const double angle = sparks.uniform(0, kTau), speed = sparks.uniform(70, 110);
+      const QPointF v(std::cos(angle) * speed, std::sin(angle) * speed - 40);
+      auto where = [&](double s) { return centre + v * s + QPointF(0, 160 * s * s); };
+      const double s = 0.05 + 0.55 * t;
+      const int a = static_cast<int>(255 * (1.0 - t / 0.5));
+      p.setPen(pixelPen(c, QColor(255, 240, 170, a), 3.0));
+      p.drawLine(where(s), where(s - 0.03));
+      p.setPen(pixelPen(c, QColor(250, 130, 40, a * 2 / 3), 2.2));
+      p.drawLine(where(s - 0.03), where(std::max(0.0, s - 0.08)));
     }
     p.setPen(Qt::NoPen);
-  } else {
-    const double age = (f - fireFrames + 1.0) / (c.frames - fireFrames);  // 0.1 .. 1
-    const double radius = 46 + 14 * age;
-    const int alpha = static_cast<int>(225 * (1.0 - age) + 15);
-    Rng layout(78);
-    for (int i = 0; i < 9; ++i) {
-      const double ang = layout.uniform(0, kTau);
-      const double dist = layout.uniform(0.2, 0.55) * radius;
-      const double r = radius * layout.uniform(0.38, 0.55);
-      const QPointF at =
-          centre + QPointF(std::cos(ang), std::sin(ang)) * dist - QPointF(0, 22 * age);
-      const QColor smoke = mix(QColor(70, 60, 58), QColor(150, 150, 156), age);
-      QRadialGradient g(at, r);
-      g.setColorAt(0, withAlpha(shade(smoke, 1.15), alpha));
-      g.setColorAt(0.6, withAlpha(smoke, alpha * 3 / 4));
-      g.setColorAt(1, withAlpha(smoke, 0));
-      p.setBrush(g);
-      p.drawEllipse(at, r, r);
-    }
-    if (age < 0.45) {  // the last embers glow inside the smoke
-      const double r = radius * 0.4 * (1.0 - age);
-      QRadialGradient g(centre, r);
-      g.setColorAt(0, QColor(255, 140, 40, static_cast<int>(220 * (1.0 - age / 0.45))));
-      g.setColorAt(1, QColor(200, 60, 20, 0));
-      p.setBrush(g);
-      p.drawEllipse(centre, r, r);
-    }
   }
 }
 

@@ -22,10 +22,15 @@ struct Groove {
 };
 
 const Groove kGrooves[] = {
+    // 4/4
     {"rock",
      4,
      false,
      {{36, "X.....x.X......."}, {38, "....X.......X..."}, {42, "x.o.x.o.x.o.x.o."}}},
+    {"pop",
+     4,
+     false,
+     {{36, "X.......X.x....."}, {38, "....X.......X..."}, {42, "x.x.x.x.x.x.x.x."}}},
     {"folk",
      4,
      false,
@@ -33,10 +38,18 @@ const Groove kGrooves[] = {
       {37, "....x.......x..."},
       {54, "o.x.o.x.o.x.o.x."},
       {45, "..............o."}}},
+    {"reel",
+     4,
+     false,
+     {{36, "X...x...X...x..."}, {47, "..o...o...o...o."}, {42, "o.x.o.x.o.x.o.x."}}},
     {"bossa",
      4,
      false,
      {{36, "X..x....X..x...."}, {37, "x..x..x...x..x.."}, {70, "oooooooooooooooo"}}},
+    {"ballad",
+     4,
+     false,
+     {{36, "X.........x....."}, {37, "........x......."}, {51, "x.o.x.o.x.o.x.o."}}},
     {"march",
      4,
      false,
@@ -44,10 +57,18 @@ const Groove kGrooves[] = {
       {38, "....X..o....X.oo"},
       {41, "..x...x...x...x."},
       {42, "x.x.x.x.x.x.x.x."}}},
+    {"drive",
+     4,
+     false,
+     {{36, "X.x...x.X.x...x."},
+      {38, "....X.......X..."},
+      {46, "..x...x...x...x."},
+      {42, "x...x...x...x..."}}},
     {"swing",
      4,
      true,
      {{51, "X..x.xX..x.x"}, {44, "...x.....x.."}, {36, "o.....o....."}, {38, "........o..o"}}},
+    {"shuffle", 4, true, {{36, "X.....X....."}, {38, "...X.....X.."}, {42, "x.xx.xx.xx.x"}}},
     {"techno",
      4,
      false,
@@ -55,28 +76,145 @@ const Groove kGrooves[] = {
       {39, "....X.......X..."},
       {46, "..x...x...x...x."},
       {42, "o...o...o...o..."}}},
+    {"breakbeat",
+     4,
+     false,
+     {{36, "X.....X...X....."}, {38, "....X.......X..o"}, {42, "x.x.x.x.x.x.x.x."}}},
+    {"electro",
+     4,
+     false,
+     {{36, "X..X..X...X....."}, {39, "....X.......X..."}, {42, "oxoxoxoxoxoxoxox"}}},
+    // 3/4
     {"waltz", 3, false, {{36, "X..........."}, {37, "....o...o..."}, {42, "x...x...x..."}}},
+    {"brushwaltz", 3, false, {{36, "X..........."}, {38, "....o...o..."}, {44, "..x...x...x."}}},
+    {"mazurka", 3, false, {{36, "X.......x..."}, {38, "....X......."}, {42, "x.x.x.x.x.x."}}},
+    // 6/8
     {"jig", 6, false, {{36, "X.....x....."}, {37, "......o....."}, {42, "x.o.o.x.o.o."}}},
+    {"slide", 6, false, {{36, "X.....X....."}, {47, "..o.o...o.o."}, {42, "x.x.x.x.x.x."}}},
+    {"ballad68", 6, false, {{36, "X..........."}, {38, "......X....."}, {51, "x.x.x.x.x.x."}}},
+};
+
+// The instruments a style chooses from, tune by tune (General MIDI programs; a pad of -1 is
+// none): the same melody in the same style still gets a band of its own. Left out: the synth
+// voices whose two channels cancel when summed to mono in the larger soundfonts (calliope,
+// charang, crystal, clean guitar, choir pad), which all but vanish from a mono speaker.
+struct Palette {
+  std::vector<int> leads, seconds, harmonies, basses, accomps, pads;
 };
 
 struct Style {
   const char* name;
-  const char* groove4;  // the groove for 4/4; 3/4 and 6/8 play the waltz and the jig
-  const char* bass;     // the bass pattern for 4/4: walk, arp, folk or synth
-  const char* accomp;   // strum, arp, offbeat or pad
-  int lead, lead2, harmony, bass_, accompProgram, pad;  // General MIDI programs; pad -1: none
+  std::vector<const char*> grooves4;  // 4/4 grooves it picks from
+  const char* bass;                   // the bass pattern for 4/4: walk, arp, folk or synth
+  const char* accomp;                 // strum, arp, offbeat or pad
+  Palette palette;
   bool powerChords;  // the accompaniment plays root, fifth and octave
   int reverb;        // CC 91 of the melodic channels
+  bool sevenths;     // the chords carry their sevenths (and the pad a ninth)
+  bool bends;        // the lead bends up into some of its long notes
+  bool vibrato;      // the lead's long notes swell into a vibrato
+  bool ninths;       // the pad adds the ninth
 };
 
 const Style kStyles[] = {
-    {"bright", "rock", "arp", "strum", 73, 71, 48, 33, 24, 49, false, 45},
-    {"reel", "folk", "folk", "strum", 110, 72, 21, 32, 25, -1, false, 40},
-    {"water", "bossa", "walk", "arp", 11, 75, 52, 35, 46, 89, false, 80},
-    {"fire", "march", "synth", "strum", 56, 29, 61, 34, 30, 48, true, 40},
-    {"electric", "swing", "walk", "offbeat", 65, 11, 59, 32, 4, -1, false, 50},
-    {"laser", "techno", "synth", "arp", 80, 84, 81, 38, 81, 90, false, 55},
+    // name, 4/4 grooves, bass, accompaniment, palette, power chords, reverb, sevenths, bends,
+    // vibrato, ninths
+    {"bright",
+     {"rock", "pop", "folk"},
+     "arp",
+     "strum",
+     {{73, 71, 68, 79, 22},
+      {71, 72, 40, 73},
+      {48, 49, 61, 52},
+      {33, 32, 34},
+      {24, 25, 0, 46},
+      {49, 48, 89, -1}},
+     false,
+     45,
+     false,
+     false,
+     true,
+     false},
+    {"reel",
+     {"folk", "reel", "pop"},
+     "folk",
+     "strum",
+     {{110, 40, 72, 21, 105},
+      {72, 73, 21, 41},
+      {21, 23, 48, 22},
+      {32, 33, 43},
+      {25, 24, 105, 0},
+      {-1, 48, -1}},
+     false,
+     40,
+     false,
+     false,
+     false,
+     false},
+    {"water",
+     {"bossa", "ballad"},
+     "walk",
+     "arp",
+     {{11, 8, 75, 12, 108},
+      {75, 73, 11, 10},
+      {52, 49, 53, 48},
+      {35, 33, 32},
+      {46, 4, 24, 12},
+      {89, 88, 91, 94}},
+     false,
+     80,
+     true,
+     false,
+     true,
+     true},
+    {"fire",
+     {"march", "rock", "drive"},
+     "synth",
+     "strum",
+     {{56, 29, 30, 65, 60},
+      {29, 57, 66, 56},
+      {61, 62, 48, 60},
+      {34, 33, 38},
+      {30, 29, 28, 61},
+      {48, 50, -1}},
+     true,
+     40,
+     false,
+     true,
+     false,
+     false},
+    {"electric",
+     {"swing", "shuffle"},
+     "walk",
+     "offbeat",
+     {{65, 66, 11, 26, 17},
+      {11, 59, 26, 0},
+      {59, 61, 16, 48},
+      {32, 33, 35},
+      {4, 0, 16, 26},
+      {-1, 89, -1}},
+     false,
+     50,
+     true,
+     true,
+     false,
+     true},
+    {"laser",
+     {"techno", "breakbeat", "electro"},
+     "synth",
+     "arp",
+     {{80, 81, 86}, {86, 80, 11, 81}, {81, 90, 62}, {38, 39, 87}, {81, 90, 7, 4}, {90, 94, 95, 88}},
+     false,
+     55,
+     false,
+     true,
+     false,
+     true},
 };
+
+// The grooves of the other metres, one picked per tune.
+const std::vector<const char*> kGrooves3 = {"waltz", "brushwaltz", "mazurka"};
+const std::vector<const char*> kGrooves6 = {"jig", "slide", "ballad68"};
 
 struct Form {
   const char* name;
@@ -116,6 +254,7 @@ const Form* FindForm(const std::string& name) {
 struct Chord {
   int start = 0, length = 0;
   std::array<int, 3> tones{};  // pitch classes: root, third, fifth
+  int seventh = -1;            // its seventh's pitch class, where the style plays one
   int Root() const { return tones[0]; }
 };
 
@@ -135,10 +274,19 @@ class Arranger {
         random_(std::uint32_t(plan.level * 7919 + 17)) {
     bar_ = melody.BarTicks();
     beat_ = melody.beatUnit == 8 ? 3 * Q / 2 : Q;
-    const char* grooveName = melody.beatsPerBar == 3   ? "waltz"
-                             : melody.beatsPerBar == 6 ? "jig"
-                                                       : style.groove4;
-    groove_ = FindGroove(grooveName);
+    // The band of this tune: its groove and instruments picked from the style's palette.
+    const std::vector<const char*>& grooves = melody.beatsPerBar == 3   ? kGrooves3
+                                              : melody.beatsPerBar == 6 ? kGrooves6
+                                                                        : style.grooves4;
+    groove_ = FindGroove(Pick(grooves));
+    const Palette& p = style.palette;
+    leadProgram_ = Pick(p.leads);
+    do secondProgram_ = Pick(p.seconds);
+    while (secondProgram_ == leadProgram_);
+    harmonyProgram_ = Pick(p.harmonies);
+    bassProgram_ = Pick(p.basses);
+    accompProgram_ = Pick(p.accomps);
+    padProgram_ = Pick(p.pads);
     swing_ = groove_->swing;
     bassPattern_ = melody.beatsPerBar == 3   ? "waltz"
                    : melody.beatsPerBar == 6 ? "sixeight"
@@ -146,13 +294,24 @@ class Arranger {
     slot_ = melody.beatsPerBar == 3 ? bar_ : bar_ / 2;
   }
 
+  template <typename T>
+  T Pick(const std::vector<T>& choices) {
+    return choices[random_() % choices.size()];
+  }
+
   Arrangement Run() {
     for (const auto& [name, notes] : melody_.parts) parts_[name] = Realize(notes);
     PlaceMelody();
     for (const auto& [name, notes] : parts_)
       chords_[name] = FindChords(notes, melody_.partTicks.at(name));
+    if (style_.sevenths) {
+      for (auto& [name, chords] : chords_) {
+        for (Chord& c : chords) c.seventh = Seventh(c);
+      }
+    }
 
-    const std::vector<std::string> sections = Sections(ChooseRounds());
+    rounds_ = ChooseRounds();
+    const std::vector<std::string> sections = Sections(rounds_);
     std::string played;
     int tick = 0, round = 0;
     SetUp();
@@ -234,6 +393,15 @@ class Arranger {
       chords.push_back(v);
     }
     return chords;
+  }
+
+  // The seventh of the scale above a chord's root (the minor seventh over the major dominant of
+  // a minor key).
+  int Seventh(const Chord& c) const {
+    for (int interval : {11, 10}) {
+      if (InScale(c.Root() + interval)) return (c.Root() + interval) % 12;
+    }
+    return (c.Root() + 10) % 12;
   }
 
   // A chord for every slot (half a bar, or a bar of 3/4) that covers the melody's notes best,
@@ -320,28 +488,71 @@ class Arranger {
     return out;
   }
 
-  int OutroTicks() const {
-    // A held chord, then silence long enough for every note to die away before the end.
-    const int quiet = int(std::ceil(1.6 * QuarterBpm() / 60.0 * Q));
-    return bar_ + ((quiet + bar_ - 1) / bar_) * bar_;
+  // One bar of the held tonic, slowing down, that sounds to the file's very end: no silent
+  // tail before the tune starts again; the chord's own release rings over the restart.
+  int OutroTicks() const { return bar_; }
+
+  // The expression (CC 11) that puts a section db above or below the tune's own level; the
+  // whole tune is shifted by expressionDb_ so that every tune plays equally loud.
+  int Expression(double db) const {
+    constexpr double kBaseDb = -6.0;  // headroom for the loudest section
+    return std::clamp(
+        int(std::lround(127.0 * std::pow(10.0, (kBaseDb + expressionDb_ + db) / 40.0))), 1, 127);
+  }
+
+  // Every channel moves to the level of the section that starts at `at`: a rise swells over
+  // the bar before it (a crescendo), a fall comes at once (a quieter section sets in).
+  void Dynamics(int at, double db) {
+    const int to = Expression(db);
+    const int from = expression_;
+    expression_ = to;
+    if (to == from) return;
+    const int steps = to > from && at >= bar_ ? 8 : 1;
+    for (int k = 1; k <= steps; ++k) {
+      const int tick = at - bar_ * (steps - k) / steps - (steps > 1 ? bar_ / steps / 2 : 0);
+      const int value = from + (to - from) * k / steps;
+      for (Track* track : {&lead_, &harmony_, &bass_, &accomp_, &pad_, &drums_})
+        track->Controller(std::max(tick, 0), track == &drums_ ? kDrumChannel : ChannelOf(track), 11,
+                          value);
+    }
+  }
+  int ChannelOf(const Track* track) const {
+    return track == &lead_      ? kLead
+           : track == &harmony_ ? kHarmony
+           : track == &bass_    ? kBass
+           : track == &accomp_  ? kAccomp
+                                : kPad;
+  }
+
+  // How loud each section plays against the tune's level, in dB: the intro and the break
+  // softer, the second part and the solo stronger, every second round a little lifted and the
+  // last one most.
+  double SectionDb(char kind, int round, bool lastRound) const {
+    const double base = kind == 'I'   ? -5
+                        : kind == 'K' ? -4
+                        : kind == 'A' ? -2
+                        : kind == 'B' ? 0
+                        : kind == 'C' ? 1
+                                      : 0;
+    return base + (round % 2 == 1 ? 1.0 : 0.0) + (lastRound && kind != 'O' ? 1.0 : 0.0);
   }
 
   void SetUp() {
     conductor_.Text(0, 0x03, plan_.title);
     conductor_.TimeSignature(0, melody_.beatsPerBar, melody_.beatUnit);
     conductor_.Tempo(0, QuarterBpm());
-    const int expression =
-        std::clamp(int(std::lround(127.0 * std::pow(10.0, (-4.0 + expressionDb_) / 40.0))), 1, 127);
+    expression_ = Expression(SectionDb('I', 0, false));
+    const int expression = expression_;
     struct Setting {
       Track* track;
       int channel, program, volume, pan, reverb;
     };
     const Setting settings[] = {
-        {&lead_, kLead, style_.lead, 108, 64, style_.reverb},
-        {&harmony_, kHarmony, style_.harmony, 72, 38, style_.reverb},
-        {&bass_, kBass, style_.bass_, 100, 64, 20},
-        {&accomp_, kAccomp, style_.accompProgram, 74, 88, style_.reverb},
-        {&pad_, kPad, std::max(style_.pad, 0), 56, 52, style_.reverb},
+        {&lead_, kLead, leadProgram_, 108, 64, style_.reverb},
+        {&harmony_, kHarmony, harmonyProgram_, 72, 38, style_.reverb},
+        {&bass_, kBass, bassProgram_, 100, 64, 20},
+        {&accomp_, kAccomp, accompProgram_, 74, 88, style_.reverb},
+        {&pad_, kPad, std::max(padProgram_, 0), 56, 52, style_.reverb},
         {&drums_, kDrumChannel, 0, 92, 64, 30},
     };
     for (const Setting& s : settings) {
@@ -380,6 +591,7 @@ class Arranger {
     conductor_.Text(start, 0x06, marker ? marker : std::string(1, kind));
 
     if (kind == 'O') return Outro(start);
+    Dynamics(start, SectionDb(kind, round, round >= rounds_));
     int length = kind == 'I' || kind == 'K' ? 4 * bar_ : PartTicks(part);
     std::vector<Chord> played;
     if (kind == 'I') {
@@ -393,10 +605,11 @@ class Arranger {
     const bool melodyRound = kind == 'A' || kind == 'B';
     const bool otherLead = (round % 2 == 1) != (kind == 'C');
     if (melodyRound || kind == 'C') {
-      lead_.Program(start, kLead, otherLead ? style_.lead2 : style_.lead);
+      lead_.Program(start, kLead, otherLead ? secondProgram_ : leadProgram_);
       const std::vector<Note> line = kind == 'C' ? Solo(played, length) : parts_.at(part);
       for (const Note& n : line) {
         const int accent = n.start % beat_ == 0 ? 100 : 86;
+        Expressive(start + n.start, n.length, &n != &line.front());
         Play(lead_, kLead, start + n.start, n.length - std::min(40, n.length / 8), n.pitch,
              Velocity(accent, n.start));
         if (round >= 1 && kind != 'C' && n.length >= Q / 2) {
@@ -414,11 +627,28 @@ class Arranger {
       PlayBass(c, next, start + c.start);
       if (kind != 'K') {
         PlayAccompaniment(c, start + c.start, kind == 'I' && c.start < 2 * bar_);
-        if (style_.pad >= 0) PlayPad(c, start + c.start);
+        if (padProgram_ >= 0) PlayPad(c, start + c.start);
       }
     }
-    PlayDrums(start, length, kind);
+    PlayDrums(start, length, kind, round);
     return start + length;
+  }
+
+  // A singer's touches on the lead's long notes: in some styles a bend up into the note from a
+  // quarter tone under (one long note in three), in others a vibrato that swells in (the
+  // modulation wheel) and is gone by the next note.
+  void Expressive(int at, int length, bool bendable) {
+    if (length < beat_) return;
+    const int s = Swing(at);
+    if (style_.bends && bendable && random_() % 3 == 0) {
+      const int glide = std::min(Q / 4, length / 3);
+      for (int k = 0; k <= 4; ++k) lead_.PitchBend(s + glide * k / 4, kLead, -2048 * (4 - k) / 4);
+    }
+    if (style_.vibrato && length >= 2 * beat_) {
+      for (int k = 1; k <= 4; ++k)
+        lead_.Controller(s + length / 3 + (length / 3) * k / 4, kLead, 1, 12 * k);
+      lead_.Controller(Swing(at + length) - 1, kLead, 1, 0);
+    }
   }
 
   std::vector<Chord> IntroChords() const {
@@ -552,21 +782,33 @@ class Arranger {
     }
   }
 
-  std::array<int, 3> Voicing(const Chord& c, int centre, std::array<int, 3>& last) {
-    std::array<int, 3> best{};
+  // The pitch classes a chord sounds: its triad, its seventh where the style plays one, and a
+  // ninth on top when asked.
+  std::vector<int> ChordTones(const Chord& c, bool ninth) const {
+    std::vector<int> pcs(c.tones.begin(), c.tones.end());
+    if (c.seventh >= 0) pcs.push_back(c.seventh);
+    if (ninth) pcs.push_back((c.Root() + 2) % 12);
+    return pcs;
+  }
+
+  // The chord's tones in close position around centre, in the inversion nearest to the last
+  // voicing (the voices move as little as they can).
+  static std::vector<int> Voicing(const std::vector<int>& pcs, int centre, std::vector<int>& last) {
+    const std::size_t n = pcs.size();
+    std::vector<int> best;
     int bestCost = 1 << 30;
-    for (int inversion = 0; inversion < 3; ++inversion) {
+    for (std::size_t inversion = 0; inversion < n; ++inversion) {
       for (int base = centre - 10; base <= centre + 2; ++base) {
-        if (base % 12 != c.tones[std::size_t(inversion)]) continue;
-        std::array<int, 3> v{base, 0, 0};
-        for (int k = 1; k < 3; ++k) {
-          v[std::size_t(k)] = v[std::size_t(k - 1)] + 1;
-          while (v[std::size_t(k)] % 12 != c.tones[std::size_t((inversion + k) % 3)])
-            ++v[std::size_t(k)];
+        if (base % 12 != pcs[inversion]) continue;
+        std::vector<int> v{base};
+        for (std::size_t k = 1; k < n; ++k) {
+          int next = v.back() + 1;
+          while (next % 12 != pcs[(inversion + k) % n]) ++next;
+          v.push_back(next);
         }
         int cost = 0;
-        for (int k = 0; k < 3; ++k)
-          cost += std::abs(v[std::size_t(k)] - (last[0] ? last[std::size_t(k)] : centre));
+        for (std::size_t k = 0; k < n; ++k)
+          cost += std::abs(v[k] - (last.size() == n ? last[k] : centre));
         if (cost < bestCost) best = v, bestCost = cost;
       }
     }
@@ -575,7 +817,7 @@ class Arranger {
   }
 
   void PlayAccompaniment(const Chord& c, int at, bool sparse) {
-    std::array<int, 3> v = Voicing(c, 64, accompVoicing_);
+    std::vector<int> v = Voicing(ChordTones(c, false), 64, accompVoicing_);
     if (style_.powerChords) {
       const int root = Place(c.Root(), 45);
       v = {root, root + 7, root + 12};
@@ -588,7 +830,7 @@ class Arranger {
     const int eighth = Q / 2;
     if (pattern == "arp") {
       const int step = plan_.bpm < 110 && melody_.beatUnit == 4 ? eighth / 2 : eighth;
-      const int keys[] = {v[0], v[1], v[2], v[0] + 12, v[2], v[1]};
+      const int keys[] = {v[0], v[1], v[2], v.size() > 3 ? v[3] : v[0] + 12, v[2], v[1]};
       for (int t = 0, i = 0; t < c.length; t += step, ++i) {
         if (sparse && t % beat_ != 0) continue;
         Play(accomp_, kAccomp, at + t, step * 2, keys[i % 6], Velocity(i % 4 == 0 ? 70 : 56, t));
@@ -616,55 +858,124 @@ class Arranger {
   }
 
   void PlayPad(const Chord& c, int at) {
-    const std::array<int, 3> v = Voicing(c, 60, padVoicing_);
+    const std::vector<int> v = Voicing(ChordTones(c, style_.ninths), 60, padVoicing_);
     for (int key : v) Play(pad_, kPad, at, c.length - 10, key, 52);
   }
 
-  void PlayDrums(int start, int length, char kind) {
+  // Keeps the time in a sparse bar: kick, hats, ride, shakers.
+  static bool Timekeeper(int key) {
+    return key == 36 || key == 42 || key == 44 || key == 51 || key == 70 || key == 54;
+  }
+  // The lifted groove of the second part, the solo and every second round: the hats move to
+  // the ride, the pedal hat opens, the shakers change.
+  static int Lifted(int key) {
+    switch (key) {
+      case 42: return 51;
+      case 44: return 46;
+      case 51: return 53;
+      case 54: return 42;
+      case 70: return 69;
+      default: return key;
+    }
+  }
+
+  // The drum part of a section: the tune's groove, lifted in the second part, the solo and
+  // every second round, sparse at the start of the intro, on the beats alone in the break; a
+  // ghost note here and there; a pickup at the end of each four-bar phrase and a fill at the
+  // end of the section, each of a few kinds.
+  void PlayDrums(int start, int length, char kind, int round) {
     const int bars = length / bar_;
+    const bool lift = kind == 'B' || kind == 'C' || round % 2 == 0;
     for (int b = 0; b < bars; ++b) {
       const int at = start + b * bar_;
       const bool fill = b == bars - 1 && kind != 'O';
+      const bool pickup = !fill && b % 4 == 3;
       const bool sparse = kind == 'I' && b < 2;
-      for (const auto& [key, line] : groove_->lines) {
+      const int variant = int(random_() % 3);
+      bool ghost = random_() % 20 < 7;
+      const int ghostStep = int(random_() % 64);
+      for (const auto& [groovedKey, line] : groove_->lines) {
         const int steps = int(std::strlen(line));
-        if (sparse && key != 36 && key != 42 && key != 44 && key != 51 && key != 70 && key != 54)
-          continue;
-        for (int s = 0; s < steps; ++s) {
-          if (fill && s >= steps / 2) continue;
+        const int perBeat = std::max(1, steps * beat_ / bar_);
+        const int key = lift && kind != 'I' ? Lifted(groovedKey) : groovedKey;
+        if (sparse && !Timekeeper(groovedKey)) continue;
+        const int until = fill ? steps / 2 : pickup ? steps - perBeat : steps;
+        for (int s = 0; s < until; ++s) {
           const char hit = line[s];
-          if (hit == '.') continue;
+          if (hit == '.' || (kind == 'K' && s % perBeat != 0)) continue;
           const int velocity = hit == 'X' ? 112 : hit == 'x' ? 88 : 58;
           drums_.Note(at + s * bar_ / steps, bar_ / steps, kDrumChannel, key,
                       Velocity(velocity, s));
         }
-        if (fill && key == groove_->lines.front().first) {
-          static constexpr int kToms[] = {38, 38, 50, 48, 47, 45, 43, 41};
-          for (int s = steps / 2; s < steps; ++s) {
-            const int k = (s - steps / 2) * 8 / (steps - steps / 2);
-            drums_.Note(at + s * bar_ / steps, bar_ / steps, kDrumChannel, kToms[k],
-                        70 + 45 * (s - steps / 2) / steps);
-          }
+        if ((key == 38 || key == 37 || key == 39) && ghost) {
+          const int s = ghostStep % steps | 1;
+          if (s < until && line[s] == '.')
+            drums_.Note(at + s * bar_ / steps, bar_ / steps, kDrumChannel, 38, 30 + ghostStep % 12);
+          ghost = false;
         }
+        if (&line != &groove_->lines.front().second) continue;
+        if (fill) Fill(at, steps, variant);
+        if (pickup) Pickup(at, steps, perBeat, variant);
       }
-      if (b == 0 && kind != 'I') drums_.Note(at, Q, kDrumChannel, 49, 100);
+      if (b == 0 && kind != 'I') drums_.Note(at, Q, kDrumChannel, lift ? 57 : 49, 100);
+    }
+  }
+
+  // The second half of a section's last bar: a run down the toms, a snare roll that swells,
+  // or hits in a dotted rhythm with the kick under them.
+  void Fill(int at, int steps, int variant) {
+    static constexpr int kToms[] = {38, 38, 50, 48, 47, 45, 43, 41};
+    const int from = steps / 2, count = steps - from;
+    for (int s = from; s < steps; ++s) {
+      const int k = s - from, tick = at + s * bar_ / steps, length = bar_ / steps;
+      if (variant == 0) {
+        drums_.Note(tick, length, kDrumChannel, kToms[k * 8 / count], 70 + 45 * k / count);
+      } else if (variant == 1) {
+        drums_.Note(tick, length, kDrumChannel, 38, 48 + 64 * k / count);
+      } else if (k % 3 == 0) {
+        drums_.Note(tick, length, kDrumChannel, 38, 96);
+        drums_.Note(tick, length, kDrumChannel, 36, 100);
+      } else if (k % 3 == 2) {
+        drums_.Note(tick, length, kDrumChannel, 45, 64);
+      }
+    }
+  }
+
+  // The last beat of a four-bar phrase: snare strokes leading on, kick and snare answering, or
+  // an open hat before the next downbeat.
+  void Pickup(int at, int steps, int perBeat, int variant) {
+    for (int s = steps - perBeat; s < steps; ++s) {
+      const int k = s - (steps - perBeat), tick = at + s * bar_ / steps, length = bar_ / steps;
+      if (variant == 0) {
+        drums_.Note(tick, length, kDrumChannel, 38, 52 + 40 * k / perBeat);
+      } else if (variant == 1) {
+        drums_.Note(tick, length, kDrumChannel, k % 2 == 0 ? 36 : 38, 70 + 6 * k);
+      } else if (k == perBeat / 2) {
+        drums_.Note(tick, length * 2, kDrumChannel, 46, 80);
+      } else if (k == 0) {
+        drums_.Note(tick, length, kDrumChannel, 36, 90);
+      }
     }
   }
 
   int Outro(int start) {
     const Chord& tonic = chords_.at('A').front();
-    const int hold = bar_ + bar_ / 2;
+    const int hold = bar_ - 10;
+    conductor_.Tempo(start, QuarterBpm() * 0.94);  // a ritardando into the last chord
+    conductor_.Tempo(start + bar_ / 2, QuarterBpm() * 0.85);
     int top = highest_;
     while (top % 12 != plan_.tonic) --top;
     lead_.Note(start, hold, kLead, top - (top - 12 >= lowest_ ? 12 : 0), 92);
     bass_.Note(start, hold, kBass, Place(tonic.Root(), 36), 100);
-    for (int key : Voicing(tonic, 64, accompVoicing_)) accomp_.Note(start, hold, kAccomp, key, 70);
-    if (style_.pad >= 0) {
-      for (int key : Voicing(tonic, 60, padVoicing_)) pad_.Note(start, hold, kPad, key, 52);
+    for (int key : Voicing(ChordTones(tonic, false), 64, accompVoicing_))
+      accomp_.Note(start, hold, kAccomp, key, 70);
+    if (padProgram_ >= 0) {
+      for (int key : Voicing(ChordTones(tonic, style_.ninths), 60, padVoicing_))
+        pad_.Note(start, hold, kPad, key, 52);
     }
     drums_.Note(start, Q, kDrumChannel, 49, 104);
     drums_.Note(start, Q, kDrumChannel, 36, 110);
-    conductor_.Text(start + hold, 0x06, "end");
+    conductor_.Text(start + bar_, 0x06, "end");
     return start + OutroTicks();
   }
 
@@ -676,13 +987,17 @@ class Arranger {
   const Mode* mode_;
   std::mt19937 random_;
   const Groove* groove_ = nullptr;
+  int expression_ = 127;  // the expression every channel plays at now
+  int rounds_ = 1;
+  int leadProgram_ = 0, secondProgram_ = 0, harmonyProgram_ = 0, bassProgram_ = 0,
+      accompProgram_ = 0, padProgram_ = -1;
   bool swing_ = false;
   std::string bassPattern_;
   int bar_ = 0, beat_ = 0, slot_ = 0;
   int lowest_ = 0, highest_ = 0;
   std::map<char, std::vector<Note>> parts_;
   std::map<char, std::vector<Chord>> chords_;
-  std::array<int, 3> accompVoicing_{}, padVoicing_{};
+  std::vector<int> accompVoicing_, padVoicing_;
   Track conductor_, lead_, harmony_, bass_, accomp_, pad_, drums_;
 };
 

@@ -1,10 +1,10 @@
 // Writes the game's music as standard MIDI files into a folder: for every level of the level
 // table a tune "NNN <title>.mid", arranged from the melodies. Level 3's tune is the title tune
-// "003 Drowsy Maggie.mid". Each tune is heard once through the game's synthesizer and its
-// expression set so that every tune plays equally loud. The same sources always give the
-// same files.
-// Usage: make_music MELODIES LEVELS FOLDER [SOUNDFONT]
+// "003 Drowsy Maggie.mid". Each tune is heard once through the game's synthesizer, with the
+// soundfont the game will pick, and its expression set so that every tune plays equally loud. The
+// same sources always give the same files. Usage: make_music MELODIES LEVELS FOLDER [SOUNDFONT]
 //   --table as a fifth argument lists every tune (for the README and reviews).
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +17,7 @@
 
 #include "arranger.h"
 #include "audio/midi_synth.h"
+#include "audio/sound_font.h"
 #include "melody.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,10 @@ namespace {
 
 // Loudness of every tune, in dB of full scale through the synthesizer at full music volume.
 constexpr double kTargetDb = -20.0;
+// No moment of a tune above this (dB of full scale). The music player rounds off what comes
+// above 0.7 of full scale before it turns it into 16-bit samples; a peak up to here comes out
+// bent, never clipped. Only a tune whose peaks stand out more than that plays below the target.
+constexpr double kPeakDb = 2.0;
 constexpr int kMeasureRate = 11025;  // fast, and the loudness is within 0.1 dB of 44100
 
 std::string ReadText(const std::string& path) {
@@ -71,6 +76,12 @@ std::vector<TunePlan> ReadLevels(const std::string& text, std::string& error) {
   return plans;
 }
 
+double PeakDb(const std::vector<float>& stereo) {
+  float peak = 0;
+  for (float v : stereo) peak = std::max(peak, std::fabs(v));
+  return 20 * std::log10(std::max(double(peak), 1e-6));
+}
+
 double LoudnessDb(const std::vector<float>& stereo) {
   double sum = 0;
   for (float v : stereo) sum += double(v) * v;
@@ -81,11 +92,15 @@ struct Balanced {
   Arrangement arrangement;
   double expression = 0;  // dB
   double loudness = 0;    // dB as heard before the correction
+  double peak = 0;        // dB, before the correction
   std::string error;
 };
 
-// Arranges the tune, hears it once, and arranges it again with the expression that brings it
-// to the target: the expression changes the loudness decibel for decibel.
+// Arranges the tune, hears it, and arranges it again with the expression that brings it to the
+// target, or as near as its loudest moment allows. How many decibels of loudness a decibel of
+// expression gives depends on the soundfont's instruments (about one in TimGM6mb, more in
+// MuseScore General), so the tune is heard again and the step corrected by the slope measured,
+// until it lands within a quarter of a decibel.
 Balanced Balance(MidiSynth& synth, const std::vector<Melody>& melodies, const TunePlan& plan) {
   Balanced out;
   const Melody* melody = nullptr;
@@ -94,9 +109,23 @@ Balanced Balance(MidiSynth& synth, const std::vector<Melody>& melodies, const Tu
   }
   out.arrangement = Arrange(*melody, plan, 0, out.error);
   if (!out.error.empty() || !synth.Ready()) return out;
-  out.loudness = LoudnessDb(synth.RenderWhole(out.arrangement.file));
-  out.expression = kTargetDb - out.loudness;
-  out.arrangement = Arrange(*melody, plan, out.expression, out.error);
+  std::vector<float> heard = synth.RenderWhole(out.arrangement.file);
+  out.loudness = LoudnessDb(heard);
+  out.peak = PeakDb(heard);
+  double expression = 0, loudness = out.loudness, peak = out.peak, slope = 1.0;
+  for (int pass = 0; pass < 3; ++pass) {
+    const double step = std::min(kTargetDb - loudness, kPeakDb - peak) / slope;
+    if (std::abs(step * slope) < 0.25) break;
+    out.arrangement = Arrange(*melody, plan, expression + step, out.error);
+    if (!out.error.empty()) return out;
+    heard = synth.RenderWhole(out.arrangement.file);
+    const double heardLoudness = LoudnessDb(heard);
+    slope = std::clamp((heardLoudness - loudness) / step, 0.5, 3.0);
+    expression += step;
+    loudness = heardLoudness;
+    peak = PeakDb(heard);
+  }
+  out.expression = expression;
   return out;
 }
 
@@ -126,7 +155,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const fs::path folder = argv[3];
-  const std::string soundFont = argc > 4 ? argv[4] : "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  // The font the game will play them with: the best one installed.
+  const std::string soundFont = argc > 4 ? argv[4] : PreferredSoundFont();
   const bool table = argc > 5 && std::string(argv[5]) == "--table";
   // Without the soundfont the tunes are written as composed, unbalanced.
   if (!MidiSynth(soundFont, kMeasureRate).Ready()) {
@@ -169,10 +199,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (table) {
-      std::printf("%3d %-24s %-18s %-8s %-7s %4.0f %6.1f s  %-22s %6.1f dB (%+.1f)\n", plan.level,
-                  plan.title.c_str(), plan.melody.c_str(), plan.style.c_str(),
+      std::printf("%3d %-24s %-18s %-8s %-10s %4.0f %6.1f s  %-22s %6.1f dB peak %5.1f (%+.1f)\n",
+                  plan.level, plan.title.c_str(), plan.melody.c_str(), plan.style.c_str(),
                   tune.arrangement.groove.c_str(), plan.bpm, tune.arrangement.seconds,
-                  tune.arrangement.sections.c_str(), tune.loudness, tune.expression);
+                  tune.arrangement.sections.c_str(), tune.loudness, tune.peak, tune.expression);
     }
   }
   return 0;

@@ -42,6 +42,11 @@ void Track::Controller(int tick, int channel, int number, int value) {
   Add(tick, 1, {std::uint8_t(0xB0 | channel), Byte(number), Byte(value)});
 }
 
+void Track::PitchBend(int tick, int channel, int value) {
+  const int v = std::clamp(value + 8192, 0, 16383);
+  Add(tick, 1, {std::uint8_t(0xE0 | channel), std::uint8_t(v & 0x7F), std::uint8_t(v >> 7)});
+}
+
 void Track::Tempo(int tick, double quartersPerMinute) {
   const auto micros = std::uint32_t(60000000.0 / quartersPerMinute + 0.5);
   Add(tick, 1,

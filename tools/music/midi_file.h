@@ -17,6 +17,7 @@ class Track {
   void Note(int tick, int length, int channel, int key, int velocity);
   void Program(int tick, int channel, int program);
   void Controller(int tick, int channel, int number, int value);
+  void PitchBend(int tick, int channel, int value);  // -8192..8191, 0 in the middle
   void Tempo(int tick, double quartersPerMinute);
   void TimeSignature(int tick, int numerator, int denominator);
   void Text(int tick, std::uint8_t type,

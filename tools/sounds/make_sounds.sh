@@ -43,7 +43,7 @@ voice() {
   for n in $(seq 0 15); do
     espeak-ng -v "$language+$variant" -p "$pitch" -s "$speed" -w "$tmp/voice.wav" "$n"
     sox -V1 "$tmp/voice.wav" "$tmp/word.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
-      "${colour[@]}" gain -n -3
+      "${colour[@]}" highpass 40 gain -n -3
     sox -V1 "$tmp/word.wav" "$tmp/faded.wav" fade q 0.005 -0 0.04 pad 0.002 0.002
     sox -V1 "$tmp/faded.wav" "${format[@]}" "$tmp/set.wav" dither -s
     # Stored at 44100 Hz, like the effects: clean ends after encoding, no resampling in play.

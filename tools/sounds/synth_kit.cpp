@@ -66,7 +66,8 @@ void MixInto(Signal& dst, const Signal& src, std::size_t at, double gain) {
 void Room(Signal& s, double rate, double size, double wet) {
   // Four feedback combs of prime-ish lengths, then the dry sound on top.
   const double lengthsMs[] = {29.7, 37.1, 41.1, 43.7};
-  const std::size_t tail = std::size_t(rate * size * 0.6);
+  // Long enough for the combs to die 60 dB down: the room never stops while it still rings.
+  const std::size_t tail = std::size_t(rate * size * 1.0);
   Signal out(s.size() + tail, 0.0f);
   for (double ms : lengthsMs) {
     const std::size_t d = std::max<std::size_t>(1, std::size_t(ms * size * rate / 1000));

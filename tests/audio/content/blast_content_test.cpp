@@ -41,7 +41,9 @@ TEST_P(LoudestMoments, NeverClip) {
   state.play.LevelHasV = true;
   state.play.DeathSound = m.deathSound;
   SoundEffects sounds(settings, state);
-  MusicPlayer music(settings);
+  // The small soundfont, which loads at once: the larger one takes seconds for each moment, and
+  // its tunes' own peaks are held by the music test and the player's soft ceiling.
+  MusicPlayer music(settings, kSmallSoundFont);
   sounds.InitSound();
   ASSERT_TRUE(sounds.SoundAvailable());
   sounds.LoadSamples();

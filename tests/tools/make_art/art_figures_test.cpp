@@ -1,12 +1,14 @@
 // The art on the board: level backgrounds tile without a seam, stay calm behind the tiles and
-// differ from one another; the laser covers its cell; every loop runs on without a jump; the
-// explosion is a blast, then smoke; the fixed roles and the hazards never look alike.
+// differ from one another; the laser covers its cell; every loop runs on without a jump at a
+// calm pace; the explosion billows from fire into smoke; the 1994 walls are shaded in patches
+// and its flames are whole; the fixed roles and the hazards never look alike.
 #include "art_figures.h"
 #include "art_writer.h"
 #include "designs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -88,22 +90,92 @@ Tint TintOf(const Frame& f) {
   return t;
 }
 
-TEST(Explosion, IsAGrowingFireballThenGreySmoke) {
+// The blast starts as fire, grows, and ends as grey smoke that has risen, with no cut on the
+// way: no step between two frames is more than two and a half times the mean step (a swap
+// from a fire picture to a smoke picture stood out five times over).
+TEST(Explosion, BillowsFromFireIntoRisingSmokeWithoutACut) {
   const SetDesign& d = Design(5);
-  const int fire = d.frames * art::kExplosionFireFrames / art::kExplosionFrames;
   for (const auto& format : kFormats) {
     SCOPED_TRACE(format.folder);
+    std::vector<QImage> shown;
+    std::vector<Tint> tints;
+    std::vector<double> heights;  // the visible part's centre, pixels from the top
     for (int f = 0; f < d.frames; ++f) {
-      const Tint t = TintOf(art::renderFrame(d, f, format));
-      if (f < fire) {
-        EXPECT_GT(t.red - t.blue, 60) << "frame " << f << " is fire";
-      } else if (f >= fire + 2 && t.covered > 0) {
-        EXPECT_LT(t.chroma, 30) << "frame " << f << " is smoke";
+      const Frame frame = art::renderFrame(d, f, format);
+      shown.push_back(art::overGrey(frame.picture, frame.mask));
+      tints.push_back(TintOf(frame));
+      double sum = 0, n = 0;
+      for (int y = 0; y < frame.mask.height(); ++y)
+        for (int x = 0; x < frame.mask.width(); ++x)
+          if (qGray(frame.mask.pixel(x, y)) >= 128) sum += y, n += 1;
+      heights.push_back(n > 0 ? sum / n / frame.mask.height() : 0);
+    }
+    const Frame flash = art::renderFrame(d, 0, format);
+    int brightest = 0;
+    for (int y = 0; y < flash.picture.height(); ++y)
+      for (int x = 0; x < flash.picture.width(); ++x)
+        if (qGray(flash.mask.pixel(x, y)) >= 128)
+          brightest = std::max(brightest, qGray(flash.picture.pixel(x, y)));
+    EXPECT_GE(brightest, 235) << "the blast starts with a white flash";
+    const Tint early = tints[static_cast<size_t>(d.frames / 5)];
+    EXPECT_GT(early.red - early.blue, 60) << "the early frames are fire";
+    EXPECT_GT(tints[static_cast<size_t>(d.frames / 3)].covered, 2 * tints[0].covered)
+        << "the blast grows";
+    for (size_t f = static_cast<size_t>(d.frames * 3 / 4); f < tints.size(); ++f) {
+      if (tints[f].covered > 0.02) {
+        EXPECT_LT(tints[f].chroma, 30) << "frame " << f << " is smoke";
       }
     }
-    EXPECT_GT(TintOf(art::renderFrame(d, fire - 1, format)).covered,
-              2 * TintOf(art::renderFrame(d, 0, format)).covered)
-        << "the blast grows";
+    const size_t late = static_cast<size_t>(d.frames * 3 / 4);
+    EXPECT_LT(heights[late], heights[0] - 0.05) << "the smoke rises";
+    const double step = art::largestStep(shown);
+    RecordProperty(std::string(format.folder) + "largest_step", std::to_string(step));
+    EXPECT_LT(step, 2.5);
+  }
+}
+
+// At 40 frames a second a loop of few frames races: flags wave at most once in 0.8 s, water
+// and fire loop in 1.2 s or more, electricity and the laser in 0.6 s or more.
+TEST(Animations, FlagsAndHazardsMoveAtACalmPace) {
+  for (const auto& d : art::allSetDesigns()) {
+    const int least = d.family == "flag"                ? 32
+                      : d.number == 1 || d.number == 6  ? 48
+                      : d.number == 8 || d.number == 30 ? 24
+                                                        : 1;
+    EXPECT_GE(d.frames, least) << d.number;
+    EXPECT_LE(d.frames, 100) << d.number << ": more frames than the game reads";
+  }
+}
+
+// 1994 walls and breakable walls are shaded in patches, as pixel art is: single pixels of
+// their own colour scattered over them read as noise (up to 42 % of a tile did).
+TEST(PixelArt, WallsAndBricksShadeInPatchesNotNoise) {
+  for (const auto& d : art::allSetDesigns()) {
+    if (d.family != "wall" && d.family != "brick") continue;
+    const double share = art::isolatedShare(art::renderFrame(d, 0, art::kFormat1994).picture);
+    EXPECT_LE(share, 0.12) << "set " << d.number;
+  }
+}
+
+// The 1994 fire burns whole: going down a column of a flame, no pixel is darker than the one
+// above it until the coals, so no dark hole opens inside the flames in any frame.
+TEST(PixelArt, FireFramesHaveNoHoleInTheFlame) {
+  const SetDesign& fire = Design(6);
+  for (int f = 0; f < fire.frames; ++f) {
+    const Frame frame = art::renderFrame(fire, f, art::kFormat1994);
+    for (int x = 0; x < frame.picture.width(); ++x) {
+      bool burning = false;
+      int last = 0;
+      for (int y = 0; y < frame.picture.height() - 2; ++y) {
+        const bool flame = qGray(frame.mask.pixel(x, y)) >= 128;
+        const int grey = qGray(frame.picture.pixel(x, y));
+        if (burning) {
+          ASSERT_TRUE(flame) << "frame " << f << " column " << x << " row " << y;
+          EXPECT_GE(grey + 40, last) << "frame " << f << " column " << x << " row " << y;
+        }
+        if (flame) burning = true, last = grey;
+      }
+    }
   }
 }
 

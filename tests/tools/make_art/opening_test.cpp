@@ -20,8 +20,8 @@ TEST(OpeningPictures, AreLargeAndFourByThreeAndInviteInBothLanguages) {
   QString error;
   EXPECT_TRUE(art::loadOpeningFonts(error)) << error.toStdString();
   const QImage splash = art::splashPicture();
-  const QImage dutch = art::titlePicture(0);
-  const QImage english = art::titlePicture(1);
+  const QImage dutch = art::titlePicture(tumbrix::Language::Dutch);
+  const QImage english = art::titlePicture(tumbrix::Language::English);
   for (const QImage* picture : {&splash, &dutch, &english}) {
     EXPECT_GE(picture->width(), 1920);
     EXPECT_GE(picture->height(), 1440);
@@ -46,7 +46,8 @@ TEST(OpeningPictures, AreWrittenBesideTheProgram) {
   int files = 0;
   ASSERT_TRUE(art::writeOpeningPictures(GameDir(dir), error, files)) << error.toStdString();
   EXPECT_EQ(files, 3);
-  for (const QString& name : {art::splashFileName(), art::titleFileName(0), art::titleFileName(1)})
+  for (const QString& name : {art::splashFileName(), art::titleFileName(tumbrix::Language::Dutch),
+                              art::titleFileName(tumbrix::Language::English)})
     EXPECT_EQ(QImage(GameDir(dir) + "/" + name).size(),
               QSize(art::kOpeningWidth, art::kOpeningHeight))
         << name.toStdString();

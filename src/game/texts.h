@@ -1,0 +1,161 @@
+// Every text the player sees, in every language the game speaks: one table (texts.cpp) with a
+// row per text and a column per language, so that another language is one more column. A text
+// that holds a name or a number has the placeholders {1}, {2}, ... that FillText fills. Label
+// texts write "&&" for one "&".
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "files/language.h"
+
+namespace tumbrix {
+
+enum class TextId : int {
+  // The main menu.
+  MenuTitle,
+  MenuNewGame,
+  MenuHighScores,
+  MenuOptions,
+  MenuHelp,
+  MenuCredits,
+  MenuQuit,
+  // The new-game window.
+  NewGameTitle,
+  NewGamePlayers,
+  NewGameOnePlayer,
+  NewGameTwoPlayers,
+  NewGameName,  // {1} the player's number
+  NewGameGameType,
+  NewGameDifficulty,
+  NewGameOk,
+  // The difficulties and the game types, in the new-game and options windows.
+  DifficultyEasy,
+  DifficultyNormal,
+  DifficultyHard,
+  DifficultyExtreme,
+  GameTypeNormal,
+  GameTypeAlwaysMoveOn,  // one player
+  GameTypeFastestWins,   // two players
+  GameTypeImproveYourself,
+  GameTypeImproveRecord,
+  // The options window.
+  OptionsOk,
+  OptionsConfiguration,
+  OptionsStartAtLevel,
+  OptionsStartLevel,  // {1} the level
+  OptionsEpisode,     // {1} the episode's numeral
+  OptionsGameOptions,
+  OptionsAskAtNewGame,
+  OptionsMultiPlayer,
+  OptionsOnePlayer,
+  OptionsTwoPlayers,
+  OptionsPlayerFrame,  // {1} the player's name as a label text, {2} the player's number
+  OptionsGameType,
+  OptionsMirror,
+  OptionsAudio,
+  OptionsSound,
+  OptionsEnvironment,
+  OptionsMusic,
+  OptionsInput,
+  OptionsNostalgiaFrame,
+  OptionsNostalgia,
+  OptionsLanguageFrame,
+  LanguageName,       // the name of the column's own language, on its option button
+  DefaultPlayerName,  // {1} the player's number
+  JoystickKeyboard,
+  JoystickDevice,  // {1} its number of buttons
+  // The level intro and the information window.
+  IntroGetReady,  // {1} the player's name as a label text
+  IntroRemark,    // {1} the level's title as a label text
+  ScoreOfPlayer,  // {1} the player's name; also the scores window's players' lines
+  LevelLabel,     // also the information window's
+  IntroFlags,
+  IntroBombs,
+  IntroTime,
+  IntroYourBestTime,
+  IntroBestTime,
+  IntroStop,
+  IntroPlay,
+  Seconds,  // {1} whole seconds
+  InfoBombsTaken,
+  InfoTimeLeft,
+  InfoScore,
+  ContinueGame,  // the pause and information windows' button
+  // Pause and the quit question.
+  PauseTitle,
+  QuitQuestion,
+  QuitYes,
+  QuitNo,
+  // Game completed, record broken, scores.
+  Wow,                      // the closing button of the scores, game-completed and notice windows
+  CompletedCongratulation,  // {1} the player's name as typed
+  CompletedText,
+  RecordCongratulation,  // {1} the player's name as a label text
+  RecordAbsolute,        // {1} the old time, {2} the new one, in seconds
+  RecordOwn,             // the same
+  RecordWow,
+  ScoresTitle,
+  ScoresHeading,
+  // Help.
+  HelpTitle,
+  HelpGoal,
+  HelpKeys,
+  HelpArrowKeys,
+  HelpMoveBall,
+  HelpSpaceBar,
+  HelpExplodeBomb,
+  HelpEscape,
+  HelpGiveUp,
+  HelpP,
+  HelpPause,
+  HelpEnter,
+  HelpShowInformation,
+  HelpOptions,
+  HelpO,
+  // Credits.
+  CreditsTitle,
+  CreditsProgramming,
+  CreditsGraphics,
+  CreditsSound,
+  CreditsMusic,
+  CreditsLevels,
+  CreditsThanks,
+  CreditsTeam,
+  CreditsArtGenerator,
+  CreditsSoundMaker,
+  CreditsMusicProgram,
+  CreditsSolver,
+  CreditsTestSuite,
+  CreditsAbout,
+  // The closing notice.
+  NoticeTitle,
+  NoticeFree,
+  NoticeShare,
+  NoticeMoreInformation,
+  NoticeDontShowAgain,
+  NoticeAddress,  // the maker's site, a page for each language
+  // The main window's busy label.
+  Working,
+  // The title picture's invitation (drawn into it when the art is made).
+  TitleInvitation,
+  Count
+};
+
+// True for a language the table has a column for.
+constexpr bool HasTexts(Language language) {
+  return static_cast<int>(language) >= 0 && static_cast<int>(language) < kLanguageCount;
+}
+
+// The text in a language; a language without a column reads the English text.
+std::string_view Text(TextId id, Language language);
+
+// The text with each placeholder {n} replaced by the n-th value; values are not searched for
+// placeholders themselves, and a placeholder without a value stays as it is.
+std::string FillText(TextId id, Language language, std::initializer_list<std::string_view> values);
+
+// The busy label's caption for a language; a language without texts keeps the current caption.
+std::string WorkingCaption(Language language, const std::string& current);
+
+}  // namespace tumbrix
