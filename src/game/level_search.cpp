@@ -166,6 +166,8 @@ SearchResult Beam(const Origin& origin, RouteEstimate& route, const SearchedPlay
   std::vector<Node> children;
   std::vector<std::pair<int, std::size_t>> ranked;
   int steps = 0;
+  int closest = kUnreachable;  // the best state's distance to a win so far, and when it got there
+  int closestAt = origin.run.Ticks();
   while (!frontier.empty() && !control.Cancelled()) {
     children.clear();
     for (const Node& from : frontier) {
@@ -226,6 +228,15 @@ SearchResult Beam(const Origin& origin, RouteEstimate& route, const SearchedPlay
       frontier.push_back(children[k]);
       frontier.back().trail = static_cast<int>(trail.size());
       trail.push_back(children[k].madeBy);
+    }
+    if (!ranked.empty() && !frontier.empty()) {
+      const int tick = frontier.front().run.Ticks();
+      if (ranked.front().first < closest) {
+        closest = ranked.front().first;
+        closestAt = tick;
+      } else if (limits.giveUpAfter > 0 && tick - closestAt > limits.giveUpAfter) {
+        break;
+      }
     }
     if (++steps % 256 == 0) CompactTrail(trail, frontier);
     if (control.progress && !frontier.empty()) {

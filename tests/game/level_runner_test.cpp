@@ -31,6 +31,9 @@ Moment MomentOf(const LevelPlay& p) {
 std::vector<Moment> PlayedByTheLoop(const std::vector<unsigned char>& bytes, const Tape& tape,
                                     bool& won) {
   FakeGame game;
+  // What the level before left behind, which setting the level up keeps.
+  game.state.play.LiftPause = tape.start.liftPause;
+  game.state.play.OnLift = tape.start.onLift;
   ApplyLevel(game.state, ReadLevel(bytes, tape.mirror), "");
   game.state.play.TimeLimit =
       PlayedTimeLimit(game.state.play.TimeLimit, tape.difficulty, 0, kNoBestTime, kNoBestTime);

@@ -29,6 +29,12 @@ const std::vector<std::string> kLiftLevel = {
     "................", "................", "................", "..l.............",
     "@..o..+....l....", "##########=#####"};
 
+// One bomb for two walls: no win, but nothing shows it before the bomb is spent.
+const std::vector<std::string> kOneBombTwoWalls = {
+    "................", "................", "................", "................",
+    "................", "................", "................", "................",
+    "@.o..+..l..+..*.", "################"};
+
 struct SearchCase {
   const char* name;
   int difficulty;
@@ -59,11 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, LevelSearch,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelSearch, FindsNothingWhereTheOnlyBombIsNeededTwice) {
-  const std::vector<std::string> map = {"................", "................", "................",
-                                        "................", "................", "................",
-                                        "................", "................", "@.o..+..l..+..*.",
-                                        "################"};
-  const std::vector<unsigned char> bytes = CompileLevel(Source(map));
+  const std::vector<unsigned char> bytes = CompileLevel(Source(kOneBombTwoWalls));
   SearchLimits quick;
   quick.beamWidth = 300;
   EXPECT_FALSE(FindWin(ReadLevel(bytes, false), 2, false, quick).tape.has_value());
@@ -99,11 +101,6 @@ TEST(LevelSearch, ProveFindsAWinAndReportsProgressUpToOne) {
 
 // A cancelled proof stops at its next choice, even on a level it could never win.
 TEST(LevelSearch, ACancelledProofStopsWithoutAnAnswer) {
-  // One bomb for two walls: no win, but nothing shows it before the bomb is spent.
-  const std::vector<std::string> walled = {
-      "................", "................", "................", "................",
-      "................", "................", "................", "................",
-      "@.o..+..l..+..*.", "################"};
   std::atomic<bool> cancel{false};
   int calls = 0;
   SearchControl control;
@@ -111,9 +108,51 @@ TEST(LevelSearch, ACancelledProofStopsWithoutAnAnswer) {
   control.progress = [&](double) {
     if (++calls == 5) cancel = true;
   };
-  const SearchResult found = Prove(ReadLevel(CompileLevel(Source(walled)), false), {}, control);
+  const SearchResult found =
+      Prove(ReadLevel(CompileLevel(Source(kOneBombTwoWalls)), false), {}, control);
   EXPECT_FALSE(found.tape.has_value());
   EXPECT_EQ(calls, 6);  // five choices, then the closing 1
+}
+
+// The search starts from what the level before left behind (here the lift resting on at
+// difficulty 2): the tape it finds says so and wins with it, and the same keys from a lift that
+// moves at once no longer reach the exit in that tick.
+TEST(LevelSearch, SearchesFromWhatTheStartTookOver) {
+  const std::vector<unsigned char> bytes = CompileLevel(Source(kLiftLevel, true));
+  const LevelData level = ReadLevel(bytes, false);
+  const CarriedOver resting{1, false};
+  SearchLimits limits;
+  limits.beamWidth = 1000;
+  const SearchResult found = FindWin(level, {2, false, resting}, limits);
+  ASSERT_TRUE(found.tape.has_value());
+  EXPECT_EQ(found.tape->start, resting);
+  EXPECT_EQ(WinningTick(level, *found.tape), found.ticks);
+  EXPECT_TRUE(ReplayTape(bytes, *found.tape).won);
+  Tape fromRest = *found.tape;
+  fromRest.start = {};
+  EXPECT_NE(WinningTick(level, fromRest), found.ticks);
+}
+
+// A narrow beam can lose its way: on the lift level a beam of 300 wanders for thousands of ticks
+// before it wins. Giving up once its best state has come no closer to a win for a while drops it
+// early (the proof then tries a wider beam), and does not stop a beam that keeps its way.
+TEST(LevelSearch, ASearchThatComesNoCloserGivesUp) {
+  const LevelData lift = ReadLevel(CompileLevel(Source(kLiftLevel, true)), false);
+  SearchLimits narrow;
+  narrow.beamWidth = 300;
+  SearchLimits impatient = narrow;
+  impatient.giveUpAfter = 400;
+  const SearchResult wandering = FindWin(lift, 2, false, narrow);
+  ASSERT_TRUE(wandering.tape.has_value());
+  const SearchResult givenUp = FindWin(lift, 2, false, impatient);
+  EXPECT_FALSE(givenUp.tape.has_value());
+  EXPECT_LT(givenUp.statesSeen * 4, wandering.statesSeen);
+
+  SearchLimits wide = impatient;
+  wide.beamWidth = 1000;
+  const SearchResult kept = FindWin(lift, 2, false, wide);
+  ASSERT_TRUE(kept.tape.has_value());
+  EXPECT_LT(kept.ticks * 2, wandering.ticks);
 }
 
 // A win that dawdles (the ball rolls the wrong way first) is a guide: the restarts along it

@@ -5,7 +5,8 @@
 //                                                    solid walls on each composed board, both art
 //                                                    sets, and how far the black bombs stand out
 //                                                    from the background; fails when a board is
-//                                                    hard to read, its colour glares or is the
+//                                                    hard to read, a bomb is lost on its
+//                                                    background or its colour glares or is the
 //                                                    windows' blue
 //   level_pictures board GAMEDIR 1994|2004 SOURCE.txt OUT.png   the composed board
 #include <QGuiApplication>
