@@ -250,7 +250,7 @@ constexpr TextRow kTexts[] = {
     {TextId::OwnSetBrokenSource,
      {"{1}, regel {2}, kolom {3}: {4}", "{1}, line {2}, column {3}: {4}"}},
     {TextId::NewGameLevelSet, {"Welke levels?", "Which levels?"}},
-    {TextId::NewGameShippedLevels, {"De levels van het spel", "The game's levels"}},
+    {TextId::NewGameShippedLevels, {"Levels van het spel", "The game's levels"}},
 };
 
 // A text is found by its id as the row's index.
