@@ -3,6 +3,7 @@
 #include "game/level_preparation.h"
 #include "game/level_screens.h"
 #include "game/play_loop.h"
+#include "game/run_keeping.h"
 #include "game/sprite_sets.h"
 
 namespace tumbrix {
@@ -82,7 +83,9 @@ void RunGame(GameContext& ctx, int players) {
     const int player = s.CurrentPlayer;
     const int level = levelOf(player);
     if (!IntroduceLevel(ctx, level, true)) break;
-    if (PlayLevel(ctx)) {
+    const bool won = PlayLevel(ctx);
+    KeepRun(ctx, level, won);  // before the time is recorded: it compares with the best so far
+    if (won) {
       ScoreWin(ctx, level);
       if (++levelOf(player) > kLevelCount) {
         ShowGameCompleted(ctx);
@@ -123,7 +126,9 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
         over = true;
         break;
       }
-      if (PlayLevel(ctx)) {
+      const bool won = PlayLevel(ctx);
+      KeepRun(ctx, level, won);
+      if (won) {
         ScoreWin(ctx, level);
         if (level == kLevelCount) ShowGameCompleted(ctx);
       }

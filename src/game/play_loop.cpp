@@ -21,6 +21,9 @@ bool Pace(Host& host, const GameState& s, std::int64_t deadline) {
 bool PlayLevel(GameContext& ctx) {
   GameState& s = ctx.state;
   LevelPlay& play = s.play;
+  // Before BeginPlay: the lift's state as the level before left it is part of the run.
+  s.recorder.Begin(play, CurrentDifficulty(s, ctx.settings), PlayerMirror(s, ctx.settings),
+                   play.TimeLimit);
   BeginPlay(play);
   s.StopRequested = false;
   const TickPorts ports{&ctx.screen, &ctx.sounds, &s.StopRequested};
@@ -31,8 +34,10 @@ bool PlayLevel(GameContext& ctx) {
     // Read every tick: the options window, open beside the game, may change it.
     const int difficulty = CurrentDifficulty(s, ctx.settings);
     if (StepTick(play, difficulty, ports) == TickResult::Ended) break;
+    s.recorder.Stepped(play, difficulty);
     const bool inTime = Pace(ctx.host, s, deadline);
     ctx.host.PumpMessages();  // input, the game timer and the in-game windows run here
+    s.recorder.Pumped(play);
     // A tick that ran over, or a pump that held play (a window was open), is not made up:
     // the next tick then gets its whole 25 ms from now.
     const std::int64_t now = ctx.host.TickCount();
@@ -60,6 +65,12 @@ void GiveUp(LevelPlay& s, Sounds* sounds) {
     sounds->PlaySound(kSoundDeath);
   }
   s.ExplosionFrame = 0;
+}
+
+bool PlayerMirror(const GameState& s, const Settings& settings) {
+  const int p = s.CurrentPlayer;
+  return p >= 1 && p < static_cast<int>(settings.PlayerMirror.size()) &&
+         settings.PlayerMirror[static_cast<std::size_t>(p)];
 }
 
 int CurrentDifficulty(const GameState& s, const Settings& settings) {

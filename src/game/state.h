@@ -10,12 +10,15 @@
 
 #include "files/level_count.h"
 #include "game/level_play.h"
+#include "game/run_recorder.h"
 
 namespace tumbrix {
 
 struct GameState {
   // The level being played, tick by tick.
   LevelPlay play;
+  // The keys of the level in play, kept as a run when it ends.
+  RunRecorder recorder;
 
   // --- the level's header
   // --------------------------------------------------------------------------
