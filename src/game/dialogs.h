@@ -27,6 +27,7 @@ enum class MenuChoice : int {
   Help = 3,
   Credits = 4,
   Quit = 5,
+  Replays = 10,  // beyond the digits' entries: the replay window
 };
 
 // Blue that all but vanishes on the windows' dark-blue background: hides the second player's
@@ -93,6 +94,12 @@ struct RecordBrokenView {
   std::string proficiat, tekst;  // lblProficiat, lblTekst
 };
 
+// The replay window: one line per recorded run.
+struct ReplayListView {
+  Language language = Language::English;
+  std::vector<std::string> lines;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -119,6 +126,8 @@ class Dialogs {
   virtual void ShowRecordBroken(const RecordBrokenView& view) = 0;    // frmRecordGebroken
   // frmEindScores, at the end of a game or, from the menu, only showing the list.
   virtual void ShowEndScores(const EndScoresView& view) = 0;
+  // The replay window: the index of the run chosen to watch, -1 for none.
+  virtual int ChooseReplay(const ReplayListView& view) = 0;
 };
 
 }  // namespace tumbrix

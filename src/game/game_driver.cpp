@@ -1,5 +1,6 @@
 #include "game/game_driver.h"
 
+#include "game/ghost_ball.h"
 #include "game/level_preparation.h"
 #include "game/level_screens.h"
 #include "game/play_loop.h"
@@ -41,6 +42,7 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
     FreeLevel(ctx);
     return false;
   }
+  ChooseGhost(ctx, level);
   return true;
 }
 

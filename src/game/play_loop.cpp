@@ -1,5 +1,6 @@
 #include "game/play_loop.h"
 
+#include "game/ghost_ball.h"
 #include "game/physics.h"
 
 namespace tumbrix {
@@ -25,6 +26,7 @@ bool PlayLevel(GameContext& ctx) {
   s.recorder.Begin(play, CurrentDifficulty(s, ctx.settings), PlayerMirror(s, ctx.settings),
                    play.TimeLimit);
   BeginPlay(play);
+  s.overlay.ghostShown = false;
   s.StopRequested = false;
   const TickPorts ports{&ctx.screen, &ctx.sounds, &s.StopRequested};
   ctx.host.SetGameTimer(true);
@@ -33,6 +35,8 @@ bool PlayLevel(GameContext& ctx) {
   for (;;) {
     // Read every tick: the options window, open beside the game, may change it.
     const int difficulty = CurrentDifficulty(s, ctx.settings);
+    // The ghost moves first: the frame the tick paints shows it where its run had it.
+    if (s.ghost) s.ghost->Step(s.overlay);
     if (StepTick(play, difficulty, ports) == TickResult::Ended) break;
     s.recorder.Stepped(play, difficulty);
     const bool inTime = Pace(ctx.host, s, deadline);
@@ -46,6 +50,8 @@ bool PlayLevel(GameContext& ctx) {
   }
   if (!s.StopRequested) ctx.host.SetGameTimer(false);
   ctx.sounds.UpdateEnvironmentLoop(false);
+  s.ghost.reset();
+  s.overlay.ghostShown = false;
   return play.won;
 }
 

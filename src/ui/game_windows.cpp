@@ -11,6 +11,7 @@
 #include "ui/frmPauze.h"
 #include "ui/frmQuit.h"
 #include "ui/frmRecordGebroken.h"
+#include "ui/frmReplays.h"
 #include "ui/frmTussenLevels.h"
 
 namespace tumbrix {
@@ -78,5 +79,11 @@ void GameWindows::ShowRecordBroken(const RecordBrokenView& view) {
 }
 
 void GameWindows::ShowEndScores(const EndScoresView& view) { frmEindScores(owner_, view).exec(); }
+
+int GameWindows::ChooseReplay(const ReplayListView& view) {
+  frmReplays window(owner_, view);
+  window.exec();
+  return window.Chosen();
+}
 
 }  // namespace tumbrix

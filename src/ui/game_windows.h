@@ -38,6 +38,7 @@ class GameWindows : public Dialogs {
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
+  int ChooseReplay(const ReplayListView& view) override;
 
   // The options window while it is open, else null.
   frmOpties* OpenOptions() const;

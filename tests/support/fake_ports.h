@@ -176,12 +176,20 @@ class ScriptedDialogs : public Dialogs {
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
+  int ChooseReplay(const ReplayListView& view) override {
+    replayLists.push_back(view);
+    Note("replays");
+    return replayChoice;
+  }
 
   std::deque<MenuChoice> menuChoices;
   bool quitAnswer = true;
   std::function<bool(GameContext&, const LevelIntroView&, int introNumber)> onIntro;
   std::function<void(const ClosingNoticeView&)> onNotice;
   std::function<void(const EndScoresView&)> onEndScores;
+  // The replay window answers with this line (-1 none); the views shown are kept.
+  int replayChoice = -1;
+  std::vector<ReplayListView> replayLists;
   std::vector<MenuView> menus;
   std::vector<OptionsView> options;
   std::vector<ClosingNoticeView> notices;
