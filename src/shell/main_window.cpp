@@ -79,9 +79,8 @@ frmScreen::frmScreen(GameContext& ctx, WindowScreen& screen) : ctx_(ctx), screen
   RestartTitleIdle();
 }
 
-void frmScreen::RestartTitleIdle() {
-  if (!ctx_.state.StopRequested) titleIdle_->start();
-}
+// The context is made after the window: only the timer's own work reads it.
+void frmScreen::RestartTitleIdle() { titleIdle_->start(); }
 
 void frmScreen::FollowLanguageOnTitle() {
   const Language language = ctx_.settings.Language;
