@@ -6,21 +6,14 @@
 #include <string>
 
 #include "fuzz_folder.h"
-#include "game/level_source.h"
+#include "fuzz_level.h"
 #include "game/run_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tumbrix;
   using tumbrix::fuzz::Check;
   static const fuzz::FuzzFolder folder;
-  static const std::vector<unsigned char> level = [] {
-    LevelSource source;
-    source.title = "Fuzz";
-    source.map = {"................", "..l.......o.....", "########+####.##", "................",
-                  "................", "................", "................", "................",
-                  "@.............=*", "################"};
-    return CompileLevel(source);
-  }();
+  const std::vector<unsigned char>& level = fuzz::FuzzLevel();
   folder.Clear();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string name = "runs/" + RunFileName(RunKind::Best, 12, "Ann");
