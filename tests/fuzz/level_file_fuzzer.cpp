@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "an existing level file did not load");
   const GameState& s = game.state;
   Check(s.LevelTitle == level.title && s.play.BallX == level.ballX && s.play.BallY == level.ballY &&
-            s.play.LiftX == level.liftX && s.play.LiftY == level.liftY &&
-            s.play.LiftVY == level.liftVY && s.play.TimeLimit == level.timeLimit,
+            s.play.LiftX == level.liftX && s.play.LiftY == level.liftY && s.play.LiftVY == level.liftVY &&
+            s.play.TimeLimit == level.timeLimit,
         "the loaded level differs from the level read");
   for (int r = 0; r < kBoardRows; ++r) {
     for (int c = 0; c < kBoardColumns; ++c) {

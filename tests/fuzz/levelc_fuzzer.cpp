@@ -9,8 +9,8 @@
 #include "files/codepage.h"
 #include "fuzz_folder.h"
 #include "game/level_loader.h"
-#include "game/level_source.h"
 #include "game/state.h"
+#include "game/level_source.h"
 
 namespace {
 
