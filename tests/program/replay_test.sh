@@ -55,9 +55,11 @@ if [ "$part" = play ]; then
   run_game '
     xdotool key Return; sleep 1; xdotool key 1; sleep 3   # the menu, a new game: the intro
     xdotool key Return; sleep 0.3                           # level 2
-    xdotool keydown Right; sleep 1.6; xdotool keyup Right; sleep 0.4
+    # Right down the steps to the floor (the right border stops the ball), then left along it
+    # to the exit: no timing to hit, so a slow machine wins it as well.
+    xdotool keydown Right; sleep 3.5; xdotool keyup Right
     xdotool keydown Left; sleep 2; import -window root "$shots/played.png"
-    sleep 4; xdotool keyup Left; sleep 2                    # won: the intro of level 3
+    sleep 5; xdotool keyup Left; sleep 2                    # won: the intro of level 3
     import -window root "$shots/won.png"
     xdotool key Right Tab space; sleep 1                    # stop the game: the scores
     import -window root "$shots/scores.png"
