@@ -29,6 +29,7 @@ enum class MenuChoice : int {
   Quit = 5,
   // Beyond the six entries: a key of its own, never a digit.
   LevelEditor = 20,
+  Replays = 10,  // beyond the digits' entries: the replay window
 };
 
 // Blue that all but vanishes on the windows' dark-blue background: hides the second player's
@@ -99,6 +100,11 @@ class LevelEditorSession;
 
 // How the level editor window was left: closed, or to play the level as it stands.
 enum class EditorExit { Close, TestPlay };
+// The replay window: one line per recorded run.
+struct ReplayListView {
+  Language language = Language::English;
+  std::vector<std::string> lines;
+};
 
 class Dialogs {
  public:
@@ -128,6 +134,8 @@ class Dialogs {
   virtual void ShowEndScores(const EndScoresView& view) = 0;
   // The level editor over the title screen, on the session it edits.
   virtual EditorExit ShowLevelEditor(LevelEditorSession& session) = 0;
+  // The replay window: the index of the run chosen to watch, -1 for none.
+  virtual int ChooseReplay(const ReplayListView& view) = 0;
 };
 
 }  // namespace tumbrix

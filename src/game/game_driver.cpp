@@ -1,9 +1,11 @@
 #include "game/game_driver.h"
 
+#include "game/ghost_ball.h"
 #include "game/level_preparation.h"
 #include "game/level_screens.h"
 #include "game/own_level_sets.h"
 #include "game/play_loop.h"
+#include "game/run_keeping.h"
 #include "game/sprite_sets.h"
 
 namespace tumbrix {
@@ -51,6 +53,7 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
     FreeLevel(ctx);
     return false;
   }
+  ChooseGhost(ctx, level);
   return true;
 }
 
@@ -93,7 +96,9 @@ void RunGame(GameContext& ctx, int players) {
     const int player = s.CurrentPlayer;
     const int level = levelOf(player);
     if (!IntroduceLevel(ctx, level, true)) break;
-    if (PlayLevel(ctx)) {
+    const bool won = PlayLevel(ctx);
+    KeepRun(ctx, level, won);  // before the time is recorded: it compares with the best so far
+    if (won) {
       ScoreWin(ctx, level);
       if (++levelOf(player) > kLevelCount) {
         ShowGameCompleted(ctx);
@@ -134,7 +139,9 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
         over = true;
         break;
       }
-      if (PlayLevel(ctx)) {
+      const bool won = PlayLevel(ctx);
+      KeepRun(ctx, level, won);
+      if (won) {
         ScoreWin(ctx, level);
         if (level == kLevelCount) ShowGameCompleted(ctx);
       }

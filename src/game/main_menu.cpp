@@ -30,6 +30,8 @@ int MenuEntryOfCharacter(int character) {
     case 'M':
     case 'c':
     case 'C': return static_cast<int>(MenuChoice::Credits);
+    case 'r':
+    case 'R': return static_cast<int>(MenuChoice::Replays);
     case 'e':
     case 'E':
     case 'q':

@@ -1,5 +1,6 @@
 #include "game/play_loop.h"
 
+#include "game/ghost_ball.h"
 #include "game/physics.h"
 
 namespace tumbrix {
@@ -21,7 +22,11 @@ bool Pace(Host& host, const GameState& s, std::int64_t deadline) {
 bool PlayLevel(GameContext& ctx) {
   GameState& s = ctx.state;
   LevelPlay& play = s.play;
+  // Before BeginPlay: the lift's state as the level before left it is part of the run.
+  s.recorder.Begin(play, CurrentDifficulty(s, ctx.settings), PlayerMirror(s, ctx.settings),
+                   play.TimeLimit);
   BeginPlay(play);
+  s.overlay.ghostShown = false;
   s.StopRequested = false;
   const TickPorts ports{&ctx.screen, &ctx.sounds, &s.StopRequested};
   ctx.host.SetGameTimer(true);
@@ -30,9 +35,13 @@ bool PlayLevel(GameContext& ctx) {
   for (;;) {
     // Read every tick: the options window, open beside the game, may change it.
     const int difficulty = CurrentDifficulty(s, ctx.settings);
+    // The ghost moves first: the frame the tick paints shows it where its run had it.
+    if (s.ghost) s.ghost->Step(s.overlay);
     if (StepTick(play, difficulty, ports) == TickResult::Ended) break;
+    s.recorder.Stepped(play, difficulty);
     const bool inTime = Pace(ctx.host, s, deadline);
     ctx.host.PumpMessages();  // input, the game timer and the in-game windows run here
+    s.recorder.Pumped(play);
     // A tick that ran over, or a pump that held play (a window was open), is not made up:
     // the next tick then gets its whole 25 ms from now.
     const std::int64_t now = ctx.host.TickCount();
@@ -41,6 +50,8 @@ bool PlayLevel(GameContext& ctx) {
   }
   if (!s.StopRequested) ctx.host.SetGameTimer(false);
   ctx.sounds.UpdateEnvironmentLoop(false);
+  s.ghost.reset();
+  s.overlay.ghostShown = false;
   return play.won;
 }
 
@@ -60,6 +71,12 @@ void GiveUp(LevelPlay& s, Sounds* sounds) {
     sounds->PlaySound(kSoundDeath);
   }
   s.ExplosionFrame = 0;
+}
+
+bool PlayerMirror(const GameState& s, const Settings& settings) {
+  const int p = s.CurrentPlayer;
+  return p >= 1 && p < static_cast<int>(settings.PlayerMirror.size()) &&
+         settings.PlayerMirror[static_cast<std::size_t>(p)];
 }
 
 int CurrentDifficulty(const GameState& s, const Settings& settings) {

@@ -12,6 +12,7 @@
 #include "game/level_screens.h"
 #include "game/physics.h"
 #include "game/play_loop.h"
+#include "game/run_watching.h"
 #include "game/sprite_sets.h"
 
 namespace tumbrix {
@@ -64,6 +65,7 @@ void ShowMenu(GameContext& ctx) {
     case MenuChoice::Credits: ctx.dialogs.ShowCredits(); break;
     case MenuChoice::Quit: ctx.host.CloseWindow(); break;
     case MenuChoice::LevelEditor: RunLevelEditor(ctx); break;
+    case MenuChoice::Replays: ShowReplays(ctx); break;
     default: break;  // no choice, or a number without an entry
   }
 }

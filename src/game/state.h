@@ -5,17 +5,30 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "files/level_count.h"
 #include "game/level_play.h"
+#include "game/play_overlay.h"
+#include "game/run_recorder.h"
 
 namespace tumbrix {
+
+class GhostBall;
 
 struct GameState {
   // The level being played, tick by tick.
   LevelPlay play;
+  // The keys of the level in play, kept as a run when it ends.
+  RunRecorder recorder;
+  // The run raced in the level in play, if any, and what is drawn over the play.
+  std::shared_ptr<GhostBall> ghost;
+  PlayOverlay overlay;
+  // A run is being watched (or the title's demo plays): the steering keys do not steer it.
+  bool Watching = false;
+  WatchControls watch;
 
   // --- the level's header
   // --------------------------------------------------------------------------

@@ -251,6 +251,21 @@ constexpr TextRow kTexts[] = {
      {"{1}, regel {2}, kolom {3}: {4}", "{1}, line {2}, column {3}: {4}"}},
     {TextId::NewGameLevelSet, {"Welke levels?", "Which levels?"}},
     {TextId::NewGameShippedLevels, {"Levels van het spel", "The game's levels"}},
+    {TextId::ReplayCaption, {"{1} · wereld {2} · {3} sec.", "{1} · level {2} · {3} sec."}},
+    {TextId::ReplayPaused, {"gepauzeerd", "paused"}},
+    {TextId::ReplaySpeed, {"{1}×", "{1}×"}},
+    {TextId::ReplayKeys,
+     {"Spatie: pauze  1 2 4: snelheid  N: stap  R: opnieuw  Esc: stoppen",
+      "Space: pause  1 2 4: speed  N: step  R: restart  Esc: leave"}},
+    {TextId::ReplaysTitle, {"Herhalingen", "Replays"}},
+    {TextId::ReplaysLine,
+     {"{1}  wereld {2}  {3}  {4}  {5} sec.", "{1}  level {2}  {3}  {4}  {5} sec."}},
+    {TextId::ReplaysRecord, {"record", "record"}},
+    {TextId::ReplaysBest, {"beste", "best"}},
+    {TextId::ReplaysLast, {"laatste", "last"}},
+    {TextId::ReplaysNone, {"Nog geen herhalingen.", "No replays yet."}},
+    {TextId::ReplaysWatch, {"Bekijken", "Watch"}},
+    {TextId::DemoCaption, {"DEMO", "DEMO"}},
 };
 
 // A text is found by its id as the row's index.

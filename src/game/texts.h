@@ -192,6 +192,19 @@ enum class TextId : int {
   OwnSetBrokenSource,
   NewGameLevelSet,
   NewGameShippedLevels,
+  // Watching runs: the caption over a watched run, the replay window, the title's demo.
+  ReplayCaption,  // {1} the player, {2} the level, {3} the run's seconds
+  ReplayPaused,
+  ReplaySpeed,  // {1} the speed
+  ReplayKeys,
+  ReplaysTitle,
+  ReplaysLine,  // {1} the level set, {2} the level, {3} the kind, {4} the player, {5} seconds
+  ReplaysRecord,
+  ReplaysBest,
+  ReplaysLast,
+  ReplaysNone,
+  ReplaysWatch,
+  DemoCaption,
   Count
 };
 

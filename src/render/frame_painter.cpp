@@ -67,6 +67,21 @@ void BlitCell(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx
   p.drawImage(x + i0, y + j0, src, sx + i0, sy + j0, i1 - i0, j1 - j0);
 }
 
+void FramePainter::PaintCaption(const std::string& caption, int cellHeight) {
+  // In the top border, white on a dark shadow so it reads on every background.
+  QFont font = painter_.font();
+  font.setBold(true);
+  font.setPixelSize(std::max(10, cellHeight * 2 / 5));
+  painter_.setFont(font);
+  const QString text = QString::fromStdString(caption);
+  const int x = std::max(4, cellHeight / 6);
+  const int y = std::max(12, cellHeight * 2 / 5 + 4);
+  painter_.setPen(QColor(0, 0, 0));
+  painter_.drawText(x + 2, y + 2, text);
+  painter_.setPen(QColor(255, 255, 255));
+  painter_.drawText(x, y, text);
+}
+
 void FramePainter::Paint(const GameState& state, const BoardCells& cells, QImage& window) {
   if (!cells.Built() || window.isNull()) return;
   const int w = cells.CellWidth, h = cells.CellHeight;
@@ -102,6 +117,13 @@ void FramePainter::Paint(const GameState& state, const BoardCells& cells, QImage
       if (const QImage* sprite = set.Frame(frame))
         painter_.drawImage(PixelX(u, w), PixelY(v, h), *sprite);
     };
+    // The ghost of a raced run, half seen, under the real ball.
+    if (state.overlay.ghostShown) {
+      painter_.setOpacity(0.45);
+      draw(cells.BallSprites, state.overlay.ghostFrame, state.overlay.ghostX - 50,
+           state.overlay.ghostY - 70);
+      painter_.setOpacity(1.0);
+    }
     const int ballU = state.play.BallX - 50, ballV = state.play.BallY - 70;
     if (state.play.Dying) {
       if (state.play.ExplosionFrame < cells.ExplosionSprites.Last() / 2.0)
@@ -112,6 +134,7 @@ void FramePainter::Paint(const GameState& state, const BoardCells& cells, QImage
       draw(cells.BallSprites, state.play.BallFrame, ballU, ballV);
     }
     draw(cells.LiftSprites, state.play.LiftFrame, state.play.LiftX, state.play.LiftY);
+    if (!state.overlay.caption.empty()) PaintCaption(state.overlay.caption, h);
     painter_.end();
   }
 }

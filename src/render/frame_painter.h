@@ -4,6 +4,8 @@
 // blast cells around the call.
 #pragma once
 
+#include <string>
+
 #include <QImage>
 #include <QPainter>
 #include <QRgb>
@@ -28,6 +30,7 @@ class FramePainter {
   void Paint(const GameState& state, const BoardCells& cells, QImage& window);
 
  private:
+  void PaintCaption(const std::string& caption, int cellHeight);
   QPainter painter_;  // kept, so that a frame allocates no painter
 };
 

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 
 #include "game/key_input.h"
 #include "game/program_flow.h"
+#include "game/title_demo.h"
 #include "shell/opening_pictures.h"
 #include "shell/x11_size_hints.h"
 
@@ -63,7 +65,22 @@ frmScreen::frmScreen(GameContext& ctx, WindowScreen& screen) : ctx_(ctx), screen
     openingLanguage_ = ctx_.settings.Language;
     update();
   };
+  titleIdle_ = new QTimer(this);
+  titleIdle_->setSingleShot(true);
+  titleIdle_->setInterval(kTitleDemoIdleMs);
+  connect(titleIdle_, &QTimer::timeout, this, [this] {
+    const GameState& s = ctx_.state;
+    const bool onTitle = screen_.OpeningShown() == WindowScreen::Opening::Title && !s.StartingUp &&
+                         !s.GameActive && !s.Watching && !s.StopRequested &&
+                         QApplication::activeModalWidget() == nullptr;
+    if (onTitle) nextDemoLevel_ = RunTitleDemo(ctx_, nextDemoLevel_);
+    RestartTitleIdle();
+  });
+  RestartTitleIdle();
 }
+
+// The context is made after the window: only the timer's own work reads it.
+void frmScreen::RestartTitleIdle() { titleIdle_->start(); }
 
 void frmScreen::FollowLanguageOnTitle() {
   const Language language = ctx_.settings.Language;
@@ -114,6 +131,12 @@ void frmScreen::KeepAspectRatioSoon() {
 }
 
 void frmScreen::keyPressEvent(QKeyEvent* event) {
+  RestartTitleIdle();
+  // Any key ends the title's demo, the steering keys too, and does nothing else.
+  if (ctx_.state.Watching && ctx_.state.watch.demo) {
+    KeyPress(ctx_, kCharEscape);
+    return;
+  }
   const int key = event->key();
   if (const auto steering = SteeringKeyOf(key)) {
     SteeringKeyDown(ctx_.state, *steering);
@@ -152,6 +175,7 @@ void frmScreen::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void frmScreen::mousePressEvent(QMouseEvent*) {
+  RestartTitleIdle();
   TitleClick(ctx_);
   setFocus();
 }

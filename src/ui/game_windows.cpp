@@ -12,6 +12,7 @@
 #include "ui/frmPauze.h"
 #include "ui/frmQuit.h"
 #include "ui/frmRecordGebroken.h"
+#include "ui/frmReplays.h"
 #include "ui/frmTussenLevels.h"
 
 namespace tumbrix {
@@ -84,6 +85,12 @@ EditorExit GameWindows::ShowLevelEditor(LevelEditorSession& session) {
   frmLevelEditor editor(owner_, session, levelPicture_);
   editor.exec();
   return editor.Exit();
+}
+
+int GameWindows::ChooseReplay(const ReplayListView& view) {
+  frmReplays window(owner_, view);
+  window.exec();
+  return window.Chosen();
 }
 
 }  // namespace tumbrix

@@ -43,6 +43,7 @@ class GameWindows : public Dialogs {
 
   // How the level editor draws a level's board in the chosen art set (the program's renderer).
   void SetLevelPicture(LevelPicture picture) { levelPicture_ = std::move(picture); }
+  int ChooseReplay(const ReplayListView& view) override;
 
   // The options window while it is open, else null.
   frmOpties* OpenOptions() const;

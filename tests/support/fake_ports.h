@@ -177,6 +177,11 @@ class ScriptedDialogs : public Dialogs {
   void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
   EditorExit ShowLevelEditor(LevelEditorSession& session) override;
+  int ChooseReplay(const ReplayListView& view) override {
+    replayLists.push_back(view);
+    Note("replays");
+    return replayChoice;
+  }
 
   std::deque<MenuChoice> menuChoices;
   bool quitAnswer = true;
@@ -185,6 +190,9 @@ class ScriptedDialogs : public Dialogs {
   std::function<void(const EndScoresView&)> onEndScores;
   // The level editor window: closed at once unless this answers.
   std::function<EditorExit(LevelEditorSession&)> onEditor;
+  // The replay window answers with this line (-1 none); the views shown are kept.
+  int replayChoice = -1;
+  std::vector<ReplayListView> replayLists;
   std::vector<MenuView> menus;
   std::vector<OptionsView> options;
   std::vector<ClosingNoticeView> notices;
