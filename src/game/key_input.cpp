@@ -12,6 +12,12 @@ void SteeringKeyUp(GameState& state, SteeringKey key) { SetSteeringKey(state.pla
 void KeyPress(GameContext& ctx, int character) {
   GameState& s = ctx.state;
   if (s.StartingUp) return;
+  // A key typed on the main window cuts the end-of-level caption short, and ends a hold for
+  // lost focus (the window has it again): it does nothing else.
+  if (s.EndCaptionShown || s.FocusPaused) {
+    s.EndCaptionShown = s.FocusPaused = false;
+    return;
+  }
   const bool inGame = s.GameActive;
   switch (character) {
     case kCharEnter:

@@ -1,5 +1,6 @@
 #include "game/play_loop.h"
 
+#include "game/focus_pause.h"
 #include "game/physics.h"
 
 namespace tumbrix {
@@ -26,13 +27,23 @@ bool PlayLevel(GameContext& ctx) {
   const TickPorts ports{&ctx.screen, &ctx.sounds, &s.StopRequested};
   ctx.host.SetGameTimer(true);
   ctx.sounds.UpdateEnvironmentLoop(true);
+  s.LastLevelEnding = LevelEnding::None;
+  // A death first seen after a tick came from the tick (the clock or the deadly tile); one first
+  // seen after the pump, from the player giving up.
+  auto noteDeath = [&s, &play](LevelEnding cause) {
+    if (play.Dying && s.LastLevelEnding == LevelEnding::None) s.LastLevelEnding = cause;
+  };
   std::int64_t deadline = ctx.host.TickCount() + kTickMs;
   for (;;) {
     // Read every tick: the options window, open beside the game, may change it.
     const int difficulty = CurrentDifficulty(s, ctx.settings);
-    if (StepTick(play, difficulty, ports) == TickResult::Ended) break;
+    const TickResult result = StepTick(play, difficulty, ports);
+    noteDeath(play.TimeLeft < 1 ? LevelEnding::TimeUp : LevelEnding::Hazard);
+    if (result == TickResult::Ended) break;
     const bool inTime = Pace(ctx.host, s, deadline);
     ctx.host.PumpMessages();  // input, the game timer and the in-game windows run here
+    noteDeath(LevelEnding::GaveUp);
+    if (s.FocusPaused) HoldWhileUnfocused(ctx);
     // A tick that ran over, or a pump that held play (a window was open), is not made up:
     // the next tick then gets its whole 25 ms from now.
     const std::int64_t now = ctx.host.TickCount();
@@ -41,6 +52,8 @@ bool PlayLevel(GameContext& ctx) {
   }
   if (!s.StopRequested) ctx.host.SetGameTimer(false);
   ctx.sounds.UpdateEnvironmentLoop(false);
+  if (play.won) s.LastLevelEnding = LevelEnding::Won;
+  if (s.StopRequested) s.LastLevelEnding = LevelEnding::None;
   return play.won;
 }
 

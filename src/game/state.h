@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/level_count.h"
+#include "game/level_ending.h"
 #include "game/level_play.h"
 
 namespace tumbrix {
@@ -29,6 +30,12 @@ struct GameState {
   bool GameActive = false;
   bool StopRequested = false;
   bool SavedTimerEnabled = false;
+  // Beyond the specified game: how the last level ended, the end-of-level caption being up (a
+  // typed key then only cuts it short), and play held while the main window has lost the focus.
+  LevelEnding LastLevelEnding = LevelEnding::None;
+  bool EndCaptionShown = false;
+  bool FocusPaused = false;
+  int OpenGameDialogs = 0;  // windows open over the frozen game (their focus is the game's own)
 
   // --- the game and its players ------------------------------------------------------------------
   int CurrentPlayer = 1;

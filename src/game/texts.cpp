@@ -186,6 +186,30 @@ constexpr TextRow kTexts[] = {
     {TextId::Working, {"...BEZIG...", "...WORKING..."}},
 
     {TextId::TitleInvitation, {"Klik of druk op een toets", "Click or press a key"}},
+
+    {TextId::EndLevelComplete, {"Wereld gehaald in {1} sec.!", "Level complete in {1} sec.!"}},
+    {TextId::EndNewBestTime, {"Nieuwe beste tijd!", "New best time!"}},
+    {TextId::EndTimeUp, {"De tijd is op!", "Time is up!"}},
+    {TextId::EndWater, {"Verdronken!", "Drowned!"}},
+    {TextId::EndFire, {"Verbrand!", "Burnt!"}},
+    {TextId::EndElectricity, {"Geëlektrocuteerd!", "Electrocuted!"}},
+    {TextId::EndLaser, {"Geraakt door de laser!", "Hit by the laser!"}},
+    {TextId::EndDeadlyTile, {"Dodelijk!", "Deadly!"}},
+    {TextId::EndGaveUp, {"Opgegeven", "Given up"}},
+    {TextId::FocusPaused,
+     {"GEPAUZEERD\nKlik op het spel om verder te spelen", "PAUSED\nClick the game to play on"}},
+    {TextId::StatusLine,
+     {"Tijd {1}   Vlaggen {2}   Bommen {3}   {4}", "Time {1}   Flags {2}   Bombs {3}   {4}"}},
+    {TextId::ExtraOptionsTitle, {"Extra opties", "Extra options"}},
+    {TextId::ExtraShowStatusLine,
+     {"Toon tijd en vlaggen tijdens het spel", "Show time and flags while playing"}},
+    {TextId::ExtraGhostAlways,
+     {"Toon de schaduwbal in elk speltype", "Show the ghost ball in every game type"}},
+    {TextId::ExtraOptionsOk, {"OK", "OK"}},
+    {TextId::MenuExtraKeys,
+     {"X extra opties   R herhalingen   L level-editor",
+      "X extra options   R replays   L level editor"}},
+    {TextId::NewGameEnterKeeps, {"Enter houdt: {1}", "Enter keeps: {1}"}},
 };
 
 // A text is found by its id as the row's index.
