@@ -69,7 +69,7 @@ void BM_PaintFrameWithStatusLine(benchmark::State& bench) {
                        1.0);
   screen.BuildBoardSurface();
   GameState& s = level.state;
-  s.GameActive = true;
+  s.GameActive = s.LevelInPlay = true;
   s.play.TimeLimit = 255;
   int tick = 0;
   for (auto _ : bench) {

@@ -28,6 +28,7 @@ bool PlayLevel(GameContext& ctx) {
   ctx.host.SetGameTimer(true);
   ctx.sounds.UpdateEnvironmentLoop(true);
   s.LastLevelEnding = LevelEnding::None;
+  s.LevelInPlay = true;
   // A death first seen after a tick came from the tick (the clock or the deadly tile); one first
   // seen after the pump, from the player giving up.
   auto noteDeath = [&s, &play](LevelEnding cause) {
@@ -51,6 +52,7 @@ bool PlayLevel(GameContext& ctx) {
     if (!inTime || now >= deadline) deadline = now + kTickMs;
   }
   if (!s.StopRequested) ctx.host.SetGameTimer(false);
+  s.LevelInPlay = false;
   ctx.sounds.UpdateEnvironmentLoop(false);
   if (play.won) s.LastLevelEnding = LevelEnding::Won;
   if (s.StopRequested) s.LastLevelEnding = LevelEnding::None;

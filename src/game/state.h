@@ -35,7 +35,8 @@ struct GameState {
   LevelEnding LastLevelEnding = LevelEnding::None;
   bool EndCaptionShown = false;
   bool FocusPaused = false;
-  int OpenGameDialogs = 0;  // windows open over the frozen game (their focus is the game's own)
+  bool LevelInPlay = false;  // from a level's first tick to its end: what the status line speaks of
+  int OpenGameDialogs = 0;   // windows open over the frozen game (their focus is the game's own)
 
   // --- the game and its players ------------------------------------------------------------------
   int CurrentPlayer = 1;

@@ -7,7 +7,8 @@
 namespace tumbrix {
 
 std::string StatusLineText(const GameState& s, const Settings& settings) {
-  if (!settings.Extras.ShowStatusLine || !s.GameActive) return "";
+  // Between levels (the intro, the end caption) the counters still hold the last level's.
+  if (!settings.Extras.ShowStatusLine || !s.GameActive || !s.LevelInPlay) return "";
   const int player = s.CurrentPlayer >= 1 && s.CurrentPlayer <= 2 ? s.CurrentPlayer : 1;
   // Seconds taken by pauses while the ball dies can take the clock below zero: it shows 0.
   return FillText(

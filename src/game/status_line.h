@@ -9,7 +9,7 @@
 
 namespace tumbrix {
 
-// The line's text in the player's language; "" when the option is off or no game is on.
+// The line's text in the player's language; "" when the option is off or no level is in play.
 std::string StatusLineText(const GameState& state, const Settings& settings);
 
 }  // namespace tumbrix
