@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/extra_settings.h"
 #include "files/high_score_list.h"
 #include "files/language.h"
 
@@ -27,9 +28,10 @@ enum class MenuChoice : int {
   Help = 3,
   Credits = 4,
   Quit = 5,
-  // Beyond the six entries: a key of its own, never a digit.
-  LevelEditor = 20,
-  Replays = 10,  // beyond the digits' entries: the replay window
+  // Beyond the six entries: keys of their own, never a digit.
+  ExtraOptions = 9,  // X: the settings beyond the specified ones
+  Replays = 10,      // R: the replay window
+  LevelEditor = 20,  // L: the level editor
 };
 
 // Blue that all but vanishes on the windows' dark-blue background: hides the second player's
@@ -44,6 +46,12 @@ struct MenuView {
 // frmOpties.
 struct OptionsView {
   std::vector<std::string> playerNames;  // the names list, offered in the name boxes (UTF-8)
+};
+
+// frmExtraOpties: the settings the game has beyond the specified ones, one box each.
+struct ExtraOptionsView {
+  Language language = Language::English;
+  ExtraSettings extras;  // as the boxes start
 };
 
 // frmGratis, as the program closes.
@@ -62,6 +70,8 @@ struct LevelIntroView {
   std::array<std::string, 2> score;  // lblScore(0..1); the second is "" when it is not shown
   std::optional<std::uint32_t> secondPlayerColour;  // lblScoreSpeler(1) and lblScore(1)
   std::string bommen, opmerking, tijd, jouwRecordTijd, recordTijd, verdieping, vlaggen;
+  // The level's hint in the player's language (a label text), under the remark; "" for none.
+  std::string hint;
 };
 
 // frmInfo, during play.
@@ -117,9 +127,11 @@ class Dialogs {
   // open, it comes forward as it is.
   virtual void ShowOptions(const OptionsView& view) = 0;
   virtual void CloseOptions() = 0;  // as the program closes, if it is open
-  virtual void ShowHelp() = 0;      // frmHelp
-  virtual void ShowCredits() = 0;   // frmCredits
-  virtual void ShowPause() = 0;     // frmPauze
+  // frmExtraOpties, modal: the settings as ticked when confirmed, nothing when cancelled.
+  virtual std::optional<ExtraSettings> ShowExtraOptions(const ExtraOptionsView& view) = 0;
+  virtual void ShowHelp() = 0;     // frmHelp
+  virtual void ShowCredits() = 0;  // frmCredits
+  virtual void ShowPause() = 0;    // frmPauze
   // frmQuit: true to quit.
   virtual bool AskQuit() = 0;
   // frmGratis, as the program closes.

@@ -1,6 +1,7 @@
 #include "game/game_driver.h"
 
 #include "game/ghost_ball.h"
+#include "game/level_end_caption.h"
 #include "game/level_preparation.h"
 #include "game/level_screens.h"
 #include "game/own_level_sets.h"
@@ -57,12 +58,21 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
   return true;
 }
 
-// Records the time (which may show the record window) and scores the level.
-void ScoreWin(GameContext& ctx, int level) {
+// Says how the level ended; a won level's time is recorded first, so that the caption can say
+// a new best time, and a broken record is announced after it.
+void EndLevel(GameContext& ctx, int level, bool won) {
   GameState& s = ctx.state;
-  const int player = s.CurrentPlayer;
-  RecordTime(ctx, level, s.play.TimeLimit - s.play.TimeLeft + 1);
-  s.PlayerScore[static_cast<std::size_t>(player)] +=
+  const int seconds = s.play.TimeLimit - s.play.TimeLeft + 1;
+  const RecordOutcome outcome = won ? StoreLevelTime(ctx, level, seconds) : RecordOutcome{};
+  ShowLevelEnd(ctx, LevelEndCaption(ctx.settings.Language, s.LastLevelEnding, seconds,
+                                    outcome.kind != RecordKind::None, s.play.DeathSound));
+  if (won) AnnounceRecord(ctx, outcome, seconds);
+}
+
+// Scores a won level.
+void ScoreWin(GameContext& ctx) {
+  GameState& s = ctx.state;
+  s.PlayerScore[static_cast<std::size_t>(s.CurrentPlayer)] +=
       kLevelPointsBase - (s.play.TimeLimit - s.play.TimeLeft);
 }
 
@@ -98,8 +108,9 @@ void RunGame(GameContext& ctx, int players) {
     if (!IntroduceLevel(ctx, level, true)) break;
     const bool won = PlayLevel(ctx);
     KeepRun(ctx, level, won);  // before the time is recorded: it compares with the best so far
+    EndLevel(ctx, level, won);
     if (won) {
-      ScoreWin(ctx, level);
+      ScoreWin(ctx);
       if (++levelOf(player) > kLevelCount) {
         ShowGameCompleted(ctx);
         bool someoneLeft = false;
@@ -141,8 +152,9 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
       }
       const bool won = PlayLevel(ctx);
       KeepRun(ctx, level, won);
+      EndLevel(ctx, level, won);
       if (won) {
-        ScoreWin(ctx, level);
+        ScoreWin(ctx);
         if (level == kLevelCount) ShowGameCompleted(ctx);
       }
       s.play.DeathSound = 0;

@@ -17,7 +17,14 @@ void SteeringKeyUp(GameState& state, SteeringKey key) {
 
 void KeyPress(GameContext& ctx, int character) {
   GameState& s = ctx.state;
-  if (s.StartingUp || WatchKey(s, character)) return;
+  if (s.StartingUp) return;
+  // A key typed on the main window cuts the end-of-level caption short, and ends a hold for
+  // lost focus (the window has it again): it does nothing else.
+  if (s.EndCaptionShown || s.FocusPaused) {
+    s.EndCaptionShown = s.FocusPaused = false;
+    return;
+  }
+  if (WatchKey(s, character)) return;
   const bool inGame = s.GameActive;
   switch (character) {
     case kCharEnter:

@@ -59,13 +59,20 @@ bool ShowLevelIntro(GameContext& ctx, int level, const std::string& title) {
   v.bommen = std::to_string(s.play.BombsTotal);
   v.opmerking = FillText(TextId::IntroRemark, language, {LabelText(title)});
   v.tijd = SecondsText(s.play.TimeLimit, language);
-  const std::string records = RecordsFolder(s, settings, CurrentDifficulty(s, settings));
+  const int difficulty = CurrentDifficulty(s, settings);
+  // An own level set keeps no hint files; its levels show none.
+  const LevelHint hint =
+      settings.OwnLevelSet.empty() ? LoadLevelHint(s.AppPath, difficulty, level) : LevelHint{};
+  v.hint = LabelText(language == Language::Dutch ? hint.dutch : hint.english);
+  const std::string records = RecordsFolder(s, settings, difficulty);
   v.jouwRecordTijd = SecondsText(ReadOwnBestTime(records, name, level), language);
   v.recordTijd = SecondsText(ReadAbsoluteBestTime(records, level), language);
   v.verdieping = std::to_string(level);
   v.vlaggen = std::to_string(s.play.FlagsTotal);
 
+  ++s.OpenGameDialogs;
   s.QuitAnswer = ctx.dialogs.ShowLevelIntro(v);
+  --s.OpenGameDialogs;
   FreezeFrame(ctx, false);
   s.play.KeyRight = s.play.KeyLeft = s.play.KeyFire = false;
   return s.QuitAnswer;
@@ -140,13 +147,21 @@ RecordBrokenView RecordBrokenTexts(Language language, const std::string& name,
   return v;
 }
 
-void RecordTime(GameContext& ctx, int level, int seconds) {
+RecordOutcome StoreLevelTime(GameContext& ctx, int level, int seconds) {
   const std::string& name = NameOf(ctx.settings, ctx.state.CurrentPlayer);
   const std::string records =
       RecordsFolder(ctx.state, ctx.settings, CurrentDifficulty(ctx.state, ctx.settings));
-  const RecordOutcome outcome = RecordLevelTime(records, name, level, seconds);
+  return RecordLevelTime(records, name, level, seconds);
+}
+
+void AnnounceRecord(GameContext& ctx, const RecordOutcome& outcome, int seconds) {
   if (outcome.kind == RecordKind::None) return;
+  const std::string& name = NameOf(ctx.settings, ctx.state.CurrentPlayer);
   ctx.dialogs.ShowRecordBroken(RecordBrokenTexts(ctx.settings.Language, name, outcome, seconds));
+}
+
+void RecordTime(GameContext& ctx, int level, int seconds) {
+  AnnounceRecord(ctx, StoreLevelTime(ctx, level, seconds), seconds);
 }
 
 }  // namespace tumbrix

@@ -66,6 +66,7 @@ void ShowMenu(GameContext& ctx) {
     case MenuChoice::Quit: ctx.host.CloseWindow(); break;
     case MenuChoice::LevelEditor: RunLevelEditor(ctx); break;
     case MenuChoice::Replays: ShowReplays(ctx); break;
+    case MenuChoice::ExtraOptions: ShowExtraOptions(ctx); break;
     default: break;  // no choice, or a number without an entry
   }
 }
@@ -74,6 +75,14 @@ void ShowOptions(GameContext& ctx) {
   OptionsView view;
   view.playerNames = ReadPlayerNames(ctx.state.DataFolder());
   ctx.dialogs.ShowOptions(view);
+}
+
+void ShowExtraOptions(GameContext& ctx) {
+  ExtraOptionsView view;
+  view.language = ctx.settings.Language;
+  view.extras = ctx.settings.Extras;
+  // Saved with the other settings, as the program closes or the session ends.
+  if (const auto chosen = ctx.dialogs.ShowExtraOptions(view)) ctx.settings.Extras = *chosen;
 }
 
 void StartNewGame(GameContext& ctx) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/level_count.h"
+#include "game/level_ending.h"
 #include "game/level_play.h"
 #include "game/play_overlay.h"
 #include "game/run_recorder.h"
@@ -42,6 +43,13 @@ struct GameState {
   bool GameActive = false;
   bool StopRequested = false;
   bool SavedTimerEnabled = false;
+  // Beyond the specified game: how the last level ended, the end-of-level caption being up (a
+  // typed key then only cuts it short), and play held while the main window has lost the focus.
+  LevelEnding LastLevelEnding = LevelEnding::None;
+  bool EndCaptionShown = false;
+  bool FocusPaused = false;
+  bool LevelInPlay = false;  // from a level's first tick to its end: what the status line speaks of
+  int OpenGameDialogs = 0;   // windows open over the frozen game (their focus is the game's own)
 
   // --- the game and its players ------------------------------------------------------------------
   int CurrentPlayer = 1;

@@ -205,6 +205,29 @@ enum class TextId : int {
   ReplaysNone,
   ReplaysWatch,
   DemoCaption,
+  // The caption at the end of a level.
+  EndLevelComplete,  // {1} the seconds used
+  EndNewBestTime,
+  EndTimeUp,
+  EndWater,
+  EndFire,
+  EndElectricity,
+  EndLaser,
+  EndDeadlyTile,  // a deadly tile of a picture set that names none of the four
+  EndGaveUp,
+  // Play held while the main window has lost the focus.
+  FocusPaused,
+  // The status line over the board: {1} seconds left, {2} flags left, {3} bombs carried, {4}
+  // the player's name.
+  StatusLine,
+  // The extra options window (X in the menu) and the menu's line that names the extra keys.
+  ExtraOptionsTitle,
+  ExtraShowStatusLine,
+  ExtraGhostAlways,
+  ExtraOptionsOk,
+  MenuExtraKeys,
+  // The new-game window: which choice Enter keeps on the page shown ({1} the choice).
+  NewGameEnterKeeps,
   Count
 };
 

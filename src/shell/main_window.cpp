@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 
+#include "game/focus_pause.h"
 #include "game/key_input.h"
 #include "game/program_flow.h"
 #include "game/title_demo.h"
@@ -101,6 +102,7 @@ void frmScreen::paintEvent(QPaintEvent* event) {
     return;
   }
   screen_.PaintExposed(p, event->rect());
+  PaintCaption(p);
   if (busyVisible_) {
     p.setFont(QFont("Impact", 24, QFont::Bold));
     p.setPen(QColor(255, 0, 0));
@@ -112,6 +114,9 @@ void frmScreen::resizeEvent(QResizeEvent*) {
   screen_.SetWindowSize(size(), devicePixelRatioF());
   screen_.ClearWindow();
   screen_.BuildBoardSurface();
+  // Behind a window over the game (the level intro, the pause) no frame comes from the play
+  // loop: the kept frame is painted again at the new size rather than left black.
+  if (screen_.Frozen()) screen_.PaintFrame();
   update();
   KeepAspectRatioSoon();
 }
@@ -229,6 +234,30 @@ void frmScreen::KeepAspectRatio() {
     if (minimum[0] == 0) minimum = {inner.Width(), inner.Height()};
   }
   SetAspectHints(this, minimum[0] == 0 ? QSize() : QSize(minimum[0], minimum[1]));
+}
+
+// The game's caption (the end of a level, the hold for lost focus) in a dark band across the
+// middle of the board, in lettering that grows with the board.
+void frmScreen::PaintCaption(QPainter& p) const {
+  const QString text = QString::fromStdString(screen_.CaptionText());
+  if (text.isEmpty()) return;
+  const QRectF board = screen_.LogicalBoardArea();
+  QFont font("Impact");
+  font.setPixelSize(std::max(12, static_cast<int>(board.height() / 14)));
+  const QFontMetricsF metrics(font);
+  const qreal lineHeight = metrics.lineSpacing();
+  const int lines = static_cast<int>(text.count('\n')) + 1;
+  const QRectF band(board.left(), board.center().y() - lineHeight * (lines + 1) / 2.0,
+                    board.width(), lineHeight * (lines + 1));
+  p.fillRect(band, QColor(0, 0, 0, 170));
+  p.setFont(font);
+  p.setPen(QColor(255, 255, 128));
+  p.drawText(band, Qt::AlignCenter, text);
+}
+
+void frmScreen::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) MainWindowActivated(ctx_, isActiveWindow());
+  QWidget::changeEvent(event);
 }
 
 void frmScreen::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,7 @@ class frmScreen : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ToggleMaximised();
@@ -42,6 +43,7 @@ class frmScreen : public QWidget {
   void KeepAspectRatio();
   void KeepAspectRatioSoon();
   QImage MakeOpeningPicture(bool title) const;
+  void PaintCaption(QPainter& painter) const;
 
   GameContext& ctx_;
   WindowScreen& screen_;

@@ -28,6 +28,11 @@ frmTussenLevels::frmTussenLevels(QWidget* owner, const LevelIntroView& view) : G
   remark.setItalic(true);
   lblOpmerking->setFont(remark);
   lblOpmerking->setWordWrap(true);
+  // The hint takes the remark's second line and what is left above the scores, in smaller
+  // lettering: two or three lines of a short sentence.
+  lblHint = AddLabel("lblHint", "", kWhite, 12, 120, 5415, 6015, 690, Qt::AlignLeft | Qt::AlignTop);
+  lblHint->setFont(Lettering(12, false));
+  lblHint->setWordWrap(true);
   for (int i = 0; i < 2; ++i) {
     const int top = 6120 + 600 * i;
     lblScoreSpeler[i] =
@@ -71,6 +76,12 @@ void frmTussenLevels::Fill(const LevelIntroView& view) {
   }
   lblBommen->setText(ShownText(view.bommen));
   lblOpmerking->setText(ShownText(view.opmerking));
+  lblHint->setText(ShownText(view.hint));
+  if (!view.hint.empty()) {
+    // The remark keeps to its first line, so that the hint below it stays clear.
+    lblOpmerking->setWordWrap(false);
+    FitToWidth(lblOpmerking);
+  }
   lblTijd->setText(ShownText(view.tijd));
   lblJouwRecordTijd->setText(ShownText(view.jouwRecordTijd));
   lblRecordTijd->setText(ShownText(view.recordTijd));

@@ -40,6 +40,7 @@ class frmTussenLevels : public GameDialog {
   QLabel* lblRecord = nullptr;
   QLabel* lblRecordTijd = nullptr;
   QLabel* lblOpmerking = nullptr;
+  QLabel* lblHint = nullptr;  // the level's hint, an addition under the remark
   std::array<QLabel*, 2> lblScoreSpeler{};
   std::array<QLabel*, 2> lblScore{};
   QPushButton* cmdNee = nullptr;

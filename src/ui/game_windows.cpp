@@ -2,6 +2,7 @@
 
 #include "ui/frmCredits.h"
 #include "ui/frmEindScores.h"
+#include "ui/frmExtraOpties.h"
 #include "ui/frmGewonnen.h"
 #include "ui/frmGratis.h"
 #include "ui/frmHelp.h"
@@ -35,11 +36,21 @@ void GameWindows::ShowOptions(const OptionsView& view) {
   }
   options_ = new frmOpties(settings_, state_, ports_, view);
   options_->setAttribute(Qt::WA_DeleteOnClose);
+  // Closed, it gives the focus back to the game, which a lost focus holds.
+  QObject::connect(options_, &QDialog::finished, options_, [owner = QPointer<QWidget>(owner_)] {
+    if (owner) owner->activateWindow();
+  });
   options_->show();
 }
 
 void GameWindows::CloseOptions() {
   if (frmOpties* open = OpenOptions()) open->close();
+}
+
+std::optional<ExtraSettings> GameWindows::ShowExtraOptions(const ExtraOptionsView& view) {
+  frmExtraOpties window(owner_, view);
+  window.exec();
+  return window.Chosen();
 }
 
 // A closed window waits for the event loop to delete it; until then it no longer counts.

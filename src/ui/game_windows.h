@@ -29,6 +29,7 @@ class GameWindows : public Dialogs {
   MenuChoice ShowMenu(const MenuView& view) override;
   void ShowOptions(const OptionsView& view) override;
   void CloseOptions() override;
+  std::optional<ExtraSettings> ShowExtraOptions(const ExtraOptionsView& view) override;
   void ShowHelp() override;
   void ShowCredits() override;
   void ShowPause() override;

@@ -98,6 +98,12 @@ void ScriptedDialogs::ShowOptions(const OptionsView& view) {
   Note("options");
 }
 
+std::optional<ExtraSettings> ScriptedDialogs::ShowExtraOptions(const ExtraOptionsView& view) {
+  extraOptions.push_back(view);
+  Note("extra options");
+  return extraOptionsAnswer;
+}
+
 void ScriptedDialogs::ShowClosingNotice(const ClosingNoticeView& view) {
   notices.push_back(view);
   Note("closing notice");

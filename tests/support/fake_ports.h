@@ -78,12 +78,17 @@ class RecordingScreen : public Screen {
   }
   void ShowTitle(bool visible) override { Log(visible ? "title shown" : "title hidden"); }
   void ClearWindow() override { Log("clear"); }
+  void ShowCaption(const std::string& text) override {
+    caption = text;
+    Log(text.empty() ? "caption hidden" : "caption: " + text);
+  }
   void Log(const std::string& e) {
     if (events) events->push_back(e);
   }
 
   int paints = 0;
   bool frozen = false;
+  std::string caption;  // the caption shown now, "" for none
   std::vector<std::string>* events = nullptr;
   std::function<void()> onPaint;  // at every painted frame, when set
 };
@@ -166,6 +171,7 @@ class ScriptedDialogs : public Dialogs {
   MenuChoice ShowMenu(const MenuView& view) override;
   void ShowOptions(const OptionsView& view) override;
   void CloseOptions() override { Note("options closed"); }
+  std::optional<ExtraSettings> ShowExtraOptions(const ExtraOptionsView& view) override;
   void ShowHelp() override { Note("help"); }
   void ShowCredits() override { Note("credits"); }
   void ShowPause() override { Note("pause"); }
@@ -195,6 +201,8 @@ class ScriptedDialogs : public Dialogs {
   std::vector<ReplayListView> replayLists;
   std::vector<MenuView> menus;
   std::vector<OptionsView> options;
+  std::vector<ExtraOptionsView> extraOptions;
+  std::optional<ExtraSettings> extraOptionsAnswer;  // nothing: cancelled
   std::vector<ClosingNoticeView> notices;
   std::vector<LevelIntroView> intros;
   std::vector<InfoView> infos;
