@@ -91,6 +91,12 @@ LevelHint LoadLevelHint(const std::string& appPath, int difficulty, int level) {
   return text ? ParseLevelHint(*text) : LevelHint{};
 }
 
+LevelHint LoadSourceHint(const std::string& sourcePath) {
+  // The hint lines stand near the top of a source, before its map; a source is small.
+  const auto text = ReadFileBytes(sourcePath, 64 * 1024);
+  return text ? ParseLevelHint(*text) : LevelHint{};
+}
+
 std::string BestTimesFolder(const std::string& dataFolder, int difficulty) {
   const std::string set = LevelFolder(difficulty);
   return set == LevelFolder(1) ? dataFolder : dataFolder + set;

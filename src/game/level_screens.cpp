@@ -60,9 +60,10 @@ bool ShowLevelIntro(GameContext& ctx, int level, const std::string& title) {
   v.opmerking = FillText(TextId::IntroRemark, language, {LabelText(title)});
   v.tijd = SecondsText(s.play.TimeLimit, language);
   const int difficulty = CurrentDifficulty(s, settings);
-  // An own level set keeps no hint files; its levels show none.
   const LevelHint hint =
-      settings.OwnLevelSet.empty() ? LoadLevelHint(s.AppPath, difficulty, level) : LevelHint{};
+      settings.OwnLevelSet.empty()
+          ? LoadLevelHint(s.AppPath, difficulty, level)
+          : LoadSourceHint(settings.OwnLevelSet + "s" + std::to_string(level) + ".txt");
   v.hint = LabelText(language == Language::Dutch ? hint.dutch : hint.english);
   const std::string records = RecordsFolder(s, settings, difficulty);
   v.jouwRecordTijd = SecondsText(ReadOwnBestTime(records, name, level), language);

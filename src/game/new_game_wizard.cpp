@@ -105,6 +105,11 @@ int NewGameWizard::KeptChoice() const {
     case NewGameStep::GameType:
       return (settings_.TwoPlayers ? settings_.GameType2 : settings_.GameType1) + 1;
     case NewGameStep::Difficulty: return settings_.PlayerDifficulty[1];
+    case NewGameStep::LevelSet:
+      for (std::size_t i = 0; i < ownSets_.size(); ++i) {
+        if (ownSets_[i].second == settings_.OwnLevelSet) return static_cast<int>(i) + 2;
+      }
+      return 1;
   }
   return 0;
 }

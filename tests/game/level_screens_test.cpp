@@ -88,6 +88,14 @@ TEST_F(LevelScreensTest, IntroShowsTheLevelsHintInThePlayersLanguage) {
   game.settings.Language = Language::English;
   ASSERT_TRUE(ShowLevelIntro(game.ctx, 9, "Tocht"));
   EXPECT_EQ(game.dialogs.intros.back().hint, "From 2004");
+
+  // An own level set's hint comes from its source, never from the game's hint files.
+  folder.Write("eigen/Mijn/s9.txt", "title: Eigen\nhint_en: Own hint\nmap:\n");
+  game.settings.OwnLevelSet = folder.AppPath() + "eigen/Mijn/";
+  ASSERT_TRUE(ShowLevelIntro(game.ctx, 9, "Tocht"));
+  EXPECT_EQ(game.dialogs.intros.back().hint, "Own hint");
+  ASSERT_TRUE(ShowLevelIntro(game.ctx, 7, "Tocht"));
+  EXPECT_EQ(game.dialogs.intros.back().hint, "");
 }
 
 // In Dutch the remark is the level title, also an empty one; two players show both scores.

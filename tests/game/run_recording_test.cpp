@@ -109,22 +109,31 @@ RealRun PlayThroughInput(const std::vector<unsigned char>& bytes, const Tape& ta
   return run;
 }
 
-// The tape's changes that change a key as the play sees it: a "-fire" after a bomb went off
-// has nothing left to let go. Found by replaying the tape on the runner.
+// The tape's changes that change a key as the play sees it, as the recorder keeps them: a
+// "-fire" after a bomb went off has nothing left to let go, and the changes of one tick count by
+// their net effect (a key pressed and let go again before the next tick changes nothing), in the
+// order left, right, fire. Found by replaying the tape on the runner.
 std::vector<KeyChange> EffectiveChanges(const std::vector<unsigned char>& bytes, const Tape& tape) {
   LevelRunner runner(bytes, TapeRules(tape), tape.start);
   std::vector<KeyChange> kept;
   std::size_t next = 0;
+  auto held = [&runner](SteeringKey key) {
+    const LevelPlay& p = runner.Play();
+    return key == SteeringKey::Left    ? p.KeyLeft
+           : key == SteeringKey::Right ? p.KeyRight
+                                       : p.KeyFire;
+  };
+  constexpr SteeringKey kKeys[] = {SteeringKey::Left, SteeringKey::Right, SteeringKey::Fire};
   while (!runner.Ended() && next < tape.changes.size()) {
     runner.Step();
+    if (runner.Ended()) break;
+    bool before[3];
+    for (int k = 0; k < 3; ++k) before[k] = held(kKeys[k]);
     for (; next < tape.changes.size() && tape.changes[next].tick == runner.Ticks(); ++next) {
-      const KeyChange& c = tape.changes[next];
-      const LevelPlay& p = runner.Play();
-      const bool held = c.key == SteeringKey::Left    ? p.KeyLeft
-                        : c.key == SteeringKey::Right ? p.KeyRight
-                                                      : p.KeyFire;
-      if (held != c.down && !runner.Ended()) kept.push_back(c);
-      runner.SetKey(c.key, c.down);
+      runner.SetKey(tape.changes[next].key, tape.changes[next].down);
+    }
+    for (int k = 0; k < 3; ++k) {
+      if (held(kKeys[k]) != before[k]) kept.push_back({runner.Ticks(), kKeys[k], !before[k]});
     }
   }
   return kept;
@@ -262,7 +271,9 @@ TEST_F(RunKeepingTest, ARunAfterAnotherLevelTakesTheLiftOver) {
     return true;
   };
   game.host.onTick = [&](GameContext& ctx, int) {
-    if (intro == 2) second.push_back({ctx.state.play.BallX, ctx.state.play.BallY});
+    // Only while the level plays: not the end-of-level caption's wait.
+    if (intro == 2 && ctx.state.LevelInPlay)
+      second.push_back({ctx.state.play.BallX, ctx.state.play.BallY});
   };
   RunGame(game.ctx, 1);
   ASSERT_GE(intro, 2);

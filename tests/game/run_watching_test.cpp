@@ -60,7 +60,7 @@ class WatchingTest : public ::testing::Test {
       return playing;
     };
     game.host.onTick = [&](GameContext& ctx, int) {
-      if (!playing) return;
+      if (!playing || !ctx.state.LevelInPlay) return;  // not the end-of-level caption's wait
       path.push_back({ctx.state.play.BallX, ctx.state.play.BallY});
       ghost.push_back(ctx.state.overlay.ghostShown
                           ? Position{ctx.state.overlay.ghostX, ctx.state.overlay.ghostY}
