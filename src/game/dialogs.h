@@ -72,7 +72,12 @@ struct LevelIntroView {
   std::string bommen, opmerking, tijd, jouwRecordTijd, recordTijd, verdieping, vlaggen;
   // The level's hint in the player's language (a label text), under the remark; "" for none.
   std::string hint;
+  // The line that offers the best run of the level to watch (W); "" when there is none.
+  std::string watchLine;
 };
+
+// How the level intro was left: stop the game, play, or watch the level's best run first.
+enum class IntroAnswer { Stop, Play, Watch };
 
 // frmInfo, during play.
 struct InfoView {
@@ -138,7 +143,7 @@ class Dialogs {
   virtual void ShowClosingNotice(const ClosingNoticeView& view) = 0;
 
   // frmTussenLevels: true to play the level, false to stop the game (QuitAnswer).
-  virtual bool ShowLevelIntro(const LevelIntroView& view) = 0;
+  virtual IntroAnswer ShowLevelIntro(const LevelIntroView& view) = 0;
   virtual void ShowInfo(const InfoView& view) = 0;                    // frmInfo
   virtual void ShowGameCompleted(const GameCompletedView& view) = 0;  // frmGewonnen
   virtual void ShowRecordBroken(const RecordBrokenView& view) = 0;    // frmRecordGebroken

@@ -6,6 +6,7 @@
 #include "game/label_text.h"
 #include "game/level_loader.h"
 #include "game/play_loop.h"
+#include "game/run_watching.h"
 #include "game/texts.h"
 
 namespace tumbrix {
@@ -71,8 +72,22 @@ bool ShowLevelIntro(GameContext& ctx, int level, const std::string& title) {
   v.verdieping = std::to_string(level);
   v.vlaggen = std::to_string(s.play.FlagsTotal);
 
+  std::string levelFile;
+  const std::optional<Tape> best = BestRunOfLevel(ctx, level, levelFile);
+  if (best) v.watchLine = Text(TextId::IntroWatchBest, language);
+
   ++s.OpenGameDialogs;
-  s.QuitAnswer = ctx.dialogs.ShowLevelIntro(v);
+  IntroAnswer answer = ctx.dialogs.ShowLevelIntro(v);
+  // Watching leaves the level as it was; the intro comes back after it.
+  while (answer == IntroAnswer::Watch && best && !s.StopRequested) {
+    const std::span<const unsigned char> file(
+        reinterpret_cast<const unsigned char*>(levelFile.data()), levelFile.size());
+    WatchRun(ctx, {file, level, *best, RunCaption(*best, level, language)});
+    if (s.StopRequested) break;
+    FreezeFrame(ctx, true);
+    answer = ctx.dialogs.ShowLevelIntro(v);
+  }
+  s.QuitAnswer = answer != IntroAnswer::Stop;
   --s.OpenGameDialogs;
   FreezeFrame(ctx, false);
   s.play.KeyRight = s.play.KeyLeft = s.play.KeyFire = false;

@@ -4,6 +4,7 @@
 // and changes no best time, score or level reached. The title's demo is a watched run too.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -33,6 +34,11 @@ bool WatchKey(GameState& state, int character);
 
 // The caption for a run: its player, level and time.
 std::string RunCaption(const Tape& run, int level, Language language);
+
+// The best run of a level of the set being played, for its intro: the record run, else the
+// player's own best, at the difficulty being played. The level file's bytes go to levelFile.
+// Nothing when the set keeps none, or the level has changed since.
+std::optional<Tape> BestRunOfLevel(GameContext& ctx, int level, std::string& levelFile);
 
 // The replay window, from the menu: every run of every level set, then the chosen one watched.
 void ShowReplays(GameContext& ctx);

@@ -266,6 +266,7 @@ constexpr TextRow kTexts[] = {
     {TextId::ReplaysNone, {"Nog geen herhalingen.", "No replays yet."}},
     {TextId::ReplaysWatch, {"Bekijken", "Watch"}},
     {TextId::DemoCaption, {"DEMO", "DEMO"}},
+    {TextId::IntroWatchBest, {"W: bekijk de beste run", "W: watch the best run"}},
     {TextId::EndLevelComplete, {"Wereld gehaald in {1} sec.!", "Level complete in {1} sec.!"}},
     {TextId::EndNewBestTime, {"Nieuwe beste tijd!", "New best time!"}},
     {TextId::EndTimeUp, {"De tijd is op!", "Time is up!"}},

@@ -205,6 +205,7 @@ enum class TextId : int {
   ReplaysNone,
   ReplaysWatch,
   DemoCaption,
+  IntroWatchBest,  // the level intro's offer to watch the level's best run
   // The caption at the end of a level.
   EndLevelComplete,  // {1} the seconds used
   EndNewBestTime,

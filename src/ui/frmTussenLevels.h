@@ -19,6 +19,11 @@ class frmTussenLevels : public GameDialog {
   // true to play the level, false to stop the game; read after the window has closed. Closing
   // it by its close box plays.
   bool QuitAnswer() const { return quitAnswer_; }
+  // W pressed where the intro offered the level's best run to watch.
+  bool WatchAsked() const { return watchAsked_; }
+
+ protected:
+  bool Form_KeyPress(QChar character) override;
 
  private:
   void Form_Load(Language language);
@@ -46,6 +51,8 @@ class frmTussenLevels : public GameDialog {
   QPushButton* cmdNee = nullptr;
   QPushButton* cmdJa = nullptr;
   bool quitAnswer_ = true;
+  QLabel* lblWatch = nullptr;  // an addition under the buttons, only with a run to watch
+  bool watchAsked_ = false;
 };
 
 }  // namespace tumbrix

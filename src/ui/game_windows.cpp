@@ -74,10 +74,11 @@ bool GameWindows::AskQuit() {
   return question.QuitAnswer();
 }
 
-bool GameWindows::ShowLevelIntro(const LevelIntroView& view) {
+IntroAnswer GameWindows::ShowLevelIntro(const LevelIntroView& view) {
   frmTussenLevels intro(owner_, view);
   intro.exec();
-  return intro.QuitAnswer();
+  if (intro.WatchAsked()) return IntroAnswer::Watch;
+  return intro.QuitAnswer() ? IntroAnswer::Play : IntroAnswer::Stop;
 }
 
 void GameWindows::ShowInfo(const InfoView& view) { frmInfo(owner_, view).exec(); }

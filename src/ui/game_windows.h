@@ -35,7 +35,7 @@ class GameWindows : public Dialogs {
   void ShowPause() override;
   bool AskQuit() override;
   void ShowClosingNotice(const ClosingNoticeView& view) override;
-  bool ShowLevelIntro(const LevelIntroView& view) override;
+  IntroAnswer ShowLevelIntro(const LevelIntroView& view) override;
   void ShowInfo(const InfoView& view) override;
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;

@@ -157,6 +157,35 @@ TEST_F(WatchingTest, WatchingFromTheReplayWindow) {
   EXPECT_EQ(Files(folder), before);
 }
 
+// The level intro offers the level's best run once there is one; W watches it on the run's
+// path, and the intro comes back with the level as it was. Watching writes nothing.
+TEST_F(WatchingTest, TheIntroOffersTheBestRunToWatch) {
+  const std::vector<Position> played = PlayOnce(1);
+  EXPECT_EQ(game.dialogs.intros.front().watchLine, "") << "no run before the first game";
+  const auto before = Files(folder);
+
+  const int first = static_cast<int>(game.dialogs.intros.size()) + 1;
+  game.dialogs.watchAtIntro = first;
+  game.dialogs.onIntro = [first](GameContext&, const LevelIntroView&, int n) {
+    return n < first;  // the intro that comes back after watching stops the game
+  };
+  std::vector<Position> watched;
+  game.host.afterPump = [&](GameContext& ctx) {
+    if (ctx.state.Watching) watched.push_back({ctx.state.play.BallX, ctx.state.play.BallY});
+  };
+  RunGame(game.ctx, 1);
+  game.host.afterPump = nullptr;
+
+  ASSERT_EQ(game.dialogs.intros.size(), static_cast<std::size_t>(first + 1));
+  const LevelIntroView& offer = game.dialogs.intros[static_cast<std::size_t>(first - 1)];
+  EXPECT_EQ(offer.watchLine, "W: watch the best run");
+  EXPECT_EQ(game.dialogs.intros.back().verdieping, "1") << "the same level's intro came back";
+  ASSERT_GE(watched.size(), played.size());
+  EXPECT_TRUE(std::equal(played.begin(), played.end(), watched.begin()));
+  EXPECT_FALSE(game.state.Watching);
+  EXPECT_EQ(Files(folder), before) << "watching from the intro wrote a file";
+}
+
 // Pause, a step while paused, back to the start, Escape; the steering keys do not steer.
 TEST_F(WatchingTest, PauseStepRestartAndEscape) {
   const std::vector<Position> played = PlayOnce(1);

@@ -84,6 +84,10 @@ if [ "$part" = play ]; then
   cp "$work/game/runs/Ann.s2.best.tape" "$work/best_before"
   run_game '
     xdotool key Return; sleep 1; xdotool key 1; sleep 3
+    import -window root "$shots/intro_offer.png"            # the intro offers the best run
+    xdotool key w; sleep 2
+    import -window root "$shots/intro_watching.png"         # W: the run plays on the board
+    sleep 6; import -window root "$shots/intro_back.png"    # it ended: the intro is back
     xdotool key Return; sleep 1.0                            # the ball waits, the ghost rolls
     import -window root "$shots/ghost.png"
     xdotool key Escape; sleep 2; xdotool key Right Tab space; sleep 1; xdotool key Return; sleep 1'
@@ -93,6 +97,13 @@ if [ "$part" = play ]; then
     -opaque "rgb(0,0,128)" -colorspace gray -format '%[fx:mean]' info:)
   awk -v v="$blue" 'BEGIN {exit !(v > 0.1)}' || fail "the replay window was not shown ($blue)"
   [ -s "$shots/ghost.png" ] || fail "no screenshot of the ghost"
+  differ() { { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; } | awk '{print $1}'; }
+  d=$(differ "$shots/intro_offer.png" "$shots/intro_watching.png")
+  echo "pixels watching from the intro changed: $d"
+  awk -v v="$d" 'BEGIN {exit !(v > 20000)}' || fail "W at the intro played nothing ($d)"
+  d=$(differ "$shots/intro_offer.png" "$shots/intro_back.png")
+  echo "pixels the intro that came back differs from the first: $d"
+  awk -v v="$d" 'BEGIN {exit !(v < 20000)}' || fail "the intro did not come back ($d)"
 else
   write_settings 0
   run_game '

@@ -177,7 +177,7 @@ class ScriptedDialogs : public Dialogs {
   void ShowPause() override { Note("pause"); }
   bool AskQuit() override;
   void ShowClosingNotice(const ClosingNoticeView& view) override;
-  bool ShowLevelIntro(const LevelIntroView& view) override;
+  IntroAnswer ShowLevelIntro(const LevelIntroView& view) override;
   void ShowInfo(const InfoView& view) override;
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;
@@ -192,6 +192,8 @@ class ScriptedDialogs : public Dialogs {
   std::deque<MenuChoice> menuChoices;
   bool quitAnswer = true;
   std::function<bool(GameContext&, const LevelIntroView&, int introNumber)> onIntro;
+  // The intro of this number (from 1) asks to watch the level's best run, where it offers one.
+  int watchAtIntro = 0;
   std::function<void(const ClosingNoticeView&)> onNotice;
   std::function<void(const EndScoresView&)> onEndScores;
   // The level editor window: closed at once unless this answers.

@@ -123,6 +123,7 @@ LevelIntroView Intro(Language language, const Names& names) {
   v.recordTijd = "255 sec.";
   v.verdieping = "75";
   v.vlaggen = "12";
+  v.watchLine = Text(TextId::IntroWatchBest, language);  // the tallest intro: a run to watch
   return v;
 }
 
