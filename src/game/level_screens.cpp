@@ -84,7 +84,7 @@ bool ShowLevelIntro(GameContext& ctx, int level, const std::string& title) {
         reinterpret_cast<const unsigned char*>(levelFile.data()), levelFile.size());
     WatchRun(ctx, {file, level, *best, RunCaption(*best, level, language)});
     if (s.StopRequested) break;
-    FreezeFrame(ctx, true);
+    FreezeFrame(ctx, true);  // the level as it was, behind the intro again
     answer = ctx.dialogs.ShowLevelIntro(v);
   }
   s.QuitAnswer = answer != IntroAnswer::Stop;

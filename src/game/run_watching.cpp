@@ -1,6 +1,7 @@
 #include "game/run_watching.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "files/file_io.h"
@@ -69,6 +70,12 @@ bool WatchRun(GameContext& ctx, const RunToWatch& watch) {
   const PlayOverlay savedOverlay = s.overlay;
   const bool timerWasRunning = ctx.host.GameTimerRunning();
   const bool hadFixedSets = s.play.Frames(SpriteSet::Ball) > 0;
+  // A level the game has loaded (watching from its intro): its look comes back afterwards.
+  const bool hadLevelSets = s.play.Frames(SpriteSet::Wall) > 0;
+  const std::string savedTitle = s.LevelTitle, savedBackground = s.LevelBackgroundName;
+  const auto savedColour = s.LevelColour;
+  const std::array<std::string, 4> savedObjects{s.HazardObject, s.FlagObject, s.BrickObject,
+                                                s.WallObject};
 
   ctx.host.SetGameTimer(false);  // the watched level counts its own seconds
   if (!hadFixedSets) LoadFixedSets(s, ctx.sprites);
@@ -143,6 +150,17 @@ bool WatchRun(GameContext& ctx, const RunToWatch& watch) {
   s.play = savedPlay;
   s.play.FrameCount = frames;
   s.overlay = savedOverlay;
+  s.LevelTitle = savedTitle;
+  s.LevelBackgroundName = savedBackground;
+  s.LevelColour = savedColour;
+  s.HazardObject = savedObjects[0];
+  s.FlagObject = savedObjects[1];
+  s.BrickObject = savedObjects[2];
+  s.WallObject = savedObjects[3];
+  if (hadLevelSets && !s.StopRequested) {
+    LoadLevelSets(s, ctx.sprites);
+    ctx.screen.BuildBoardSurface();
+  }
   if (!s.StopRequested) {
     if (!s.GameActive) {
       ctx.screen.ClearWindow();

@@ -97,6 +97,9 @@ if [ "$part" = play ]; then
     -opaque "rgb(0,0,128)" -colorspace gray -format '%[fx:mean]' info:)
   awk -v v="$blue" 'BEGIN {exit !(v > 0.1)}' || fail "the replay window was not shown ($blue)"
   [ -s "$shots/ghost.png" ] || fail "no screenshot of the ghost"
+  # After watching from the intro the level is drawn again: the board, not a black window.
+  lit=$(convert "$shots/ghost.png" -colorspace gray -format '%[fx:mean]' info:)
+  awk -v v="$lit" 'BEGIN {exit !(v > 0.05)}' || fail "the level after watching is black ($lit)"
   differ() { { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; } | awk '{print $1}'; }
   d=$(differ "$shots/intro_offer.png" "$shots/intro_watching.png")
   echo "pixels watching from the intro changed: $d"
