@@ -4,6 +4,7 @@
 #include "game/level_loader.h"
 #include "game/play_loop.h"
 #include "game/run_files.h"
+#include "game/run_keeping.h"
 
 namespace tumbrix {
 
@@ -33,8 +34,6 @@ void ChooseGhost(GameContext& ctx, int level) {
   s.ghost.reset();
   s.overlay.ghostShown = false;
   const Settings& settings = ctx.settings;
-  const int player = s.CurrentPlayer;
-  if (player < 1 || player > 2) return;
   const int gameType = settings.TwoPlayers ? settings.GameType2 : settings.GameType1;
   std::vector<RunKind> kinds;
   if (gameType == 2) {
@@ -45,21 +44,10 @@ void ChooseGhost(GameContext& ctx, int level) {
     kinds = {RunKind::Best, RunKind::Record};
   }
   if (kinds.empty()) return;
-  const int difficulty = CurrentDifficulty(s, settings);
-  const std::optional<std::string> bytes =
-      ReadFileBytes(s.AppPath + LevelPath(difficulty, level), kMaxLevelFileBytes);
-  if (!bytes) return;
-  const std::span<const unsigned char> file(reinterpret_cast<const unsigned char*>(bytes->data()),
-                                            bytes->size());
-  const std::string& name = settings.PlayerName[static_cast<std::size_t>(player)];
-  const std::string set = BestTimesFolder(s.DataFolder(), difficulty);
-  for (const RunKind kind : kinds) {
-    std::string error;
-    const std::optional<Tape> run = LoadRun(set, kind, level, name, file, error);
-    if (run && run->difficulty == difficulty && run->mirror == PlayerMirror(s, settings)) {
-      s.ghost = std::make_shared<GhostBall>(file, *run);
-      return;
-    }
+  std::string file;
+  if (const std::optional<Tape> run = KeptRunOfLevel(ctx, level, kinds, true, file)) {
+    s.ghost = std::make_shared<GhostBall>(
+        std::span(reinterpret_cast<const unsigned char*>(file.data()), file.size()), *run);
   }
 }
 

@@ -46,4 +46,31 @@ void KeepRun(GameContext& ctx, int level, bool won) {
   if (seconds < ReadAbsoluteBestTime(set, level)) SaveRun(set, RunKind::Record, *tape);
 }
 
+std::optional<Tape> KeptRunOfLevel(const GameContext& ctx, int level,
+                                   const std::vector<RunKind>& kinds, bool sameMirror,
+                                   std::string& levelFile) {
+  const GameState& s = ctx.state;
+  const Settings& settings = ctx.settings;
+  const int player = s.CurrentPlayer;
+  if (player < 1 || player > 2 || !settings.OwnLevelSet.empty()) return std::nullopt;
+  const int difficulty = CurrentDifficulty(s, settings);
+  std::optional<std::string> bytes =
+      ReadFileBytes(s.AppPath + LevelPath(difficulty, level), kMaxLevelFileBytes);
+  if (!bytes) return std::nullopt;
+  levelFile = std::move(*bytes);
+  const std::span<const unsigned char> file(
+      reinterpret_cast<const unsigned char*>(levelFile.data()), levelFile.size());
+  const std::string& name = settings.PlayerName[static_cast<std::size_t>(player)];
+  const std::string set = BestTimesFolder(s.DataFolder(), difficulty);
+  for (const RunKind kind : kinds) {
+    std::string error;
+    std::optional<Tape> run = LoadRun(set, kind, level, name, file, error);
+    if (run && run->difficulty == difficulty &&
+        (!sameMirror || run->mirror == PlayerMirror(s, settings))) {
+      return run;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace tumbrix

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/context.h"
+#include "game/run_files.h"
 #include "game/tape.h"
 
 namespace tumbrix {
@@ -19,5 +22,13 @@ std::optional<Tape> RecordedTape(const RunRecorder& recorder, bool won, int seco
 // record). Nothing is kept while the program closes, for a player without a name that can be a
 // file name, or for a run that would not replay exactly.
 void KeepRun(GameContext& ctx, int level, bool won);
+
+// The first of the kinds of kept run of a coming level of the game's level sets that the
+// current player can race or watch: played at the difficulty being played (and, when
+// sameMirror, mirrored as it is played), for the level file as it is now, whose bytes go to
+// levelFile. Nothing in an own level set.
+std::optional<Tape> KeptRunOfLevel(const GameContext& ctx, int level,
+                                   const std::vector<RunKind>& kinds, bool sameMirror,
+                                   std::string& levelFile);
 
 }  // namespace tumbrix

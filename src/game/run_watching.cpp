@@ -9,6 +9,7 @@
 #include "game/physics.h"
 #include "game/play_loop.h"
 #include "game/run_files.h"
+#include "game/run_keeping.h"
 #include "game/sprite_sets.h"
 #include "game/texts.h"
 
@@ -172,25 +173,7 @@ bool WatchRun(GameContext& ctx, const RunToWatch& watch) {
 }
 
 std::optional<Tape> BestRunOfLevel(GameContext& ctx, int level, std::string& levelFile) {
-  const GameState& s = ctx.state;
-  const Settings& settings = ctx.settings;
-  const int player = s.CurrentPlayer;
-  if (player < 1 || player > 2 || !settings.OwnLevelSet.empty()) return std::nullopt;
-  const int difficulty = CurrentDifficulty(s, settings);
-  std::optional<std::string> bytes =
-      ReadFileBytes(s.AppPath + LevelPath(difficulty, level), kMaxLevelFileBytes);
-  if (!bytes) return std::nullopt;
-  levelFile = std::move(*bytes);
-  const std::span<const unsigned char> file(
-      reinterpret_cast<const unsigned char*>(levelFile.data()), levelFile.size());
-  const std::string& name = settings.PlayerName[static_cast<std::size_t>(player)];
-  const std::string set = BestTimesFolder(s.DataFolder(), difficulty);
-  for (const RunKind kind : {RunKind::Record, RunKind::Best}) {
-    std::string error;
-    std::optional<Tape> run = LoadRun(set, kind, level, name, file, error);
-    if (run && run->difficulty == difficulty) return run;
-  }
-  return std::nullopt;
+  return KeptRunOfLevel(ctx, level, {RunKind::Record, RunKind::Best}, false, levelFile);
 }
 
 void ShowReplays(GameContext& ctx) {

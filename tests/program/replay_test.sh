@@ -30,6 +30,8 @@ write_settings() {
 
 # Every file of the data folder (the program folder, run in place) with its checksum.
 files_state() { (cd "$work/game" && find . -type f -print0 | sort -z | xargs -0r md5sum); }
+# Pixels that differ between two screenshots, beyond a tenth of their range.
+differ() { { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; } | awk '{print $1}'; }
 
 cp -r "$game_dir" "$work/game"
 rm -rf "$work/game/"{Instel.dat,levels.dat,scores.dat,Namen.dat,Tumbrix.ini,runs} "$work/game/"*.rec
@@ -100,7 +102,6 @@ if [ "$part" = play ]; then
   # After watching from the intro the level is drawn again: the board, not a black window.
   lit=$(convert "$shots/ghost.png" -colorspace gray -format '%[fx:mean]' info:)
   awk -v v="$lit" 'BEGIN {exit !(v > 0.05)}' || fail "the level after watching is black ($lit)"
-  differ() { { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; } | awk '{print $1}'; }
   d=$(differ "$shots/intro_offer.png" "$shots/intro_watching.png")
   echo "pixels watching from the intro changed: $d"
   awk -v v="$d" 'BEGIN {exit !(v > 20000)}' || fail "W at the intro played nothing ($d)"
@@ -118,7 +119,6 @@ else
     import -window root "$shots/after_demo.png"
     files_state >"$work/after_demo"'
   cmp -s "$work/before_demo" "$work/after_demo" || fail "the demo changed a file"
-  differ() { { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 || true; } | awk '{print $1}'; }
   d=$(differ "$shots/title.png" "$shots/demo.png")
   echo "pixels the demo changed on the title: $d"
   awk -v v="$d" 'BEGIN {exit !(v > 50000)}' || fail "the demo did not play ($d pixels differ)"
