@@ -47,7 +47,7 @@ struct MenuView {
 struct OptionsView {
   std::vector<std::string> playerNames;  // the names list, offered in the name boxes (UTF-8)
   // The player's own level sets a game can play, by name, offered after the game's levels.
-  std::vector<std::string> levelSets;
+  std::vector<std::string> levelSets = {};
 };
 
 // frmExtraOpties: the settings the game has beyond the specified ones, one box each.

@@ -63,12 +63,12 @@ TEST_F(LevelSetChoice, EveryOwnSetIsReachedPageByPage) {
   // Sets in name order: "Set 1", "Set 10".."Set 16", "Set 2".."Set 9".
   const std::vector<std::string> pages[] = {
       {"The game's levels", "Set 1", "Set 10", "Set 11", "Set 12", "Set 13", "Set 14", "Set 15",
-       "More level sets (page 2 of 3)"},
+       "More level sets: page 2 of 3"},
       {"The game's levels", "Set 16", "Set 2", "Set 3", "Set 4", "Set 5", "Set 6", "Set 7",
-       "More level sets (page 3 of 3)"},
-      {"The game's levels", "Set 8", "Set 9", "More level sets (page 1 of 3)"},
+       "More level sets: page 3 of 3"},
+      {"The game's levels", "Set 8", "Set 9", "More level sets: page 1 of 3"},
       {"The game's levels", "Set 1", "Set 10", "Set 11", "Set 12", "Set 13", "Set 14", "Set 15",
-       "More level sets (page 2 of 3)"},
+       "More level sets: page 2 of 3"},
   };
   for (std::size_t page = 0; page < std::size(pages); ++page) {
     EXPECT_EQ(wizard.LevelSetPage(), static_cast<int>(page % 3));
