@@ -105,6 +105,8 @@ struct EndScoresView {
   std::optional<std::uint32_t> scoresColour;
   std::array<std::string, 2> playerNames;  // plain UTF-8, for the players' lines
   HighScoreList highScores;                // the names shown as typed
+  // An addition under the window: which own level set the list is of ("" the game's list).
+  std::string levelSetLine = {};
 };
 
 // frmRecordGebroken, after a level won in a record time.

@@ -129,6 +129,9 @@ void ShowEndScores(GameContext& ctx) {
     // A game in an own set enters its own top ten, never the game's.
     const std::string folder = HighScoresFolder(settings, s.DataFolder());
     v.highScores = LoadHighScores(folder);
+    if (const std::string set = PlayedLevelSetName(settings); !set.empty()) {
+      v.levelSetLine = FillText(TextId::ScoresOwnLevelSet, settings.Language, {LabelText(set)});
+    }
     // Player 1 first, so that of two equal scores player 1's ranks higher.
     AddHighScore(v.highScores, settings.PlayerName[1], ScoreOf(s, 1));
     v.score[0] = std::to_string(ScoreOf(s, 1));

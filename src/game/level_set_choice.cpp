@@ -22,6 +22,12 @@ void SettleLevelSet(Settings& settings, const std::vector<OwnSet>& sets) {
   ChooseLevelSet(settings, sets, settings.Extras.LevelSet);
 }
 
+std::string PlayedLevelSetName(const Settings& settings) {
+  std::string folder = settings.OwnLevelSet;
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  return folder.substr(folder.find_last_of('/') + 1);
+}
+
 std::string HighScoresFolder(const Settings& settings, const std::string& dataFolder) {
   return settings.OwnLevelSet.empty() ? dataFolder : settings.OwnLevelSet;
 }

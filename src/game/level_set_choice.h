@@ -23,6 +23,9 @@ void ChooseLevelSet(Settings& settings, const std::vector<OwnSet>& sets, const s
 // last good level) falls back to the game's levels, without a word.
 void SettleLevelSet(Settings& settings, const std::vector<OwnSet>& sets);
 
+// The name of the own set the game under way plays ("" the game's levels): its folder's.
+std::string PlayedLevelSetName(const Settings& settings);
+
 // The folder of the top ten that a game in the current level set enters its scores into: an
 // own set keeps its own "scores.dat" in its folder, apart from the game's.
 std::string HighScoresFolder(const Settings& settings, const std::string& dataFolder);

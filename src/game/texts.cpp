@@ -292,6 +292,7 @@ constexpr TextRow kTexts[] = {
     {TextId::NewGameEnterKeeps, {"Enter houdt: {1}", "Enter keeps: {1}"}},
     {TextId::NewGameMoreLevelSets,
      {"Meer levelsets: blad {1} van {2}", "More level sets: page {1} of {2}"}},
+    {TextId::ScoresOwnLevelSet, {"Levelset: {1}", "Level set: {1}"}},
 };
 
 // A text is found by its id as the row's index.

@@ -231,6 +231,8 @@ enum class TextId : int {
   NewGameEnterKeeps,
   // The new-game step's row to the next page of own level sets ({1} that page, {2} the pages).
   NewGameMoreLevelSets,
+  // Under an own level set's top ten: {1} the set.
+  ScoresOwnLevelSet,
   Count
 };
 

@@ -185,6 +185,8 @@ TEST_F(LevelSetChoice, AnOwnSetKeepsItsOwnTopTen) {
   EXPECT_EQ(game.dialogs.endScores[1].highScores.names[1], "Ann") << "the second game of Set 1";
   EXPECT_EQ(game.dialogs.endScores[2].highScores.names[0], "Bob");
   EXPECT_EQ(game.dialogs.endScores[2].highScores.names[1], "") << "Set 2 has its own list";
+  EXPECT_EQ(game.dialogs.endScores[0].levelSetLine, "Level set: Set 1");
+  EXPECT_EQ(game.dialogs.endScores[2].levelSetLine, "Level set: Set 2");
   // Kept in each set's folder, in the game's format; the game's list is untouched.
   const HighScoreList set1 = LoadHighScores(OwnSetFolder(Data(), "Set 1"));
   EXPECT_EQ(set1.names[0], "Ann");
@@ -195,6 +197,7 @@ TEST_F(LevelSetChoice, AnOwnSetKeepsItsOwnTopTen) {
   // From the menu: the game's list.
   ShowHighScores(game.ctx);
   EXPECT_EQ(game.dialogs.endScores.back().highScores.names[0], "Zoë");
+  EXPECT_EQ(game.dialogs.endScores.back().levelSetLine, "");
 }
 
 }  // namespace

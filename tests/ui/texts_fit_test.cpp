@@ -178,6 +178,13 @@ const std::vector<std::pair<const char*, Make>>& AllWindows() {
        [](Language l, const Names& n) {
          return std::make_unique<frmEindScores>(nullptr, Scores(l, n));
        }},
+      {"frmEindScores of an own level set",
+       [](Language l, const Names& n) {
+         EndScoresView v = Scores(l, n);
+         v.levelSetLine =
+             FillText(TextId::ScoresOwnLevelSet, l, {"Lange gangen met veel bommen en vlaggen"});
+         return std::make_unique<frmEindScores>(nullptr, v);
+       }},
       {"frmGewonnen",
        [](Language l, const Names& n) {
          return std::make_unique<frmGewonnen>(nullptr, GameCompletedView{l, n.one});
