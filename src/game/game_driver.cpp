@@ -1,9 +1,12 @@
 #include "game/game_driver.h"
 
+#include "game/ghost_ball.h"
+#include "game/level_end_caption.h"
 #include "game/level_preparation.h"
 #include "game/level_screens.h"
 #include "game/own_level_sets.h"
 #include "game/play_loop.h"
+#include "game/run_keeping.h"
 #include "game/sprite_sets.h"
 
 namespace tumbrix {
@@ -51,15 +54,25 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
     FreeLevel(ctx);
     return false;
   }
+  ChooseGhost(ctx, level);
   return true;
 }
 
-// Records the time (which may show the record window) and scores the level.
-void ScoreWin(GameContext& ctx, int level) {
+// Says how the level ended; a won level's time is recorded first, so that the caption can say
+// a new best time, and a broken record is announced after it.
+void EndLevel(GameContext& ctx, int level, bool won) {
   GameState& s = ctx.state;
-  const int player = s.CurrentPlayer;
-  RecordTime(ctx, level, s.play.TimeLimit - s.play.TimeLeft + 1);
-  s.PlayerScore[static_cast<std::size_t>(player)] +=
+  const int seconds = s.play.TimeLimit - s.play.TimeLeft + 1;
+  const RecordOutcome outcome = won ? StoreLevelTime(ctx, level, seconds) : RecordOutcome{};
+  ShowLevelEnd(ctx, LevelEndCaption(ctx.settings.Language, s.LastLevelEnding, seconds,
+                                    outcome.kind != RecordKind::None, s.play.DeathSound));
+  if (won) AnnounceRecord(ctx, outcome, seconds);
+}
+
+// Scores a won level.
+void ScoreWin(GameContext& ctx) {
+  GameState& s = ctx.state;
+  s.PlayerScore[static_cast<std::size_t>(s.CurrentPlayer)] +=
       kLevelPointsBase - (s.play.TimeLimit - s.play.TimeLeft);
 }
 
@@ -93,8 +106,11 @@ void RunGame(GameContext& ctx, int players) {
     const int player = s.CurrentPlayer;
     const int level = levelOf(player);
     if (!IntroduceLevel(ctx, level, true)) break;
-    if (PlayLevel(ctx)) {
-      ScoreWin(ctx, level);
+    const bool won = PlayLevel(ctx);
+    KeepRun(ctx, level, won);  // before the time is recorded: it compares with the best so far
+    EndLevel(ctx, level, won);
+    if (won) {
+      ScoreWin(ctx);
       if (++levelOf(player) > kLevelCount) {
         ShowGameCompleted(ctx);
         bool someoneLeft = false;
@@ -134,8 +150,11 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
         over = true;
         break;
       }
-      if (PlayLevel(ctx)) {
-        ScoreWin(ctx, level);
+      const bool won = PlayLevel(ctx);
+      KeepRun(ctx, level, won);
+      EndLevel(ctx, level, won);
+      if (won) {
+        ScoreWin(ctx);
         if (level == kLevelCount) ShowGameCompleted(ctx);
       }
       s.play.DeathSound = 0;

@@ -11,9 +11,6 @@ namespace tumbrix {
 
 namespace {
 
-constexpr const char* kHintKey = "hint:";
-constexpr const char* kHintEnKey = "hint_en:";
-
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
@@ -74,22 +71,9 @@ EditedLevel BlankLevel() {
   return level;
 }
 
-std::string FormatEditedLevel(const EditedLevel& level) {
-  std::string text = FormatLevelSource(level.source);
-  std::string hints;
-  if (!level.hint.empty()) hints += std::string(kHintKey) + " " + level.hint + "\n";
-  if (!level.hintEn.empty()) hints += std::string(kHintEnKey) + " " + level.hintEn + "\n";
-  if (hints.empty()) return text;
-  // After the title line, where a reader looks for what the level intro shows.
-  const auto title = text.find("title:");
-  const auto end = title == std::string::npos ? 0 : text.find('\n', title);
-  const auto at = end == std::string::npos ? text.size() : end + 1;
-  return text.insert(at, hints);
-}
+std::string FormatEditedLevel(const EditedLevel& level) { return FormatLevelSource(level.source); }
 
 std::optional<EditedLevel> ParseEditedLevel(const std::string& text, SourceError& error) {
-  // The hint lines are read here and kept out of the codec's way; a blank line stands in for
-  // each so that the codec's line numbers stay those of the text.
   EditedLevel level;
   std::vector<std::string> lines;
   {
@@ -97,27 +81,8 @@ std::optional<EditedLevel> ParseEditedLevel(const std::string& text, SourceError
     std::string line;
     while (std::getline(in, line)) lines.push_back(line);
   }
-  std::string rest;
-  bool inMap = false;
-  for (const std::string& raw : lines) {
-    std::string line = raw;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string trimmed = Trimmed(line);
-    if (!inMap && StartsWith(trimmed, kHintKey)) {
-      level.hint = Trimmed(trimmed.substr(std::string(kHintKey).size()));
-      rest += "\n";
-      continue;
-    }
-    if (!inMap && StartsWith(trimmed, kHintEnKey)) {
-      level.hintEn = Trimmed(trimmed.substr(std::string(kHintEnKey).size()));
-      rest += "\n";
-      continue;
-    }
-    if (!inMap && StartsWith(trimmed, "map:")) inMap = true;
-    rest += raw + "\n";
-  }
   std::string why;
-  if (!ParseLevelSource(rest, level.source, why)) {
+  if (!ParseLevelSource(text, level.source, why)) {
     error.line = ErrorLine(why);
     error.column = 0;
     if (error.line >= 1 && error.line <= int(lines.size())) {
@@ -316,7 +281,7 @@ void LevelEditor::SetTitle(const std::string& title) {
 }
 
 void LevelEditor::SetHint(Language language, const std::string& hint) {
-  std::string& field = language == Language::Dutch ? level_.hint : level_.hintEn;
+  std::string& field = language == Language::Dutch ? level_.source.hint : level_.source.hintEn;
   if (field == hint) return;
   Remember(language == Language::Dutch ? Field::Hint : Field::HintEn);
   field = hint;

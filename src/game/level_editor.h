@@ -16,13 +16,10 @@
 
 namespace tumbrix {
 
-// A level as the editor holds it: the source, the hints shown in the level intro (one per
-// language, written as "hint:" and "hint_en:" lines) and the winning tape of the last proof,
-// kept until the level changes.
+// A level as the editor holds it: the source (its hints included) and the winning tape of the
+// last proof, kept until the level changes.
 struct EditedLevel {
   LevelSource source;
-  std::string hint;    // Dutch
-  std::string hintEn;  // English
   std::optional<Tape> proof;
   bool operator==(const EditedLevel&) const = default;
 };
@@ -34,7 +31,7 @@ std::vector<int> PictureSetChoices(int kind);
 // A new level: empty cells, the ball at the top left, the exit at the bottom right.
 EditedLevel BlankLevel();
 
-// The text of an edited level: the source notation with its hint lines after the title.
+// The text of an edited level: the source notation, hint lines included.
 std::string FormatEditedLevel(const EditedLevel& level);
 
 // Where reading a source went wrong, counted from 1 (column 0 when the whole text is at fault).

@@ -1,28 +1,14 @@
 #include "game/level_editor_session.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include "files/file_io.h"
 #include "files/level_count.h"
 #include "game/texts.h"
+#include "game/time_limit_rules.h"
 
 namespace tumbrix {
-
-int ProposedTimeLimit(int difficulty, int fastestSeconds) {
-  double factor = 4.0;
-  int margin = 10;
-  if (difficulty == 3) {
-    factor = 2.5;
-    margin = 8;
-  } else if (difficulty == 4) {
-    factor = 1.75;
-    margin = 5;
-  }
-  const int byFactor = static_cast<int>(std::ceil(factor * fastestSeconds));
-  return std::clamp(std::max(byFactor, fastestSeconds + margin), 1, 255);
-}
 
 LevelEditorSession::LevelEditorSession(std::string appPath, std::string dataFolder,
                                        Language language)
@@ -48,7 +34,7 @@ ProofAnswer LevelEditorSession::TakeProof(const SearchResult& result, bool cance
     answer.seconds = replay.secondsUsed;
   }
   if (answer.won) {
-    answer.proposedLimit = ProposedTimeLimit(difficulty, answer.seconds);
+    answer.proposedLimit = ProposedTimeLimit(TimeLimitRulesOf(difficulty), answer.seconds);
     editor.SetProof(result.tape);
     answer.text = FillText(TextId::EditorWinnable, language_, {std::to_string(answer.seconds)});
     return answer;

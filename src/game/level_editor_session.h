@@ -15,11 +15,6 @@
 
 namespace tumbrix {
 
-// A time limit for a level whose fastest known win takes fastestSeconds (as the game records
-// it), by the rules of the level set the difficulty plays: 4x the win and at least 10 s more
-// for the sets of difficulties 1 and 2, 2.5x and 8 s for 3, 1.75x and 5 s for 4; at most 255.
-int ProposedTimeLimit(int difficulty, int fastestSeconds);
-
 // What a finished proof says, for the window to show.
 struct ProofAnswer {
   bool won = false;

@@ -80,6 +80,23 @@ std::string LevelPath(int difficulty, int level) {
   return LevelFolder(difficulty) + "s" + std::to_string(level) + ".bal";
 }
 
+std::string LevelHintPath(int difficulty, int level) {
+  return LevelFolder(difficulty) + "s" + std::to_string(level) + ".hint";
+}
+
+LevelHint LoadLevelHint(const std::string& appPath, int difficulty, int level) {
+  if (LevelFolder(difficulty).empty()) return {};
+  // Room for two hints and their keys: reading stops there, whatever lies in the file.
+  const auto text = ReadFileBytes(appPath + LevelHintPath(difficulty, level), 4 * kMaxHintBytes);
+  return text ? ParseLevelHint(*text) : LevelHint{};
+}
+
+LevelHint LoadSourceHint(const std::string& sourcePath) {
+  // The hint lines stand near the top of a source, before its map; a source is small.
+  const auto text = ReadFileBytes(sourcePath, 64 * 1024);
+  return text ? ParseLevelHint(*text) : LevelHint{};
+}
+
 std::string BestTimesFolder(const std::string& dataFolder, int difficulty) {
   const std::string set = LevelFolder(difficulty);
   return set == LevelFolder(1) ? dataFolder : dataFolder + set;

@@ -12,6 +12,7 @@
 
 #include "files/settings.h"
 #include "game/level_play.h"
+#include "game/level_source.h"
 #include "game/ports.h"
 #include "game/state.h"
 
@@ -49,6 +50,12 @@ struct LevelData {
 std::string LevelFolder(int difficulty);
 // "s" + level + ".bal" behind the level folder of the difficulty.
 std::string LevelPath(int difficulty, int level);
+// "s" + level + ".hint" behind the level folder of the difficulty: the level's hint, beside it.
+std::string LevelHintPath(int difficulty, int level);
+// The hint of a level below the program folder; no hint when the file is missing or unreadable.
+LevelHint LoadLevelHint(const std::string& appPath, int difficulty, int level);
+// The hint lines of a level source (an own level set keeps no hint files beside its levels).
+LevelHint LoadSourceHint(const std::string& sourcePath);
 // Where the best times of a difficulty's level set are kept, below the data folder: the data
 // folder itself for the "1994/" set (the files every earlier version kept), the set's level
 // folder below it for the others ("2004/", "2004/Extreem/"), so that a time of one set is never

@@ -98,6 +98,22 @@ bool NewGameWizard::KeyPress(int character) {
   return true;
 }
 
+int NewGameWizard::KeptChoice() const {
+  switch (step_) {
+    case NewGameStep::Players: return settings_.TwoPlayers ? 2 : 1;
+    case NewGameStep::Names: return 0;
+    case NewGameStep::GameType:
+      return (settings_.TwoPlayers ? settings_.GameType2 : settings_.GameType1) + 1;
+    case NewGameStep::Difficulty: return settings_.PlayerDifficulty[1];
+    case NewGameStep::LevelSet:
+      for (std::size_t i = 0; i < ownSets_.size(); ++i) {
+        if (ownSets_[i].second == settings_.OwnLevelSet) return static_cast<int>(i) + 2;
+      }
+      return 1;
+  }
+  return 0;
+}
+
 void NewGameWizard::ConfirmNames() {
   settings_.PlayerName[1] = nameBoxes[0];
   settings_.PlayerName[2] = nameBoxes[1];

@@ -50,6 +50,10 @@ class NewGameWizard {
   // The name boxes' texts as they stand (UTF-8); the names step takes them.
   std::array<std::string, 2> nameBoxes;
 
+  // The choice (1..) that Enter keeps on the step shown: the current setting; 0 on the names
+  // step, where Enter takes the names as typed.
+  int KeptChoice() const;
+
   // A character typed, or the digit a choice label stands for. Escape cancels in every step;
   // "1"/"2" choose the players, "1".."4" the game type and the difficulty, Enter goes on and
   // keeps the setting. False when the key is not the wizard's: in the names step every other

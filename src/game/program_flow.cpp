@@ -12,6 +12,7 @@
 #include "game/level_screens.h"
 #include "game/physics.h"
 #include "game/play_loop.h"
+#include "game/run_watching.h"
 #include "game/sprite_sets.h"
 
 namespace tumbrix {
@@ -64,6 +65,8 @@ void ShowMenu(GameContext& ctx) {
     case MenuChoice::Credits: ctx.dialogs.ShowCredits(); break;
     case MenuChoice::Quit: ctx.host.CloseWindow(); break;
     case MenuChoice::LevelEditor: RunLevelEditor(ctx); break;
+    case MenuChoice::Replays: ShowReplays(ctx); break;
+    case MenuChoice::ExtraOptions: ShowExtraOptions(ctx); break;
     default: break;  // no choice, or a number without an entry
   }
 }
@@ -72,6 +75,14 @@ void ShowOptions(GameContext& ctx) {
   OptionsView view;
   view.playerNames = ReadPlayerNames(ctx.state.DataFolder());
   ctx.dialogs.ShowOptions(view);
+}
+
+void ShowExtraOptions(GameContext& ctx) {
+  ExtraOptionsView view;
+  view.language = ctx.settings.Language;
+  view.extras = ctx.settings.Extras;
+  // Saved with the other settings, as the program closes or the session ends.
+  if (const auto chosen = ctx.dialogs.ShowExtraOptions(view)) ctx.settings.Extras = *chosen;
 }
 
 void StartNewGame(GameContext& ctx) {

@@ -85,6 +85,13 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings,
     lblLevelSet[i]->hide();
     lblLevelSetCijfer[i]->hide();
   }
+  const std::array<QWidget*, 4> pages{picAantalSpelers, nullptr, picSpelmodus, picMoeilijkheid};
+  for (std::size_t step = 0; step < pages.size(); ++step) {
+    if (pages[step] == nullptr) continue;
+    lblEnterKeeps[step] =
+        AddLabelTo(pages[step], ElementName("lblEnterKeeps", static_cast<int>(step)), "",
+                   kLightYellow, 9, 120, 3825, 4335, 270, Qt::AlignCenter);
+  }
 
   ShowStep();
 }
@@ -166,7 +173,32 @@ void frmKeuzes::ShowStep() {
   const std::array<QWidget*, 5> pages{picAantalSpelers, picNamen, picSpelmodus, picMoeilijkheid,
                                       picLevelSet};
   for (int i = 0; i < 5; ++i) pages[static_cast<std::size_t>(i)]->setVisible(i == step);
+  ShowKeptChoice();
   if (wizard_.Step() == NewGameStep::Names) cmbSpeler[1]->setFocus();
+}
+
+void frmKeuzes::ShowKeptChoice() {
+  const auto step = static_cast<std::size_t>(Step());
+  if (step >= lblEnterKeeps.size()) return;  // the level-set step shows no such line
+  QLabel* line = lblEnterKeeps[step];
+  if (line == nullptr) return;
+  const std::span<QLabel*> texts = step == 0   ? std::span<QLabel*>(lblAantalSpelers)
+                                   : step == 2 ? std::span<QLabel*>(lblSpelmodus)
+                                               : std::span<QLabel*>(lblMoeilijkheid);
+  const std::span<QLabel*> digits = step == 0   ? std::span<QLabel*>(lblAantalSpelersCijfer)
+                                    : step == 2 ? std::span<QLabel*>(lblSpelmodusCijfer)
+                                                : std::span<QLabel*>(lblMoeilijkheidCijfer);
+  const int kept = wizard_.KeptChoice();
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    const QColor colour = static_cast<int>(i) == kept ? kYellow : kWhite;
+    SetTextColour(texts[i], colour);
+    SetTextColour(digits[i], colour);
+  }
+  if (kept >= 1 && kept < static_cast<int>(texts.size())) {
+    // The label shows its text as it is: the choice's text goes in unchanged.
+    line->setText(Q(FillText(TextId::NewGameEnterKeeps, settings_.Language,
+                             {texts[static_cast<std::size_t>(kept)]->text().toStdString()})));
+  }
 }
 
 void frmKeuzes::keyPressEvent(QKeyEvent* event) {

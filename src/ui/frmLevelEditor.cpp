@@ -427,10 +427,10 @@ void frmLevelEditor::ShowProperties() {
   const EditedLevel& level = session_.editor.Level();
   const QString title = QString::fromStdString(level.source.title);
   if (txtTitle->text() != title) txtTitle->setText(title);
-  if (txtHint->text() != QString::fromStdString(level.hint))
-    txtHint->setText(QString::fromStdString(level.hint));
-  if (txtHintEn->text() != QString::fromStdString(level.hintEn))
-    txtHintEn->setText(QString::fromStdString(level.hintEn));
+  if (txtHint->text() != QString::fromStdString(level.source.hint))
+    txtHint->setText(QString::fromStdString(level.source.hint));
+  if (txtHintEn->text() != QString::fromStdString(level.source.hintEn))
+    txtHintEn->setText(QString::fromStdString(level.source.hintEn));
   cmbColour->setCurrentIndex(level.source.colour);
   const std::array<int, 4> sets{level.source.hazard, level.source.flag, level.source.brick,
                                 level.source.wall};

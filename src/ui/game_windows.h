@@ -29,12 +29,13 @@ class GameWindows : public Dialogs {
   MenuChoice ShowMenu(const MenuView& view) override;
   void ShowOptions(const OptionsView& view) override;
   void CloseOptions() override;
+  std::optional<ExtraSettings> ShowExtraOptions(const ExtraOptionsView& view) override;
   void ShowHelp() override;
   void ShowCredits() override;
   void ShowPause() override;
   bool AskQuit() override;
   void ShowClosingNotice(const ClosingNoticeView& view) override;
-  bool ShowLevelIntro(const LevelIntroView& view) override;
+  IntroAnswer ShowLevelIntro(const LevelIntroView& view) override;
   void ShowInfo(const InfoView& view) override;
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;
@@ -43,6 +44,7 @@ class GameWindows : public Dialogs {
 
   // How the level editor draws a level's board in the chosen art set (the program's renderer).
   void SetLevelPicture(LevelPicture picture) { levelPicture_ = std::move(picture); }
+  int ChooseReplay(const ReplayListView& view) override;
 
   // The options window while it is open, else null.
   frmOpties* OpenOptions() const;

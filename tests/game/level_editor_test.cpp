@@ -104,7 +104,7 @@ TEST(LevelEditor, TypingIntoOneFieldIsOneStepAndPropertiesUndo) {
   EXPECT_EQ(editor.Level().source.colour, BlankLevel().source.colour);
   EXPECT_EQ(editor.Level().source.hazard, BlankLevel().source.hazard);
   ASSERT_TRUE(editor.Undo());  // the hint
-  EXPECT_EQ(editor.Level().hintEn, "");
+  EXPECT_EQ(editor.Level().source.hintEn, "");
   EXPECT_EQ(editor.Level().source.title, "De put");
   ASSERT_TRUE(editor.Undo());  // the whole title at once
   EXPECT_EQ(editor.Level().source.title, "");

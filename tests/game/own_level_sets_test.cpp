@@ -52,7 +52,7 @@ TEST(OwnLevelSets, ASavedLevelComesBackWithItsProofAndItsLevelFile) {
   TempFolder folder;
   const std::string data = folder.AppPath();
   EditedLevel level = WinnableLevel();
-  level.hint = "Rol naar rechts";
+  level.source.hint = "Rol naar rechts";
   const auto bytes = CompiledLevel(level.source);
   ASSERT_TRUE(bytes);
   const SearchResult proof = Prove(ReadLevel(*bytes, false), SearchedPlay{});

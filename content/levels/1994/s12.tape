@@ -22,12 +22,9 @@ tape difficulty 1 mirror no
 212 +fire
 213 -fire
 224 -left
-228 +right
-252 -right
-256 +right
-260 -right
-264 +right
-272 -right
+225 +right
+229 -right
+233 +right
 end
 tape difficulty 1 mirror yes
 1 +left
@@ -72,12 +69,9 @@ tape difficulty 2 mirror no
 212 +fire
 213 -fire
 224 -left
-228 +right
-252 -right
-256 +right
-260 -right
-264 +right
-272 -right
+225 +right
+229 -right
+233 +right
 end
 tape difficulty 2 mirror yes
 1 +left

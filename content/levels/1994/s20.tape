@@ -41,12 +41,14 @@ tape difficulty 1 mirror yes
 88 +right
 88 +fire
 89 -fire
-100 -right
+104 -right
 104 +left
+112 +right
 112 -left
-116 +right
+140 -right
 144 +left
-144 -right
+152 -left
+156 +left
 168 -left
 end
 tape difficulty 2 mirror no
@@ -91,11 +93,13 @@ tape difficulty 2 mirror yes
 88 +right
 88 +fire
 89 -fire
-100 -right
+104 -right
 104 +left
+112 +right
 112 -left
-116 +right
+140 -right
 144 +left
-144 -right
+152 -left
+156 +left
 168 -left
 end

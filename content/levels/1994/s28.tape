@@ -13,19 +13,15 @@ tape difficulty 1 mirror no
 60 +fire
 61 -fire
 64 +right
-92 +left
 92 -right
-152 -left
-156 +right
-172 -right
-176 +right
-200 -right
-204 +left
-228 -left
-232 +left
-236 -left
-240 +left
-260 -left
+92 +left
+100 -left
+104 +left
+153 -left
+157 +right
+201 +left
+201 -right
+257 -left
 end
 tape difficulty 1 mirror yes
 1 +left
@@ -41,19 +37,15 @@ tape difficulty 1 mirror yes
 60 +fire
 61 -fire
 64 +left
-92 -left
 92 +right
-100 -right
-104 +right
+92 -left
 152 -right
 156 +left
+172 -left
+176 +left
 200 -left
-200 +right
-204 -right
-208 +right
-228 -right
-232 +right
-260 -right
+204 +right
+259 -right
 end
 tape difficulty 2 mirror no
 1 +right
@@ -69,19 +61,15 @@ tape difficulty 2 mirror no
 60 +fire
 61 -fire
 64 +right
-92 +left
 92 -right
-152 -left
-156 +right
-172 -right
-176 +right
-200 -right
-204 +left
-228 -left
-232 +left
-236 -left
-240 +left
-260 -left
+92 +left
+100 -left
+104 +left
+153 -left
+157 +right
+201 +left
+201 -right
+257 -left
 end
 tape difficulty 2 mirror yes
 1 +left
@@ -97,17 +85,13 @@ tape difficulty 2 mirror yes
 60 +fire
 61 -fire
 64 +left
-92 -left
 92 +right
-100 -right
-104 +right
+92 -left
 152 -right
 156 +left
+172 -left
+176 +left
 200 -left
-200 +right
-204 -right
-208 +right
-228 -right
-232 +right
-260 -right
+204 +right
+259 -right
 end

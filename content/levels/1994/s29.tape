@@ -10,22 +10,20 @@ tape difficulty 1 mirror no
 56 -right
 60 +right
 120 -right
+120 +left
+124 -left
 128 +left
 144 -left
-144 +right
 148 +left
-148 -right
 156 +fire
 157 -fire
 192 -left
 200 +right
-228 +left
 228 -right
-232 -left
 236 +left
 252 -left
 256 +left
-260 -left
+264 -left
 end
 tape difficulty 1 mirror yes
 1 +left
@@ -64,22 +62,20 @@ tape difficulty 2 mirror no
 56 -right
 60 +right
 120 -right
+120 +left
+124 -left
 128 +left
 144 -left
-144 +right
 148 +left
-148 -right
 156 +fire
 157 -fire
 192 -left
 200 +right
-228 +left
 228 -right
-232 -left
 236 +left
 252 -left
 256 +left
-260 -left
+264 -left
 end
 tape difficulty 2 mirror yes
 1 +left

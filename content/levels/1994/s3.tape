@@ -9,6 +9,8 @@ tape difficulty 1 mirror no
 108 +right
 112 +left
 112 -right
+120 -left
+124 +left
 140 -left
 144 +right
 168 -right
@@ -19,10 +21,12 @@ tape difficulty 1 mirror yes
 24 +left
 84 -left
 92 +right
-108 +left
 108 -right
-112 -left
+108 +left
 112 +right
+112 -left
+120 -right
+124 +right
 140 -right
 144 +left
 168 -left
@@ -37,6 +41,8 @@ tape difficulty 2 mirror no
 108 +right
 112 +left
 112 -right
+120 -left
+124 +left
 140 -left
 144 +right
 168 -right
@@ -47,10 +53,12 @@ tape difficulty 2 mirror yes
 24 +left
 84 -left
 92 +right
-108 +left
 108 -right
-112 -left
+108 +left
 112 +right
+112 -left
+120 -right
+124 +right
 140 -right
 144 +left
 168 -left

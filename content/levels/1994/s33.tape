@@ -5,18 +5,14 @@ tape difficulty 1 mirror no
 36 +left
 36 +fire
 37 -fire
-44 -left
-44 +right
-48 +left
-48 -right
-52 -left
-56 +right
-92 +left
-92 -right
-96 -left
-96 +right
+48 +right
+48 -left
+80 -right
+84 +right
+96 -right
 100 +left
-100 -right
+104 -left
+108 +left
 124 -left
 128 +fire
 129 -fire
@@ -31,14 +27,10 @@ tape difficulty 1 mirror no
 213 -fire
 224 -left
 232 +right
-248 -right
-252 +right
-292 +left
-292 -right
-296 -left
-300 +right
-312 +left
-312 -right
+291 -right
+299 +right
+311 +left
+311 -right
 end
 tape difficulty 1 mirror yes
 1 +left
@@ -68,10 +60,10 @@ tape difficulty 1 mirror yes
 213 -fire
 224 -right
 232 +left
-288 -left
-300 +left
-312 -left
-312 +right
+295 -left
+299 +left
+311 -left
+311 +right
 end
 tape difficulty 2 mirror no
 1 +right
@@ -79,18 +71,14 @@ tape difficulty 2 mirror no
 36 +left
 36 +fire
 37 -fire
-44 -left
-44 +right
-48 +left
-48 -right
-52 -left
-56 +right
-92 +left
-92 -right
-96 -left
-96 +right
+48 +right
+48 -left
+80 -right
+84 +right
+96 -right
 100 +left
-100 -right
+104 -left
+108 +left
 124 -left
 128 +fire
 129 -fire
@@ -105,14 +93,10 @@ tape difficulty 2 mirror no
 213 -fire
 224 -left
 232 +right
-248 -right
-252 +right
-292 +left
-292 -right
-296 -left
-300 +right
-312 +left
-312 -right
+291 -right
+299 +right
+311 +left
+311 -right
 end
 tape difficulty 2 mirror yes
 1 +left
@@ -142,8 +126,8 @@ tape difficulty 2 mirror yes
 213 -fire
 224 -right
 232 +left
-288 -left
-300 +left
-312 -left
-312 +right
+295 -left
+299 +left
+311 -left
+311 +right
 end

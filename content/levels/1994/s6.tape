@@ -12,7 +12,9 @@ tape difficulty 1 mirror no
 108 +left
 108 -right
 116 -left
-124 +right
+120 +right
+124 -right
+128 +right
 152 -right
 end
 tape difficulty 1 mirror yes
@@ -25,10 +27,12 @@ tape difficulty 1 mirror yes
 84 +left
 100 -left
 104 +left
-108 -left
 108 +right
+108 -left
 116 -right
-124 +left
+120 +left
+124 -left
+128 +left
 152 -left
 end
 tape difficulty 2 mirror no
@@ -44,7 +48,9 @@ tape difficulty 2 mirror no
 108 +left
 108 -right
 116 -left
-124 +right
+120 +right
+124 -right
+128 +right
 152 -right
 end
 tape difficulty 2 mirror yes
@@ -57,9 +63,11 @@ tape difficulty 2 mirror yes
 84 +left
 100 -left
 104 +left
-108 -left
 108 +right
+108 -left
 116 -right
-124 +left
+120 +left
+124 -left
+128 +left
 152 -left
 end

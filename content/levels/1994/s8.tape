@@ -33,18 +33,18 @@ tape difficulty 1 mirror yes
 40 +fire
 41 -fire
 48 +right
-52 +left
 52 -right
-56 -left
+52 +left
 56 +right
-60 +left
+56 -left
 60 -right
-80 -left
+60 +left
 80 +right
+80 -left
 84 -right
-88 +left
-92 -left
-96 +left
+88 +right
+92 -right
+92 +left
 112 -left
 end
 tape difficulty 2 mirror no
@@ -81,17 +81,17 @@ tape difficulty 2 mirror yes
 40 +fire
 41 -fire
 48 +right
-52 +left
 52 -right
-56 -left
+52 +left
 56 +right
-60 +left
+56 -left
 60 -right
-80 -left
+60 +left
 80 +right
+80 -left
 84 -right
-88 +left
-92 -left
-96 +left
+88 +right
+92 -right
+92 +left
 112 -left
 end

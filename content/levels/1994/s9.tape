@@ -28,7 +28,9 @@ tape difficulty 1 mirror yes
 112 -left
 116 +left
 120 -left
-128 +right
+124 +right
+128 -right
+132 +right
 148 -right
 end
 tape difficulty 2 mirror no
@@ -60,6 +62,8 @@ tape difficulty 2 mirror yes
 112 -left
 116 +left
 120 -left
-128 +right
+124 +right
+128 -right
+132 +right
 148 -right
 end
