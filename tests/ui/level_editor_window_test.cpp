@@ -1,7 +1,9 @@
 // The level editor window: board keys pick and paint, a drag paints a line, Ctrl+Z undoes; a
 // proof runs on its thread while the window answers and ends with the answer, the proposed
 // limit and the tape kept; a level without a win gets the cells the quick check points at
-// marked; saving without a set's name saves nothing and asks for one.
+// marked; the winning run is offered to watch (F7) while the level is as proven, and the window
+// is left with what it showed kept; a folder imports as a new set (F8); saving without a set's
+// name saves nothing and asks for one.
 #include "ui/frmLevelEditor.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +12,10 @@
 #include <QElapsedTimer>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "../support/temp_folder.h"
+#include "game/level_search.h"
 #include "game/texts.h"
 
 namespace tumbrix {
@@ -84,6 +88,7 @@ TEST(LevelEditorWindow, AProofAnswersWithTheWinTheLimitAndKeepsTheTape) {
   session.editor = LevelEditor(level);
   frmLevelEditor window(nullptr, session, {});
   window.show();
+  EXPECT_FALSE(window.cmdWatch->isEnabled()) << "nothing to watch before a proof";
   window.StartProof();
   EXPECT_TRUE(window.Proving());
   EXPECT_FALSE(window.cmdProve->isEnabled());
@@ -98,6 +103,87 @@ TEST(LevelEditorWindow, AProofAnswersWithTheWinTheLimitAndKeepsTheTape) {
   window.UseProposedLimit();
   EXPECT_NE(session.editor.Level().source.time, BlankLevel().source.time);
   EXPECT_TRUE(session.editor.Level().proof.has_value());
+  EXPECT_TRUE(window.cmdWatch->isEnabled());
+}
+
+TEST(LevelEditorWindow, F7LeavesToWatchTheRunWhileTheLevelIsAsProvenKeepingWhatItShowed) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  EditedLevel level = BlankLevel();
+  level.source.map[0] = "@..............*";
+  level.source.map[1] = "################";
+  const auto bytes = CompiledLevel(level.source);
+  level.proof = Prove(ReadLevel(*bytes, false), SearchedPlay{}).tape;
+  ASSERT_TRUE(level.proof);
+  session.editor = LevelEditor(level);  // as opened with its tape beside it
+  session.answer = "Winnable in 1 s.";
+  frmLevelEditor window(nullptr, session, {});
+  window.show();
+  ASSERT_TRUE(window.cmdWatch->isEnabled());
+  // A change drops the run: nothing to watch, F7 stays.
+  window.board->setFocus();
+  QTest::keyClicks(window.board, "+");
+  QTest::keyClick(window.board, Qt::Key_Down);
+  QTest::keyClick(window.board, Qt::Key_Down);
+  QTest::keyClick(window.board, Qt::Key_Right);
+  QTest::keyClick(window.board, Qt::Key_Space);
+  EXPECT_FALSE(window.cmdWatch->isEnabled());
+  QTest::keyClick(window.board, Qt::Key_F7);
+  EXPECT_TRUE(window.isVisible());
+  // Undo brings the level back as proven, with its run.
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(window.cmdWatch->isEnabled());
+  window.cmbSet->setEditText("Watched");
+  QTest::keyClick(window.board, Qt::Key_F7);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.Exit(), EditorExit::WatchRun);
+  EXPECT_EQ(session.setName, "Watched");
+  EXPECT_EQ(std::pair(session.cursorColumn, session.cursorRow), std::pair(1, 2));
+  EXPECT_EQ(session.pickedCell, '+');
+  // The window made again shows it as it was.
+  frmLevelEditor again(nullptr, session, {});
+  EXPECT_EQ(again.lblAnswer->text(), "Winnable in 1 s.");
+  EXPECT_EQ(std::pair(again.board->cursorColumn, again.board->cursorRow), std::pair(1, 2));
+  EXPECT_TRUE(again.palette[2]->isChecked());
+  EXPECT_EQ(again.cmbSet->currentText(), "Watched");
+  EXPECT_TRUE(again.cmdWatch->isEnabled());
+}
+
+TEST(LevelEditorWindow, F8ImportsTheChosenFolderAsANewSetAndSaysWhatItLeftOut) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  frmLevelEditor window(nullptr, session, {});
+  QString chosen;
+  int asked = 0;
+  window.chooseFolder = [&] {
+    ++asked;
+    return chosen;
+  };
+  window.show();
+  // No folder chosen: nothing happens.
+  QTest::keyClick(window.board, Qt::Key_F8);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(window.lblStatus->text().isEmpty());
+  const std::filesystem::path source = folder.Parent() / "Mine";
+  std::filesystem::create_directories(source);
+  EditedLevel level = BlankLevel();
+  level.source.title = "Goed";
+  std::ofstream(source / "s2.txt") << FormatEditedLevel(level);
+  std::ofstream(source / "s5.txt") << "title: Kapot\nmap:\n@.......Q.......\n";
+  chosen = QString::fromStdString(source.string());
+  window.cmdImport->click();
+  EXPECT_EQ(asked, 2);
+  const QStringList lines = window.lblStatus->text().split('\n');
+  ASSERT_EQ(lines.size(), 2) << window.lblStatus->text().toStdString();
+  EXPECT_EQ(lines[0], "1 level(s) imported into the new set Mine.");
+  EXPECT_TRUE(lines[1].startsWith(chosen + "/s5.txt, line 3, column 9: "))
+      << lines[1].toStdString();
+  EXPECT_EQ(window.cmbSet->currentText(), "Mine");
+  EXPECT_EQ(window.spnLevel->value(), 2);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "eigen/Mine/s2.bal"));
+  // Open then opens the imported level.
+  window.cmdOpen->click();
+  EXPECT_EQ(session.editor.Level().source.title, "Goed");
 }
 
 TEST(LevelEditorWindow, ALevelWithoutAWinGetsItsUnreachableFlagMarked) {
