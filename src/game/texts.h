@@ -198,6 +198,9 @@ enum class TextId : int {
   EditorImportUnreadable,  // {1} the folder
   EditorImportAllBroken,   // {1} the folder
   EditorImportCannotWrite,
+  EditorShippedLevel,
+  EditorOpenCopy,
+  EditorOpenedCopy,  // {1} the level set, {2} the level
   OwnSetBrokenSource,
   NewGameLevelSet,
   NewGameShippedLevels,

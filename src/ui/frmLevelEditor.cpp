@@ -26,6 +26,8 @@ constexpr std::array<TextId, 9> kPaletteTexts{
     TextId::EditorCellEmpty, TextId::EditorCellWall, TextId::EditorCellBrick,
     TextId::EditorCellFlag,  TextId::EditorCellBomb, TextId::EditorCellHazard,
     TextId::EditorCellExit,  TextId::EditorCellBall, TextId::EditorCellLift};
+// The game's level sets, each by the highest difficulty that plays it.
+constexpr std::pair<int, const char*> kShippedSets[] = {{2, "1994"}, {3, "2004"}, {4, "Extreem"}};
 // The palette's cell that previews each picture set: hazard, flag, breakable and solid wall.
 constexpr std::array<int, 4> kPreviewCell{5, 3, 2, 1};
 
@@ -290,6 +292,15 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   cmdImport = new QPushButton(text(TextId::EditorImport), saveBox);
   cmdImport->setObjectName("cmdImport");
   saveForm->addRow(cmdImport);
+  auto* shippedRow = new QHBoxLayout;
+  cmbShipped = new QComboBox(saveBox);
+  cmbShipped->setObjectName("cmbShipped");
+  for (const auto& [difficulty, name] : kShippedSets) cmbShipped->addItem(name, difficulty);
+  cmdOpenShipped = new QPushButton(text(TextId::EditorOpenCopy), saveBox);
+  cmdOpenShipped->setObjectName("cmdOpenShipped");
+  shippedRow->addWidget(cmbShipped, 1);
+  shippedRow->addWidget(cmdOpenShipped);
+  saveForm->addRow(text(TextId::EditorShippedLevel), shippedRow);
   right->addWidget(saveBox);
   right->addStretch(1);
 
@@ -326,17 +337,23 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   connect(cmdSave, &QPushButton::clicked, this, [this] { Save(); });
   connect(cmdWatch, &QPushButton::clicked, this, [this] { WatchRun(); });
   connect(cmdImport, &QPushButton::clicked, this, [this] { Import(); });
+  connect(cmdOpenShipped, &QPushButton::clicked, this, [this] { OpenShipped(); });
   chooseFolder = [this] {
     return QFileDialog::getExistingDirectory(
         this, Q(Text(TextId::EditorImportTitle, session_.GetLanguage())), QDir::homePath());
   };
   connect(cmdNew, &QPushButton::clicked, this, [this] {
+    if (Proving()) return;
     session_.StartNew();
+    ForgetProof();
     Refresh();
   });
   connect(cmdOpen, &QPushButton::clicked, this, [this] {
+    if (Proving()) return;
     std::string answer;
-    session_.OpenOwn(cmbSet->currentText().toStdString(), spnLevel->value(), answer);
+    if (session_.OpenOwn(cmbSet->currentText().toStdString(), spnLevel->value(), answer)) {
+      ForgetProof();
+    }
     ShowStatus(QString::fromStdString(answer));
     Refresh();
   });
@@ -550,6 +567,29 @@ void frmLevelEditor::Import() {
   QStringList shown;
   for (const std::string& line : lines) shown << QString::fromStdString(line);
   ShowStatus(shown.join("\n"));
+}
+
+void frmLevelEditor::OpenShipped() {
+  if (Proving()) return;
+  const int difficulty = cmbShipped->currentData().toInt();
+  const int number = spnLevel->value();
+  std::string answer;
+  if (session_.OpenShipped(difficulty, number, answer)) {
+    answer = FillText(TextId::EditorOpenedCopy, session_.GetLanguage(),
+                      {cmbShipped->currentText().toStdString(), std::to_string(number)});
+    ForgetProof();
+  }
+  ShowStatus(QString::fromStdString(answer));
+  Refresh();
+}
+
+void frmLevelEditor::ForgetProof() {
+  session_.answer.clear();
+  session_.marks.clear();
+  session_.proposedLimit = 0;
+  board->marks.clear();
+  lblAnswer->clear();
+  barProof->setValue(0);
 }
 
 void frmLevelEditor::ShowStatus(const QString& text) {

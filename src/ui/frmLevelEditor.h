@@ -50,6 +50,8 @@ class frmLevelEditor : public QDialog {
   void TestPlay();
   void WatchRun();
   void Import();
+  // Opens the game's level of the number given from the set chosen, as a copy for an own set.
+  void OpenShipped();
   void StartProof();
   void CancelProof();
   bool Proving() const { return worker_.joinable(); }
@@ -80,6 +82,8 @@ class frmLevelEditor : public QDialog {
   QPushButton* cmdUseLimit;
   QPushButton* cmdWatch;
   QPushButton* cmdImport;
+  QComboBox* cmbShipped;  // the game's level sets, by the difficulty that plays each
+  QPushButton* cmdOpenShipped;
   QComboBox* cmbSet;
   QSpinBox* spnLevel;
   QPushButton* cmdSave;
@@ -105,6 +109,8 @@ class frmLevelEditor : public QDialog {
   void UpdatePaletteIcons();
   void OfferRecovery();
   void ShowStatus(const QString& text);
+  // Another level is in the editor: the last proof's answer no longer applies.
+  void ForgetProof();
   // Leaves the window for the play loop; what it shows is kept in the session to come back to.
   void LeaveFor(EditorExit exit);
 

@@ -1,9 +1,9 @@
 // The level editor window: board keys pick and paint, a drag paints a line, Ctrl+Z undoes; a
 // proof runs on its thread while the window answers and ends with the answer, the proposed
 // limit and the tape kept; a level without a win gets the cells the quick check points at
-// marked; the winning run is offered to watch (F7) while the level is as proven, and the window
-// is left with what it showed kept; a folder imports as a new set (F8); saving without a set's
-// name saves nothing and asks for one.
+// marked; a level of the game opens as a copy; the winning run is offered to watch (F7) while the
+// level is as proven, and the window is left with what it showed kept; a folder imports as a new
+// set (F8); saving without a set's name saves nothing and asks for one.
 #include "ui/frmLevelEditor.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +219,42 @@ TEST(LevelEditorWindow, CancelStopsAProofAndClosingWaitsForItsThread) {
   // Closing in the middle of a proof leaves no thread behind (the test would abort).
   window->StartProof();
   window.reset();
+}
+
+// A level of the game opens as a copy, the last proof's answer gone with the old level; saving
+// writes it into the own set and leaves the game's file as it was.
+TEST(LevelEditorWindow, AGameLevelOpensAsACopyForAnOwnSet) {
+  TempFolder folder;
+  EditedLevel shipped = BlankLevel();
+  shipped.source.title = "Van het spel";
+  shipped.source.map[3] = "..++++..........";
+  const std::vector<unsigned char> bytes = *CompiledLevel(shipped.source);
+  folder.WriteBytes("2004/s3.bal", bytes);
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  session.answer = "Winnable in 5 s.";
+  session.proposedLimit = 20;
+  frmLevelEditor window(nullptr, session, {});
+  window.show();
+  window.cmbShipped->setCurrentIndex(window.cmbShipped->findText("2004"));
+  window.spnLevel->setValue(3);
+  window.cmdOpenShipped->click();
+  EXPECT_EQ(session.editor.Level().source.title, "Van het spel");
+  EXPECT_EQ(session.editor.Cell(4, 3), '+');
+  EXPECT_EQ(window.lblStatus->text(), "A copy of level 3 of 2004: save it into an own set.");
+  EXPECT_TRUE(window.lblAnswer->text().isEmpty());
+  EXPECT_FALSE(window.cmdUseLimit->isVisible());
+  // A level the game does not have changes nothing and says which file.
+  window.spnLevel->setValue(4);
+  window.cmdOpenShipped->click();
+  EXPECT_EQ(session.editor.Level().source.title, "Van het spel");
+  EXPECT_TRUE(window.lblStatus->text().contains("2004/s4.bal"))
+      << window.lblStatus->text().toStdString();
+  window.cmbSet->setEditText("Mine");
+  window.spnLevel->setValue(3);
+  window.Save();
+  ASSERT_TRUE(std::filesystem::exists(folder.path() / "eigen/Mine/s3.txt"));
+  EXPECT_NE(folder.Read("eigen/Mine/s3.txt").find("title: Van het spel"), std::string::npos);
+  EXPECT_EQ(folder.Read("2004/s3.bal"), std::string(bytes.begin(), bytes.end()));
 }
 
 TEST(LevelEditorWindow, SavingWithoutASetNameSavesNothingAndAsksForOne) {
