@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The level editor in the real program: opens it from the menu with L, draws a small level by
 # keys (a floor, a flag, the exit moved to the ball's row, a title), proves it, watches the
-# winning run (F7) and leaves it with Escape, saves it into a new own level set, leaves the editor, plays the level from the new-game window's level set
-# step, and checks the files: the set's source, level and tape in the data folder, the set's own
-# levels reached and best time, and the game's own files untouched.
+# winning run (F7) and leaves it with Escape, saves it into a new own level set, leaves the
+# editor, plays the level from the new-game window's level set step, and checks the files: the
+# set's source, level and tape in the data folder, the set's own levels reached and best time,
+# and the game's own files untouched.
 #   editor_test.sh PROGRAM_FOLDER [SCREENSHOT_FOLDER]
 set -euo pipefail
 game_dir=$1
