@@ -30,7 +30,7 @@ head -c 75 /dev/zero >"$run/game/levels.dat"
 cp "$run/game/levels.dat" "$work/levels_before.dat"
 
 SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 \
-  timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$run" <<'SCRIPT'
+  timeout 120 xvfb-run -a -n $((200 + RANDOM % 3000)) -s "-screen 0 1280x800x24" bash -s "$run" <<'SCRIPT'
 run=$1
 "$run/game/tumbrix" >"$run/log" 2>&1 &
 pid=$!
