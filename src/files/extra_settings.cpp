@@ -18,6 +18,23 @@ void ForEachFlag(ExtraSettings& extras, Visit visit) {
   visit("GhostAlways", extras.GhostAlways);
 }
 
+// Each stored text by its key.
+template <typename Visit>
+void ForEachText(ExtraSettings& extras, Visit visit) {
+  visit("LevelSet", extras.LevelSet);
+}
+
+// A text is kept only whole and on its line: a control character (a line break above all)
+// would make the file read back differently.
+bool IsStorableText(const std::string& text) {
+  if (text.size() > kMaxExtraTextBytes) return false;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FormatExtraSettings(const ExtraSettings& extras) {
@@ -26,6 +43,12 @@ std::string FormatExtraSettings(const ExtraSettings& extras) {
   ForEachFlag(copy, [&out](const char* key, bool& value) {
     out += key;
     out += value ? "=1\n" : "=0\n";
+  });
+  ForEachText(copy, [&out](const char* key, std::string& value) {
+    out += key;
+    out += '=';
+    if (IsStorableText(value)) out += value;
+    out += '\n';
   });
   return out;
 }
@@ -39,6 +62,9 @@ ExtraSettings ParseExtraSettings(const std::string& text) {
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
     const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+    ForEachText(extras, [&](const char* name, std::string& text) {
+      if (key == name && IsStorableText(value)) text = value;
+    });
     if (value != "0" && value != "1") continue;
     ForEachFlag(extras, [&](const char* name, bool& flag) {
       if (key == name) flag = value == "1";

@@ -46,6 +46,8 @@ struct MenuView {
 // frmOpties.
 struct OptionsView {
   std::vector<std::string> playerNames;  // the names list, offered in the name boxes (UTF-8)
+  // The player's own level sets a game can play, by name, offered after the game's levels.
+  std::vector<std::string> levelSets = {};
 };
 
 // frmExtraOpties: the settings the game has beyond the specified ones, one box each.
@@ -103,6 +105,8 @@ struct EndScoresView {
   std::optional<std::uint32_t> scoresColour;
   std::array<std::string, 2> playerNames;  // plain UTF-8, for the players' lines
   HighScoreList highScores;                // the names shown as typed
+  // An addition under the window: which own level set the list is of ("" the game's list).
+  std::string levelSetLine = {};
 };
 
 // frmRecordGebroken, after a level won in a record time.

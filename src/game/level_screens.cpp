@@ -5,6 +5,7 @@
 #include "game/frozen_frame.h"
 #include "game/label_text.h"
 #include "game/level_loader.h"
+#include "game/level_set_choice.h"
 #include "game/play_loop.h"
 #include "game/run_watching.h"
 #include "game/texts.h"
@@ -125,7 +126,12 @@ void ShowEndScores(GameContext& ctx) {
     EndScoresView v;
     v.language = settings.Language;
     v.playerNames = {settings.PlayerName[1], settings.PlayerName[2]};
-    v.highScores = LoadHighScores(s.DataFolder());
+    // A game in an own set enters its own top ten, never the game's.
+    const std::string folder = HighScoresFolder(settings, s.DataFolder());
+    v.highScores = LoadHighScores(folder);
+    if (const std::string set = PlayedLevelSetName(settings); !set.empty()) {
+      v.levelSetLine = FillText(TextId::ScoresOwnLevelSet, settings.Language, {LabelText(set)});
+    }
     // Player 1 first, so that of two equal scores player 1's ranks higher.
     AddHighScore(v.highScores, settings.PlayerName[1], ScoreOf(s, 1));
     v.score[0] = std::to_string(ScoreOf(s, 1));
@@ -136,7 +142,7 @@ void ShowEndScores(GameContext& ctx) {
       v.secondPlayerColour = kHidingColour;
     }
     // A list that cannot be written is still shown with the new entries.
-    SaveHighScores(s.DataFolder(), v.highScores);
+    SaveHighScores(folder, v.highScores);
     ctx.dialogs.ShowEndScores(v);
   });
 }

@@ -17,7 +17,7 @@ void ShowInfo(GameContext& ctx);
 // The congratulation for the current player, who has completed the last level.
 void ShowGameCompleted(GameContext& ctx);
 // The final scores, unless the program is closing: they are entered into the top ten, which is
-// saved ("scores.dat" in the data folder) and then shown.
+// saved ("scores.dat" in the data folder; an own level set's in its folder) and then shown.
 void ShowEndScores(GameContext& ctx);
 // The stored top ten, from the menu: no scores are entered and the players' lines are hidden.
 void ShowHighScores(GameContext& ctx);

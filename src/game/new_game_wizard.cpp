@@ -1,11 +1,13 @@
 #include "game/new_game_wizard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "files/player_names.h"
 #include "game/choice_names.h"
 #include "game/key_input.h"
-#include "game/own_level_sets.h"
+#include "game/label_text.h"
+#include "game/level_set_choice.h"
 #include "game/texts.h"
 
 namespace tumbrix {
@@ -35,19 +37,34 @@ NewGameCaptions NewGameCaptionsFor(Language language) {
 NewGameWizard::NewGameWizard(Settings& settings, std::string dataFolder)
     : settings_(settings), dataFolder_(std::move(dataFolder)) {
   nameBoxes = {settings.PlayerName[1], settings.PlayerName[2]};
-  for (const OwnSet& set : CompileOwnSets(dataFolder_)) {
-    if (set.levels.empty() || ownSets_.size() + 1 >= std::size_t(kLevelSetChoices)) continue;
-    ownSets_.emplace_back(set.name, set.folder);
+  ownSets_ = PlayableOwnSets(dataFolder_);
+  // The choice kept from before, unless its set is gone; its page is the one shown first.
+  SettleLevelSet(settings_, ownSets_);
+  for (std::size_t i = 0; i < ownSets_.size(); ++i) {
+    if (ownSets_[i].name == settings_.Extras.LevelSet)
+      page_ = static_cast<int>(i) / kOwnSetsPerPage;
   }
-  // A set chosen before that is gone now is no choice any more.
-  bool known = false;
-  for (const auto& set : ownSets_) known = known || set.second == settings_.OwnLevelSet;
-  if (!known) settings_.OwnLevelSet.clear();
+}
+
+int NewGameWizard::LevelSetPageCount() const {
+  return std::max(1, static_cast<int>((ownSets_.size() + kOwnSetsPerPage - 1) / kOwnSetsPerPage));
+}
+
+std::size_t NewGameWizard::PageSize() const {
+  return std::min<std::size_t>(kOwnSetsPerPage, ownSets_.size() - PageStart());
 }
 
 std::vector<std::string> NewGameWizard::LevelSetChoices(Language language) const {
   std::vector<std::string> choices{std::string(Text(TextId::NewGameShippedLevels, language))};
-  for (const auto& set : ownSets_) choices.push_back(set.first);
+  // Shown literally: a set's name may hold an "&".
+  for (std::size_t i = 0; i < PageSize(); ++i) {
+    choices.push_back(LabelText(ownSets_[PageStart() + i].name));
+  }
+  const int pages = LevelSetPageCount();
+  if (pages > 1) {
+    choices.push_back(FillText(TextId::NewGameMoreLevelSets, language,
+                               {std::to_string((page_ + 1) % pages + 1), std::to_string(pages)}));
+  }
   return choices;
 }
 
@@ -86,9 +103,11 @@ bool NewGameWizard::KeyPress(int character) {
       }
       return true;
     case NewGameStep::LevelSet:
-      if (const int choice = DigitIn(character, 1, static_cast<int>(ownSets_.size()) + 1)) {
-        settings_.OwnLevelSet =
-            choice == 1 ? std::string() : ownSets_[std::size_t(choice - 2)].second;
+      if (character == kNextLevelSetPage && LevelSetPageCount() > 1) {
+        page_ = (page_ + 1) % LevelSetPageCount();
+      } else if (const int choice = DigitIn(character, 1, static_cast<int>(PageSize()) + 1)) {
+        ChooseLevelSet(settings_, ownSets_,
+                       choice == 1 ? std::string() : ownSets_[PageStart() + choice - 2].name);
         Finish(true);
       } else if (enter) {
         Finish(true);
@@ -106,10 +125,12 @@ int NewGameWizard::KeptChoice() const {
       return (settings_.TwoPlayers ? settings_.GameType2 : settings_.GameType1) + 1;
     case NewGameStep::Difficulty: return settings_.PlayerDifficulty[1];
     case NewGameStep::LevelSet:
-      for (std::size_t i = 0; i < ownSets_.size(); ++i) {
-        if (ownSets_[i].second == settings_.OwnLevelSet) return static_cast<int>(i) + 2;
+      if (settings_.OwnLevelSet.empty()) return 1;
+      for (std::size_t i = 0; i < PageSize(); ++i) {
+        if (ownSets_[PageStart() + i].folder == settings_.OwnLevelSet)
+          return static_cast<int>(i) + 2;
       }
-      return 1;
+      return 0;
   }
   return 0;
 }

@@ -94,4 +94,9 @@ void OptionsEditor::Close(const std::string& name1, const std::string& name2, in
   ApplyJoystickChoice(ports_.joysticks, joystickEntry);
 }
 
+void OptionsEditor::ChooseLevelSet(const std::string& name) {
+  // Settled against the sets there are as the next game starts.
+  settings_.Extras.LevelSet = name;
+}
+
 }  // namespace tumbrix

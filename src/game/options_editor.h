@@ -58,6 +58,9 @@ class OptionsEditor {
   void SetMusic(bool on);                // off stops the music at once; on plays the tune again
   void SetNostalgia(bool on);            // a change switches the art set at once
   void SetVolume(int slot, int volume);  // heard at once
+  // The level set new games play, by an own set's name ("" the game's levels); a game under way
+  // plays on in its own.
+  void ChooseLevelSet(const std::string& name);
 
   // As the window closes, however it is closed: the typed names go into the names list
   // (trimmed) and into the settings (as typed), the busy label follows the language, and the

@@ -10,6 +10,7 @@
 #include "game/game_driver.h"
 #include "game/level_editor_flow.h"
 #include "game/level_screens.h"
+#include "game/level_set_choice.h"
 #include "game/physics.h"
 #include "game/play_loop.h"
 #include "game/run_watching.h"
@@ -74,6 +75,8 @@ void ShowMenu(GameContext& ctx) {
 void ShowOptions(GameContext& ctx) {
   OptionsView view;
   view.playerNames = ReadPlayerNames(ctx.state.DataFolder());
+  for (const OwnSet& set : PlayableOwnSets(ctx.state.DataFolder()))
+    view.levelSets.push_back(set.name);
   ctx.dialogs.ShowOptions(view);
 }
 
@@ -86,6 +89,8 @@ void ShowExtraOptions(GameContext& ctx) {
 }
 
 void StartNewGame(GameContext& ctx) {
+  // The level set chosen in the options or the new-game window, if it is still there.
+  SettleLevelSet(ctx.settings, PlayableOwnSets(ctx.state.DataFolder()));
   const Settings& settings = ctx.settings;
   const int players = settings.TwoPlayers ? 2 : 1;
   const int gameType = settings.TwoPlayers ? settings.GameType2 : settings.GameType1;

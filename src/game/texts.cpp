@@ -314,6 +314,9 @@ constexpr TextRow kTexts[] = {
      {"X extra opties   R herhalingen   L level-editor",
       "X extra options   R replays   L level editor"}},
     {TextId::NewGameEnterKeeps, {"Enter houdt: {1}", "Enter keeps: {1}"}},
+    {TextId::NewGameMoreLevelSets,
+     {"Meer levelsets: blad {1} van {2}", "More level sets: page {1} of {2}"}},
+    {TextId::ScoresOwnLevelSet, {"Levelset: {1}", "Level set: {1}"}},
 };
 
 // A text is found by its id as the row's index.

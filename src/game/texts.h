@@ -241,6 +241,10 @@ enum class TextId : int {
   MenuExtraKeys,
   // The new-game window: which choice Enter keeps on the page shown ({1} the choice).
   NewGameEnterKeeps,
+  // The new-game step's row to the next page of own level sets ({1} that page, {2} the pages).
+  NewGameMoreLevelSets,
+  // Under an own level set's top ten: {1} the set.
+  ScoresOwnLevelSet,
   Count
 };
 

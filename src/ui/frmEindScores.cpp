@@ -8,7 +8,9 @@ namespace tumbrix {
 frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view) : GameDialog(owner) {
   setObjectName("frmEindScores");
   SetKeyPreview(true);
-  FitClientSizeTwips(6585, 7560);
+  // An own set's list says so on a line of its own under the window's design.
+  const bool setLine = !view.levelSetLine.empty();
+  FitClientSizeTwips(6585, setLine ? 7845 : 7560);
   lblHighscores = AddLabel("lblHighscores", "", kYellow, 24, 0, 120, 6615, 615, Qt::AlignCenter);
   for (int i = 0; i < 10; ++i) {
     const int top = 720 + 480 * i;
@@ -34,6 +36,12 @@ frmEindScores::frmEindScores(QWidget* owner, const EndScoresView& view) : GameDi
   }
   cmdSluit = AddButton("cmdSluit", QText(TextId::Wow, view.language), 24, 120, 6840, 6375, 615);
   SetDefaultButton(cmdSluit);
+  if (setLine) {
+    lblLevelSet = AddLabel("lblLevelSet", QString::fromStdString(view.levelSetLine), kLightYellow,
+                           12, 120, 7500, 6375, 315, Qt::AlignCenter);
+    lblLevelSet->setFont(Lettering(12, false));
+    FitToWidth(lblLevelSet);
+  }
   connect(cmdSluit, &QPushButton::clicked, this, &frmEindScores::cmdSluit_Click);
 
   // What the caller fills in before the window loads.

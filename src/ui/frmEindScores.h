@@ -31,6 +31,7 @@ class frmEindScores : public GameDialog {
   std::array<QLabel*, 2> lblScoreSpeler{};
   std::array<QLabel*, 2> lblScore{};
   QPushButton* cmdSluit = nullptr;
+  QLabel* lblLevelSet = nullptr;  // an addition: the own level set of the list, if any
 };
 
 }  // namespace tumbrix

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "game/choice_names.h"
 #include "game/texts.h"
@@ -17,6 +18,10 @@ constexpr double kChoicePoints = 24;
 // Rows of choices on a page, from the first one's top.
 constexpr int kFirstChoiceTopTw = 720;
 constexpr int kChoicePitchTw = 840;
+// The level set step's nine rows fill the same page in smaller lettering.
+constexpr double kLevelSetPoints = 15.75;
+constexpr int kFirstLevelSetTopTw = 780;
+constexpr int kLevelSetPitchTw = 360;
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -37,7 +42,8 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings,
       AddLabel("lblTitel", Q(captions.titel), kYellow, 27.75, 120, 120, 4575, 615, Qt::AlignCenter);
 
   picAantalSpelers = AddPage("picAantalSpelers");
-  AddChoices(picAantalSpelers, "lblAantalSpelers", lblAantalSpelers, lblAantalSpelersCijfer);
+  AddChoices(picAantalSpelers, "lblAantalSpelers", lblAantalSpelers, lblAantalSpelersCijfer,
+             kChoicePoints, kFirstChoiceTopTw, kChoicePitchTw);
   lblAantalSpelers[0]->setText(ShownText(Q(captions.aantalSpelers)));
   SetTexts(lblAantalSpelers, captions.spelers);
 
@@ -67,24 +73,22 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings,
   connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
 
   picSpelmodus = AddPage("picSpelmodus");
-  AddChoices(picSpelmodus, "lblSpelmodus", lblSpelmodus, lblSpelmodusCijfer);
+  AddChoices(picSpelmodus, "lblSpelmodus", lblSpelmodus, lblSpelmodusCijfer, kChoicePoints,
+             kFirstChoiceTopTw, kChoicePitchTw);
   lblSpelmodus[0]->setText(ShownText(Q(captions.spelmodus)));
 
   picMoeilijkheid = AddPage("picMoeilijkheid");
-  AddChoices(picMoeilijkheid, "lblMoeilijkheid", lblMoeilijkheid, lblMoeilijkheidCijfer);
+  AddChoices(picMoeilijkheid, "lblMoeilijkheid", lblMoeilijkheid, lblMoeilijkheidCijfer,
+             kChoicePoints, kFirstChoiceTopTw, kChoicePitchTw);
   lblMoeilijkheid[0]->setText(ShownText(Q(captions.moeilijkheid)));
   SetTexts(lblMoeilijkheid, captions.moeilijkheden);
 
   picLevelSet = AddPage("picLevelSet");
-  AddChoices(picLevelSet, "lblLevelSet", lblLevelSet, lblLevelSetCijfer);
+  AddChoices(picLevelSet, "lblLevelSet", lblLevelSet, lblLevelSetCijfer, kLevelSetPoints,
+             kFirstLevelSetTopTw, kLevelSetPitchTw);
   lblLevelSet[0]->setText(
       ShownText(Q(std::string(Text(TextId::NewGameLevelSet, settings.Language)))));
-  const std::vector<std::string> sets = wizard_.LevelSetChoices(settings.Language);
-  SetTexts(lblLevelSet, sets);
-  for (std::size_t i = sets.size() + 1; i < lblLevelSet.size(); ++i) {
-    lblLevelSet[i]->hide();
-    lblLevelSetCijfer[i]->hide();
-  }
+  lblLevelSet[0]->setFont(LetteringFont(kChoicePoints, true));
   const std::array<QWidget*, 4> pages{picAantalSpelers, nullptr, picSpelmodus, picMoeilijkheid};
   for (std::size_t step = 0; step < pages.size(); ++step) {
     if (pages[step] == nullptr) continue;
@@ -106,17 +110,19 @@ QWidget* frmKeuzes::AddPage(const char* name) {
 }
 
 void frmKeuzes::AddChoices(QWidget* page, const QString& array, std::span<QLabel*> texts,
-                           std::span<QLabel*> digits) {
+                           std::span<QLabel*> digits, double points, int firstTopTw, int pitchTw) {
   texts[0] = AddLabelTo(page, ElementName(array, 0), "", kLightYellow, kChoicePoints, 120, 120,
                         4335, 615, Qt::AlignCenter);
   OnClick(texts[0], [this] { Form_KeyPress('0'); });  // "0" chooses nothing in any step
   for (std::size_t i = 1; i < texts.size(); ++i) {
-    const int top = kFirstChoiceTopTw + kChoicePitchTw * static_cast<int>(i - 1);
+    const int top = firstTopTw + pitchTw * static_cast<int>(i - 1);
+    // Closer rows overlap a little, so that the lettering's descenders are not cut.
+    const int height = std::min(615, pitchTw + 60);
     const int digit = '0' + static_cast<int>(i);
-    texts[i] = AddLabelTo(page, ElementName(array, static_cast<int>(i)), "", kWhite, kChoicePoints,
-                          120, top, 3975, 615);
+    texts[i] = AddLabelTo(page, ElementName(array, static_cast<int>(i)), "", kWhite, points, 120,
+                          top, 3975, height);
     digits[i] = AddLabelTo(page, ElementName(array + "Cijfer", static_cast<int>(i)),
-                           QString(QChar(digit)), kWhite, kChoicePoints, 4080, top, 375, 615);
+                           QString(QChar(digit)), kWhite, points, 4080, top, 375, height);
     OnClick(texts[i], [this, digit] { Form_KeyPress(digit); });
     OnClick(digits[i], [this, digit] { Form_KeyPress(digit); });
   }
@@ -160,7 +166,8 @@ void frmKeuzes::ShowStep() {
     return;
   }
   const int step = Step();
-  if (step == shownStep_) return;
+  const bool newPage = wizard_.Step() == NewGameStep::LevelSet && ShowLevelSetPage();
+  if (step == shownStep_ && !newPage) return;
   shownStep_ = step;
   if (wizard_.Step() == NewGameStep::Names) {
     const bool second = wizard_.SecondNameEnabled();
@@ -177,9 +184,43 @@ void frmKeuzes::ShowStep() {
   if (wizard_.Step() == NewGameStep::Names) cmbSpeler[1]->setFocus();
 }
 
+bool frmKeuzes::ShowLevelSetPage() {
+  const int page = wizard_.LevelSetPage();
+  if (page == shownLevelSetPage_) return false;
+  shownLevelSetPage_ = page;
+  std::vector<std::string> rows = wizard_.LevelSetChoices(settings_.Language);
+  // The row to the next page keeps the last digit, however many sets the page holds.
+  std::string next;
+  if (wizard_.LevelSetPageCount() > 1) {
+    next = rows.back();
+    rows.pop_back();
+  }
+  for (std::size_t i = 1; i < lblLevelSet.size(); ++i) {
+    const std::string text = i <= rows.size()              ? rows[i - 1]
+                             : i + 1 == lblLevelSet.size() ? next
+                                                           : std::string();
+    lblLevelSet[i]->setVisible(!text.empty());
+    lblLevelSetCijfer[i]->setVisible(!text.empty());
+    lblLevelSet[i]->setFont(LetteringFont(kLevelSetPoints, true));
+    lblLevelSet[i]->setText(ShownText(Q(text)));
+    FitToWidth(lblLevelSet[i]);  // a set's name can be long
+  }
+  return true;
+}
+
 void frmKeuzes::ShowKeptChoice() {
   const auto step = static_cast<std::size_t>(Step());
-  if (step >= lblEnterKeeps.size()) return;  // the level-set step shows no such line
+  if (wizard_.Step() == NewGameStep::LevelSet) {
+    // No line here: the kept set is shown in yellow where its page is shown.
+    const int kept = wizard_.KeptChoice();
+    for (std::size_t i = 1; i < lblLevelSet.size(); ++i) {
+      const QColor colour = static_cast<int>(i) == kept ? kYellow : kWhite;
+      SetTextColour(lblLevelSet[i], colour);
+      SetTextColour(lblLevelSetCijfer[i], colour);
+    }
+    return;
+  }
+  if (step >= lblEnterKeeps.size()) return;
   QLabel* line = lblEnterKeeps[step];
   if (line == nullptr) return;
   const std::span<QLabel*> texts = step == 0   ? std::span<QLabel*>(lblAantalSpelers)

@@ -47,7 +47,8 @@ class frmKeuzes : public GameDialog {
   std::array<QLabel*, 5> lblSpelmodusCijfer{};  // 1..4 (0 unused)
   std::array<QLabel*, 5> lblMoeilijkheid{};
   std::array<QLabel*, 5> lblMoeilijkheidCijfer{};
-  // The level set step, only when the player has own level sets.
+  // The level set step, only when the player has own level sets: the game's levels, a page of
+  // own sets and the row to the next page, in smaller lettering than the other steps.
   QWidget* picLevelSet;
   std::array<QLabel*, kLevelSetChoices + 1> lblLevelSet{};
   std::array<QLabel*, kLevelSetChoices + 1> lblLevelSetCijfer{};
@@ -63,7 +64,9 @@ class frmKeuzes : public GameDialog {
   QWidget* AddPage(const char* name);
   // A page's heading at index 0 and its choices with their digits at 1..count.
   void AddChoices(QWidget* page, const QString& array, std::span<QLabel*> texts,
-                  std::span<QLabel*> digits);
+                  std::span<QLabel*> digits, double points, int firstTopTw, int pitchTw);
+  // Fills the level set rows of the page shown; false when that page was shown already.
+  bool ShowLevelSetPage();
   QComboBox* AddNameBox(int player, int topTw);
   void ShowStep();
   void ShowKeptChoice();
@@ -71,6 +74,7 @@ class frmKeuzes : public GameDialog {
   Settings& settings_;
   NewGameWizard wizard_;
   int shownStep_ = -1;
+  int shownLevelSetPage_ = -1;
 };
 
 }  // namespace tumbrix

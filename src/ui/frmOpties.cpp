@@ -30,6 +30,8 @@ constexpr int kDeviceFrameLeft = 2520;
 constexpr int kOptionsWidth = kDeviceFrameLeft + kDeviceFrameWidth + 120;  // 4935
 constexpr int kOkLeft = 4320 + kOptionsWidth + 105;                        // 9360
 constexpr int kWindowWidth = kOkLeft + 1815 + 120;                         // 11295
+// The level set list fills the column above the OK button, which the window leaves empty.
+constexpr int kLevelSetFrameHeight = 3375;
 
 // A frame whose caption sits on its top line, the line passing behind the middle of the
 // caption, so that controls placed just below the top are inside the frame (the system style
@@ -214,6 +216,14 @@ void frmOpties::BuildControls() {
   chkNostalgie =
       Place(new QCheckBox(fraNostalgie), "chkNostalgie", PxRect(120, 240, kDeviceWidth, 855));
 
+  fraLevelSet = Frame(this, "fraLevelSet", PxRect(kOkLeft, 120, 1815, kLevelSetFrameHeight));
+  lstLevelSet = Place(new QListWidget(fraLevelSet), "lstLevelSet",
+                      PxRect(120, 300, 1575, kLevelSetFrameHeight - 420));
+  // A long name wraps in the narrow list rather than hiding its end.
+  lstLevelSet->setWordWrap(true);
+  lstLevelSet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstLevelSet->setTextElideMode(Qt::ElideNone);
+
   cmdOk = Place(new QPushButton(this), "cmdOk", PxRect(kOkLeft, 7080, 1815, 855));
   cmdOk->setDefault(true);  // Enter presses it; Escape closes the window as well
 }
@@ -259,6 +269,13 @@ void frmOpties::ConnectControls() {
     connect(scrollVolume[i], &QScrollBar::valueChanged, this,
             [this, i](int value) { editor_.SetVolume(i, value); });
   }
+  connect(lstLevelSet, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row < 0) return;
+    // The first row is the game's levels; the others hold their set's name.
+    editor_.ChooseLevelSet(
+        row == 0 ? std::string()
+                 : lstLevelSet->item(row)->data(Qt::UserRole).toString().toStdString());
+  });
   connect(cmdOk, &QPushButton::clicked, this, [this] { accept(); });
 }
 
@@ -290,8 +307,22 @@ void frmOpties::LoadValues(const OptionsView& view) {
   optGameType2[static_cast<std::size_t>(settings_.GameType2)]->setChecked(true);
   for (int i = 0; i < 3; ++i)
     scrollVolume[i]->setValue(settings_.Volume[static_cast<std::size_t>(i)]);
+  FillLevelSetList(view);
   UpdateOptionsEnabled();
   editor_.loading = false;
+}
+
+// A set chosen before that is gone shows the game's levels, which a new game then plays.
+void frmOpties::FillLevelSetList(const OptionsView& view) {
+  lstLevelSet->clear();
+  lstLevelSet->addItem(QText(TextId::NewGameShippedLevels, settings_.Language));
+  int chosen = 0;
+  for (const std::string& name : view.levelSets) {
+    auto* item = new QListWidgetItem(Q(name), lstLevelSet);
+    item->setData(Qt::UserRole, Q(name));
+    if (name == settings_.Extras.LevelSet) chosen = lstLevelSet->count() - 1;
+  }
+  lstLevelSet->setCurrentRow(chosen);
 }
 
 void frmOpties::FillJoystickList() {
@@ -335,6 +366,10 @@ void frmOpties::ApplyOptionsLanguage() {
   chkMusic->setText(Q(c.chkMusic));
   fraInput->setTitle(Q(c.fraInput));
   fraNostalgie->setTitle(Q(c.fraNostalgie));
+  fraLevelSet->setTitle(QText(TextId::NewGameLevelSet, language));
+  if (QListWidgetItem* shipped = lstLevelSet->item(0)) {
+    shipped->setText(QText(TextId::NewGameShippedLevels, language));
+  }
   SetWrappedText(chkNostalgie, Q(c.chkNostalgie));
   SetTexts(optGameType1, c.optGameType1);
   SetTexts(optGameType2, c.optGameType2);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -66,6 +67,10 @@ class frmOpties : public GameDialog {
   QGroupBox* fraNostalgie;
   QCheckBox* chkNostalgie;
   QPushButton* cmdOk;
+  // An addition above the OK button: the level set new games play, the game's levels first,
+  // then the player's own sets by name.
+  QGroupBox* fraLevelSet;
+  QListWidget* lstLevelSet;
 
  public:
   // Every way of closing ends here: the names, the busy label and the input device settle.
@@ -77,6 +82,7 @@ class frmOpties : public GameDialog {
   void LoadValues(const OptionsView& view);
   void FillJoystickList();
   void SetLevelCaptions();
+  void FillLevelSetList(const OptionsView& view);
 
   Settings& settings_;
   OptionsEditor editor_;

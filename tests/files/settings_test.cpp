@@ -377,9 +377,23 @@ TEST(ExtraSettings, KeptBesideTheSettingsFileAndReadLeniently) {
       {"ShowStatusLine=yes\nGhostAlways=2\n", {}},
       {"Unknown=1\n=1\nShowStatusLine\nShowStatusLine=1", {true, false}},
       {"\x01\xff garbage", {}},
+      // The level set to play, by name: whole lines only.
+      {"LevelSet=Mijn set\r\nGhostAlways=1\r\n", {false, true, "Mijn set"}},
+      {"LevelSet=1\nLevelSet=\n", {}},
+      {"LevelSet=a\tb\nShowStatusLine=1\n", {true, false}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseExtraSettings(c.text), c.expected) << c.text;
-  EXPECT_EQ(ParseExtraSettings(FormatExtraSettings({true, false})), (ExtraSettings{true, false}));
+  EXPECT_EQ(ParseExtraSettings("LevelSet=" + std::string(kMaxExtraTextBytes, 'x')).LevelSet,
+            std::string(kMaxExtraTextBytes, 'x'));
+  EXPECT_EQ(ParseExtraSettings("LevelSet=" + std::string(kMaxExtraTextBytes + 1, 'x')).LevelSet,
+            "");
+  for (const ExtraSettings& extras :
+       {ExtraSettings{true, false}, ExtraSettings{false, true, "A=B & \xc3\xa9 "}}) {
+    EXPECT_EQ(ParseExtraSettings(FormatExtraSettings(extras)), extras) << extras.LevelSet;
+  }
+  // A name that would break the file's lines is not stored.
+  EXPECT_EQ(ParseExtraSettings(FormatExtraSettings({true, true, "a\nGhostAlways=0"})),
+            (ExtraSettings{true, true}));
 }
 
 }  // namespace

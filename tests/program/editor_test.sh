@@ -3,8 +3,8 @@
 # keys (a floor, a flag, the exit moved to the ball's row, a title), proves it, watches the
 # winning run (F7) and leaves it with Escape, saves it into a new own level set, leaves the
 # editor, plays the level from the new-game window's level set step, and checks the files: the
-# set's source, level and tape in the data folder, the set's own levels reached and best time,
-# and the game's own files untouched.
+# set's source, level and tape in the data folder, the set's own levels reached, best time and
+# top ten, and the game's own files untouched.
 #   editor_test.sh PROGRAM_FOLDER [SCREENSHOT_FOLDER]
 set -euo pipefail
 game_dir=$1
@@ -103,6 +103,9 @@ grep -q '^tape difficulty 2 mirror no' "$set_dir/s1.tape" 2>/dev/null ||
   fail "the own set's level 1 was not kept as reached in the set's folder"
 ls "$set_dir"/*.rec >/dev/null 2>&1 || fail "the own set's best time was not kept in its folder"
 ! ls "$run/game/"*.rec >/dev/null 2>&1 || fail "a best time of the own set went into the game's records"
+tr -d '\r' 2>/dev/null <"$set_dir/scores.dat" | grep -qx 'Player 1' ||
+  fail "the game's score did not go into the own set's top ten"
+[ ! -e "$run/game/scores.dat" ] || fail "a score of the own set went into the game's top ten"
 cmp -s "$run/game/levels.dat" "$work/levels_before.dat" ||
   fail "the game's own levels reached changed by playing an own set"
 grep -q "eigen/Mijn set/s2.bal" "$run/log" ||

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/own_level_sets.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
 namespace tumbrix::testing {
@@ -129,6 +131,50 @@ TEST_F(KeuzesTest, PagesFollowTheSteps) {
     QTest::keyClick(w.get(), Qt::Key_Return);
     EXPECT_EQ(PagesShown(*w), (std::vector<bool>{false, false, false, true}));
   }
+}
+
+// With more own sets than a page holds, the level set step shows them page by page: the
+// game's levels at 1, the page's sets, the next page at 9 (a key or a click); the set kept from
+// before is yellow on its page, which shows first.
+TEST_F(KeuzesTest, TheLevelSetStepShowsEveryOwnSetPageByPage) {
+  EditedLevel level = BlankLevel();
+  level.source = MapSource({"@", "*"});
+  for (int i = 1; i <= 9; ++i) {
+    ASSERT_TRUE(SaveOwnLevel(folder.AppPath(), "Set " + std::to_string(i), 1, level));
+  }
+  settings.Extras.LevelSet = "Set 9";
+  auto w = Open();
+  QTest::keyClick(w.get(), '1');
+  QTest::keyClick(w->cmbSpeler[1], Qt::Key_Return);
+  QTest::keyClick(w.get(), Qt::Key_Return);
+  QTest::keyClick(w.get(), Qt::Key_Return);
+  ASSERT_EQ(w->Step(), 4);
+  ASSERT_TRUE(w->picLevelSet->isVisible());
+  auto rows = [&w] {
+    std::vector<std::string> shown;
+    for (std::size_t i = 1; i < w->lblLevelSet.size(); ++i) {
+      const bool visible = w->lblLevelSet[i]->isVisible();
+      EXPECT_EQ(w->lblLevelSetCijfer[i]->isVisible(), visible) << i;
+      shown.push_back(visible ? w->lblLevelSet[i]->text().toStdString() : "-");
+    }
+    return shown;
+  };
+  const std::string more1 = "More level sets: page 1 of 2",
+                    more2 = "More level sets: page 2 of 2";
+  EXPECT_EQ(rows(), (std::vector<std::string>{"The game's levels", "Set 8", "Set 9", "-", "-", "-",
+                                              "-", "-", more1}));
+  EXPECT_EQ(w->lblLevelSet[3]->palette().color(QPalette::WindowText), kYellow);
+  EXPECT_EQ(w->lblLevelSet[1]->palette().color(QPalette::WindowText), kWhite);
+  EXPECT_EQ(w->lblLevelSetCijfer[9]->text(), "9");
+  QTest::mouseClick(w->lblLevelSet[9], Qt::LeftButton);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"The game's levels", "Set 1", "Set 2", "Set 3",
+                                              "Set 4", "Set 5", "Set 6", "Set 7", more2}));
+  EXPECT_EQ(w->lblLevelSet[3]->palette().color(QPalette::WindowText), kWhite)
+      << "the kept set is not on this page";
+  QTest::keyClick(w.get(), '4');
+  EXPECT_TRUE(w->QuitAnswer());
+  EXPECT_EQ(settings.Extras.LevelSet, "Set 3");
+  EXPECT_EQ(settings.OwnLevelSet, OwnSetFolder(folder.AppPath(), "Set 3"));
 }
 
 // A click on a choice or on its digit picks it, as its digit key does; a heading does nothing.

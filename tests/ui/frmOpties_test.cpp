@@ -216,6 +216,47 @@ TEST_F(OptiesTest, ALanguageSwitchRelabelsEverythingAtOnce) {
   EXPECT_EQ(w->chkMirror2->text(), "Gespiegelde werelden");
 }
 
+// The level set new games play: the game's levels, then the own sets by name, the stored one
+// chosen (a gone one shows the game's levels); a choice is stored by the set's name at once, also
+// during a game, which plays on in its own set; the list follows the language.
+TEST_F(OptiesTest, TheLevelSetListOffersTheGamesLevelsAndEveryOwnSet) {
+  const OptionsView view{{}, {"Andere", "Mijn & set"}};
+  auto open = [&] {
+    auto w = std::make_unique<frmOpties>(
+        game.settings, game.state,
+        OptionsPorts{game.sounds, game.music, game.sprites, game.screen, joysticks}, view);
+    w->show();
+    return w;
+  };
+  auto items = [](const QListWidget* list) {
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    return shown;
+  };
+  for (const auto& [stored, row] : std::vector<std::pair<std::string, int>>{
+           {"Mijn & set", 2}, {"Andere", 1}, {"", 0}, {"Weg", 0}}) {
+    game.settings.Extras.LevelSet = stored;
+    auto w = open();
+    EXPECT_EQ(items(w->lstLevelSet), (QStringList{"Levels van het spel", "Andere", "Mijn & set"}));
+    EXPECT_EQ(w->lstLevelSet->currentRow(), row) << stored;
+  }
+  game.settings.Extras.LevelSet = "";
+  game.state.GameActive = true;
+  game.settings.OwnLevelSet = "/the/set/in/play/";
+  auto w = open();
+  EXPECT_TRUE(w->lstLevelSet->isEnabled());
+  QTest::mouseClick(w->lstLevelSet->viewport(), Qt::LeftButton, {},
+                    w->lstLevelSet->visualItemRect(w->lstLevelSet->item(2)).center());
+  EXPECT_EQ(game.settings.Extras.LevelSet, "Mijn & set");
+  EXPECT_EQ(game.settings.OwnLevelSet, "/the/set/in/play/") << "the game plays on in its set";
+  w->lstLevelSet->setCurrentRow(0);
+  EXPECT_EQ(game.settings.Extras.LevelSet, "");
+  EXPECT_EQ(w->fraLevelSet->title(), "Welke levels?");
+  w->optLanguage[1]->click();
+  EXPECT_EQ(w->fraLevelSet->title(), "Which levels?");
+  EXPECT_EQ(items(w->lstLevelSet), (QStringList{"The game's levels", "Andere", "Mijn & set"}));
+}
+
 // The player frames, which in Dutch carry the players' names, show the names in the boxes: a
 // first run in English switched to Dutch shows "Speler 1" over "Speler 1", and a name typed
 // shows on its frame at once.

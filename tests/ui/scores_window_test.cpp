@@ -95,6 +95,28 @@ TEST_F(ScoresWindowTest, BothPlayersLinesAndEveryRank) {
 }
 
 // From the menu: the list alone, the players' lines and their heading all but vanish.
+// An own level set's list names the set on a line of its own under the window; the game's list
+// has no such line.
+TEST_F(ScoresWindowTest, AnOwnSetsListNamesTheSet) {
+  for (const std::string line : {"Levelset: Kelders && gangen", ""}) {
+    EndScoresView v = EndOfGame(254, 0, false, {});
+    v.levelSetLine = line;
+    frmEindScores window(nullptr, v);
+    window.show();
+    const QLabel* label = window.findChild<QLabel*>("lblLevelSet");
+    if (line.empty()) {
+      EXPECT_EQ(label, nullptr);
+      continue;
+    }
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Levelset: Kelders & gangen");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(window.rect().contains(label->geometry()));
+    const QWidget* button = window.findChild<QWidget*>("cmdSluit");
+    EXPECT_GE(label->geometry().top(), button->geometry().bottom()) << "under the button";
+  }
+}
+
 TEST_F(ScoresWindowTest, FromTheMenuOnlyShowsTheList) {
   EndScoresView menu;
   menu.language = Language::English;

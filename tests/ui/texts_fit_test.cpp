@@ -22,7 +22,9 @@
 #include "game/label_text.h"
 #include "game/level_screens.h"
 #include "game/level_source.h"
+#include "game/own_level_sets.h"
 #include "support/fake_ports.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 #include "ui/frmCredits.h"
 #include "ui/frmEindScores.h"
@@ -77,12 +79,30 @@ TEST_P(TextsFitTest, NewGameWindow) {
     ASSERT_EQ(keuzes.Step(), 2);
     EXPECT_EQ(CutTexts(keuzes), "") << players << " player(s)";
   }
+  // The level set step's pages, with a long name among the sets.
+  EditedLevel level = BlankLevel();
+  level.source = MapSource({"@", "*"});
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name =
+        i == 2 ? "Over de brug en door het vuur naar huis" : "Set " + std::to_string(i);
+    ASSERT_TRUE(SaveOwnLevel(folder.AppPath(), name, 1, level));
+  }
+  frmKeuzes keuzes(nullptr, game.settings, {}, folder.AppPath());
+  keuzes.show();
+  QTest::keyClick(&keuzes, '1');
+  keuzes.cmdOk_Click();
+  QTest::keyClick(&keuzes, Qt::Key_Return);
+  QTest::keyClick(&keuzes, Qt::Key_Return);
+  ASSERT_EQ(keuzes.Step(), 4);
+  EXPECT_EQ(CutTexts(keuzes), "") << "the first page of level sets";
+  QTest::keyClick(&keuzes, '9');
+  EXPECT_EQ(CutTexts(keuzes), "") << "the second page of level sets";
 }
 
 TEST_P(TextsFitTest, OptionsWindow) {
   frmOpties options(game.settings, game.state,
                     OptionsPorts{game.sounds, game.music, game.sprites, game.screen, joysticks},
-                    OptionsView{});
+                    OptionsView{{}, {"Mijn set", "Over de brug en door het vuur naar huis"}});
   options.show();
   EXPECT_EQ(CutTexts(options), "");
 }
@@ -157,6 +177,13 @@ const std::vector<std::pair<const char*, Make>>& AllWindows() {
       {"frmEindScores",
        [](Language l, const Names& n) {
          return std::make_unique<frmEindScores>(nullptr, Scores(l, n));
+       }},
+      {"frmEindScores of an own level set",
+       [](Language l, const Names& n) {
+         EndScoresView v = Scores(l, n);
+         v.levelSetLine =
+             FillText(TextId::ScoresOwnLevelSet, l, {"Lange gangen met veel bommen en vlaggen"});
+         return std::make_unique<frmEindScores>(nullptr, v);
        }},
       {"frmGewonnen",
        [](Language l, const Names& n) {
