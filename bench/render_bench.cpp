@@ -56,6 +56,39 @@ BENCHMARK(BM_PaintFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The same frames with the status line on: its text changes every second (here every 40
+// frames), and the ball moves between the rows under both of its edges.
+void BM_PaintFrameWithStatusLine(benchmark::State& bench) {
+  Level level("2004/");
+  Settings settings;
+  settings.Extras.ShowStatusLine = true;
+  settings.PlayerName[1] = "Ann";
+  WindowScreen screen(level.state, level.store);
+  screen.FollowSettings(&settings);
+  screen.SetWindowSize(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))),
+                       1.0);
+  screen.BuildBoardSurface();
+  GameState& s = level.state;
+  s.GameActive = s.LevelInPlay = true;
+  s.play.TimeLimit = 255;
+  int tick = 0;
+  for (auto _ : bench) {
+    ++tick;
+    s.play.BallFrame = 1 + tick % 16;
+    s.play.BallX = 250 + tick % 400;
+    s.play.BallY = 190 + (tick / 40 % 2) * 1080;  // the top row, then the bottom one
+    s.play.TimeLeft = 255 - tick / 40 % 255;
+    screen.PaintFrame();
+    benchmark::DoNotOptimize(screen.WindowImage().constBits());
+  }
+}
+BENCHMARK(BM_PaintFrameWithStatusLine)
+    ->Args({640, 480})
+    ->Args({1920, 1440})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // A dying ball: the ball and five explosions over the board.
 void BM_PaintDyingFrame(benchmark::State& bench) {
   Level level("2004/");

@@ -9,6 +9,7 @@
 
 #include "game/level_runner.h"
 #include "game/level_source.h"
+#include "game/run_recorder.h"
 
 namespace tumbrix {
 namespace {
@@ -46,6 +47,33 @@ void BM_TickStep(benchmark::State& bench) {
   bench.counters["levels_ended"] = static_cast<double>(levels);
 }
 BENCHMARK(BM_TickStep);
+
+// The same ticks with the run recorded as the play loop records it: the keys compared after
+// the step and after the pump. Its cost is the difference to BM_TickStep.
+void BM_TickStepRecorded(benchmark::State& bench) {
+  const LevelRunner start = RealLevel();
+  LevelRunner run = start;
+  RunRecorder recorder;
+  recorder.Begin(run.Play(), 2, false, run.Play().TimeLimit);
+  long tick = 0;
+  for (auto _ : bench) {
+    run.SetKey(SteeringKey::Right, (tick / 70) % 3 != 2);
+    run.SetKey(SteeringKey::Left, (tick / 70) % 3 == 2);
+    if (tick % 45 == 0) run.SetKey(SteeringKey::Fire, true);
+    recorder.Pumped(run.Play());
+    if (run.Step() == TickResult::Ended) {
+      run = start;
+      recorder.Begin(run.Play(), 2, false, run.Play().TimeLimit);
+    } else {
+      recorder.Stepped(run.Play(), 2);
+    }
+    ++tick;
+    benchmark::DoNotOptimize(run.Play().BallX);
+  }
+  bench.SetItemsProcessed(bench.iterations());
+  bench.counters["changes"] = static_cast<double>(recorder.Changes().size());
+}
+BENCHMARK(BM_TickStepRecorded);
 
 // A snapshot of a level in play, as the search keeps one for every state it ranks.
 void BM_Snapshot(benchmark::State& bench) {

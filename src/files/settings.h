@@ -43,6 +43,9 @@ struct Settings {
   std::array<bool, kLevelCount + 1> LevelReached{};  // 1..75
   bool Nostalgia = false;                            // 1994 art and sound set; never stored
   ExtraSettings Extras;                              // kept in a file of their own
+  // The folder of the player's own level set chosen for the games of this run, with its
+  // trailing "/"; empty for the game's own sets. Never stored.
+  std::string OwnLevelSet;
 };
 
 }  // namespace tumbrix

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/extra_settings.h"
 #include "files/high_score_list.h"
 #include "files/language.h"
 
@@ -27,6 +28,10 @@ enum class MenuChoice : int {
   Help = 3,
   Credits = 4,
   Quit = 5,
+  // Beyond the six entries: keys of their own, never a digit.
+  ExtraOptions = 9,  // X: the settings beyond the specified ones
+  Replays = 10,      // R: the replay window
+  LevelEditor = 20,  // L: the level editor
 };
 
 // Blue that all but vanishes on the windows' dark-blue background: hides the second player's
@@ -41,6 +46,12 @@ struct MenuView {
 // frmOpties.
 struct OptionsView {
   std::vector<std::string> playerNames;  // the names list, offered in the name boxes (UTF-8)
+};
+
+// frmExtraOpties: the settings the game has beyond the specified ones, one box each.
+struct ExtraOptionsView {
+  Language language = Language::English;
+  ExtraSettings extras;  // as the boxes start
 };
 
 // frmGratis, as the program closes.
@@ -59,7 +70,14 @@ struct LevelIntroView {
   std::array<std::string, 2> score;  // lblScore(0..1); the second is "" when it is not shown
   std::optional<std::uint32_t> secondPlayerColour;  // lblScoreSpeler(1) and lblScore(1)
   std::string bommen, opmerking, tijd, jouwRecordTijd, recordTijd, verdieping, vlaggen;
+  // The level's hint in the player's language (a label text), under the remark; "" for none.
+  std::string hint;
+  // The line that offers the best run of the level to watch (W); "" when there is none.
+  std::string watchLine;
 };
+
+// How the level intro was left: stop the game, play, or watch the level's best run first.
+enum class IntroAnswer { Stop, Play, Watch };
 
 // frmInfo, during play.
 struct InfoView {
@@ -93,6 +111,16 @@ struct RecordBrokenView {
   std::string proficiat, tekst;  // lblProficiat, lblTekst
 };
 
+class LevelEditorSession;
+
+// How the level editor window was left: closed, or to play the level as it stands.
+enum class EditorExit { Close, TestPlay };
+// The replay window: one line per recorded run.
+struct ReplayListView {
+  Language language = Language::English;
+  std::vector<std::string> lines;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -104,21 +132,27 @@ class Dialogs {
   // open, it comes forward as it is.
   virtual void ShowOptions(const OptionsView& view) = 0;
   virtual void CloseOptions() = 0;  // as the program closes, if it is open
-  virtual void ShowHelp() = 0;      // frmHelp
-  virtual void ShowCredits() = 0;   // frmCredits
-  virtual void ShowPause() = 0;     // frmPauze
+  // frmExtraOpties, modal: the settings as ticked when confirmed, nothing when cancelled.
+  virtual std::optional<ExtraSettings> ShowExtraOptions(const ExtraOptionsView& view) = 0;
+  virtual void ShowHelp() = 0;     // frmHelp
+  virtual void ShowCredits() = 0;  // frmCredits
+  virtual void ShowPause() = 0;    // frmPauze
   // frmQuit: true to quit.
   virtual bool AskQuit() = 0;
   // frmGratis, as the program closes.
   virtual void ShowClosingNotice(const ClosingNoticeView& view) = 0;
 
   // frmTussenLevels: true to play the level, false to stop the game (QuitAnswer).
-  virtual bool ShowLevelIntro(const LevelIntroView& view) = 0;
+  virtual IntroAnswer ShowLevelIntro(const LevelIntroView& view) = 0;
   virtual void ShowInfo(const InfoView& view) = 0;                    // frmInfo
   virtual void ShowGameCompleted(const GameCompletedView& view) = 0;  // frmGewonnen
   virtual void ShowRecordBroken(const RecordBrokenView& view) = 0;    // frmRecordGebroken
   // frmEindScores, at the end of a game or, from the menu, only showing the list.
   virtual void ShowEndScores(const EndScoresView& view) = 0;
+  // The level editor over the title screen, on the session it edits.
+  virtual EditorExit ShowLevelEditor(LevelEditorSession& session) = 0;
+  // The replay window: the index of the run chosen to watch, -1 for none.
+  virtual int ChooseReplay(const ReplayListView& view) = 0;
 };
 
 }  // namespace tumbrix

@@ -20,7 +20,9 @@ void ShowOverFrozenGame(GameContext& ctx, const std::function<void()>& show) {
   ctx.host.SetGameTimer(false);
   FreezeFrame(ctx, true);
   ctx.screen.RepaintNow();
+  ++s.OpenGameDialogs;  // its focus is the game's own: losing it to the window holds nothing
   show();
+  --s.OpenGameDialogs;
   FreezeFrame(ctx, false);
   s.play.KeyRight = s.play.KeyLeft = s.play.KeyFire =
       false;  // a key released behind the window is not held

@@ -1,8 +1,12 @@
 #include "game/game_driver.h"
 
+#include "game/ghost_ball.h"
+#include "game/level_end_caption.h"
 #include "game/level_preparation.h"
 #include "game/level_screens.h"
+#include "game/own_level_sets.h"
 #include "game/play_loop.h"
+#include "game/run_keeping.h"
 #include "game/sprite_sets.h"
 
 namespace tumbrix {
@@ -20,6 +24,11 @@ void StartGame(GameContext& ctx, int slots) {
   s.GameActive = true;
 }
 
+// The start level chosen in the options belongs to the game's sets; an own set starts at 1.
+int FirstLevel(const Settings& settings) {
+  return settings.OwnLevelSet.empty() ? settings.StartLevel : 1;
+}
+
 void FreeLevel(GameContext& ctx) {
   FreeSets(ctx.state, ctx.sprites, SpriteKind::Level);
   FreeSets(ctx.state, ctx.sprites, SpriteKind::Board);
@@ -33,22 +42,37 @@ bool IntroduceLevel(GameContext& ctx, int level, bool markReached) {
     return false;
   }
   if (markReached && level >= 1 && level <= kLevelCount) {
-    ctx.settings.LevelReached[static_cast<std::size_t>(level)] = true;
+    // An own set keeps the levels reached in its folder, apart from the game's.
+    if (ctx.settings.OwnLevelSet.empty()) {
+      ctx.settings.LevelReached[static_cast<std::size_t>(level)] = true;
+    } else {
+      MarkOwnLevelReached(ctx.settings.OwnLevelSet, level);
+    }
   }
   // A close confirmed while the intro was open ends the game as well.
   if (!ShowLevelIntro(ctx, level, s.LevelTitle) || s.StopRequested) {
     FreeLevel(ctx);
     return false;
   }
+  ChooseGhost(ctx, level);
   return true;
 }
 
-// Records the time (which may show the record window) and scores the level.
-void ScoreWin(GameContext& ctx, int level) {
+// Says how the level ended; a won level's time is recorded first, so that the caption can say
+// a new best time, and a broken record is announced after it.
+void EndLevel(GameContext& ctx, int level, bool won) {
   GameState& s = ctx.state;
-  const int player = s.CurrentPlayer;
-  RecordTime(ctx, level, s.play.TimeLimit - s.play.TimeLeft + 1);
-  s.PlayerScore[static_cast<std::size_t>(player)] +=
+  const int seconds = s.play.TimeLimit - s.play.TimeLeft + 1;
+  const RecordOutcome outcome = won ? StoreLevelTime(ctx, level, seconds) : RecordOutcome{};
+  ShowLevelEnd(ctx, LevelEndCaption(ctx.settings.Language, s.LastLevelEnding, seconds,
+                                    outcome.kind != RecordKind::None, s.play.DeathSound));
+  if (won) AnnounceRecord(ctx, outcome, seconds);
+}
+
+// Scores a won level.
+void ScoreWin(GameContext& ctx) {
+  GameState& s = ctx.state;
+  s.PlayerScore[static_cast<std::size_t>(s.CurrentPlayer)] +=
       kLevelPointsBase - (s.play.TimeLimit - s.play.TimeLeft);
 }
 
@@ -71,7 +95,7 @@ void RunGame(GameContext& ctx, int players) {
   players = players == 2 ? 2 : 1;
   StartGame(ctx, players);
   for (int p = 1; p <= players; ++p) {
-    s.PlayerLevel[static_cast<std::size_t>(p)] = ctx.settings.StartLevel;
+    s.PlayerLevel[static_cast<std::size_t>(p)] = FirstLevel(ctx.settings);
   }
   LoadFixedSets(s, ctx.sprites);
 
@@ -82,8 +106,11 @@ void RunGame(GameContext& ctx, int players) {
     const int player = s.CurrentPlayer;
     const int level = levelOf(player);
     if (!IntroduceLevel(ctx, level, true)) break;
-    if (PlayLevel(ctx)) {
-      ScoreWin(ctx, level);
+    const bool won = PlayLevel(ctx);
+    KeepRun(ctx, level, won);  // before the time is recorded: it compares with the best so far
+    EndLevel(ctx, level, won);
+    if (won) {
+      ScoreWin(ctx);
       if (++levelOf(player) > kLevelCount) {
         ShowGameCompleted(ctx);
         bool someoneLeft = false;
@@ -115,7 +142,7 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
   LoadFixedSets(s, ctx.sprites);
 
   bool over = false;
-  for (int level = ctx.settings.StartLevel; level <= kLevelCount && !over; ++level) {
+  for (int level = FirstLevel(ctx.settings); level <= kLevelCount && !over; ++level) {
     for (int player = 1; player <= players && !over; ++player) {
       s.CurrentPlayer = player;
       s.PlayerLevel[static_cast<std::size_t>(player)] = level;
@@ -123,8 +150,11 @@ void RunLevelByLevelGame(GameContext& ctx, int players) {
         over = true;
         break;
       }
-      if (PlayLevel(ctx)) {
-        ScoreWin(ctx, level);
+      const bool won = PlayLevel(ctx);
+      KeepRun(ctx, level, won);
+      EndLevel(ctx, level, won);
+      if (won) {
+        ScoreWin(ctx);
         if (level == kLevelCount) ShowGameCompleted(ctx);
       }
       s.play.DeathSound = 0;

@@ -80,6 +80,23 @@ std::string LevelPath(int difficulty, int level) {
   return LevelFolder(difficulty) + "s" + std::to_string(level) + ".bal";
 }
 
+std::string LevelHintPath(int difficulty, int level) {
+  return LevelFolder(difficulty) + "s" + std::to_string(level) + ".hint";
+}
+
+LevelHint LoadLevelHint(const std::string& appPath, int difficulty, int level) {
+  if (LevelFolder(difficulty).empty()) return {};
+  // Room for two hints and their keys: reading stops there, whatever lies in the file.
+  const auto text = ReadFileBytes(appPath + LevelHintPath(difficulty, level), 4 * kMaxHintBytes);
+  return text ? ParseLevelHint(*text) : LevelHint{};
+}
+
+LevelHint LoadSourceHint(const std::string& sourcePath) {
+  // The hint lines stand near the top of a source, before its map; a source is small.
+  const auto text = ReadFileBytes(sourcePath, 64 * 1024);
+  return text ? ParseLevelHint(*text) : LevelHint{};
+}
+
 std::string BestTimesFolder(const std::string& dataFolder, int difficulty) {
   const std::string set = LevelFolder(difficulty);
   return set == LevelFolder(1) ? dataFolder : dataFolder + set;
@@ -202,9 +219,25 @@ int PlayedTimeLimit(int storedLimit, int difficulty, int gameType, int ownBest, 
   }
 }
 
+std::string RecordsFolder(const GameState& state, const Settings& settings, int difficulty) {
+  return settings.OwnLevelSet.empty() ? BestTimesFolder(state.DataFolder(), difficulty)
+                                      : settings.OwnLevelSet;
+}
+
+std::string LevelFilePath(const GameState& state, const Settings& settings, int difficulty,
+                          int level) {
+  return settings.OwnLevelSet.empty() ? state.AppPath + LevelPath(difficulty, level)
+                                      : settings.OwnLevelSet + "s" + std::to_string(level) + ".bal";
+}
+
 bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
                const std::string& path, bool mirror, const std::string& background) {
-  const std::optional<std::string> bytes = ReadFileBytes(state.AppPath + path, kMaxLevelFileBytes);
+  return LoadLevelFile(state, settings, sprites, state.AppPath + path, mirror, background);
+}
+
+bool LoadLevelFile(GameState& state, const Settings& settings, Sprites& sprites,
+                   const std::string& file, bool mirror, const std::string& background) {
+  const std::optional<std::string> bytes = ReadFileBytes(file, kMaxLevelFileBytes);
   if (!bytes) return false;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
   ApplyLevel(state, ReadLevel({data, bytes->size()}, mirror), background);
@@ -215,7 +248,7 @@ bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
   const int gameType = settings.TwoPlayers ? settings.GameType2 : settings.GameType1;
   const std::string& name = settings.PlayerName[player];
   const int difficulty = settings.PlayerDifficulty[player];
-  const std::string records = BestTimesFolder(state.DataFolder(), difficulty);
+  const std::string records = RecordsFolder(state, settings, difficulty);
   state.play.TimeLimit =
       PlayedTimeLimit(state.play.TimeLimit, difficulty, gameType,
                       gameType == 2 ? ReadOwnBestTime(records, name, level) : kNoBestTime,

@@ -12,6 +12,7 @@
 
 #include "files/settings.h"
 #include "game/level_play.h"
+#include "game/level_source.h"
 #include "game/ports.h"
 #include "game/state.h"
 
@@ -49,11 +50,24 @@ struct LevelData {
 std::string LevelFolder(int difficulty);
 // "s" + level + ".bal" behind the level folder of the difficulty.
 std::string LevelPath(int difficulty, int level);
+// "s" + level + ".hint" behind the level folder of the difficulty: the level's hint, beside it.
+std::string LevelHintPath(int difficulty, int level);
+// The hint of a level below the program folder; no hint when the file is missing or unreadable.
+LevelHint LoadLevelHint(const std::string& appPath, int difficulty, int level);
+// The hint lines of a level source (an own level set keeps no hint files beside its levels).
+LevelHint LoadSourceHint(const std::string& sourcePath);
 // Where the best times of a difficulty's level set are kept, below the data folder: the data
 // folder itself for the "1994/" set (the files every earlier version kept), the set's level
 // folder below it for the others ("2004/", "2004/Extreem/"), so that a time of one set is never
 // taken for another's. Mirrored play shares the plain level's times.
 std::string BestTimesFolder(const std::string& dataFolder, int difficulty);
+// The folder the records of the level set being played live in: an own set's folder (its best
+// times and its "levels.dat" apart from the game's), else BestTimesFolder.
+std::string RecordsFolder(const GameState& state, const Settings& settings, int difficulty);
+// The level file played: level n of an own set chosen in the settings, else of the difficulty's
+// folder in the program folder. A full path.
+std::string LevelFilePath(const GameState& state, const Settings& settings, int difficulty,
+                          int level);
 
 // Picture-set number 1..61 of a header pick (a, b), 0 when the pair is not in the table.
 int SpriteNumber(int a, int b);
@@ -87,5 +101,8 @@ int PlayedTimeLimit(int storedLimit, int difficulty, int gameType, int ownBest, 
 // changing nothing, when the file does not exist.
 bool LoadLevel(GameState& state, const Settings& settings, Sprites& sprites,
                const std::string& path, bool mirror, const std::string& background);
+// The same with the level file's full path.
+bool LoadLevelFile(GameState& state, const Settings& settings, Sprites& sprites,
+                   const std::string& file, bool mirror, const std::string& background);
 
 }  // namespace tumbrix

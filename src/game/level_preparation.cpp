@@ -46,16 +46,16 @@ bool PrepareLevel(GameContext& ctx, int level) {
   GameState& s = ctx.state;
   const Settings& settings = ctx.settings;
   const int player = s.CurrentPlayer >= 1 && s.CurrentPlayer <= 2 ? s.CurrentPlayer : 1;
-  const std::string path =
-      LevelPath(settings.PlayerDifficulty[static_cast<std::size_t>(player)], level);
+  const std::string path = LevelFilePath(
+      s, settings, settings.PlayerDifficulty[static_cast<std::size_t>(player)], level);
   const std::string background = level >= 1 && level < static_cast<int>(s.LevelBackground.size())
                                      ? s.LevelBackground[static_cast<std::size_t>(level)]
                                      : std::string();
   // Without its file a level would be played on whatever board the last one left, or on an
   // empty board without a border: the game ends instead.
   const bool mirror = settings.PlayerMirror[static_cast<std::size_t>(player)];
-  if (!LoadLevel(s, settings, ctx.sprites, path, mirror, background)) {
-    std::cerr << "Tumbrix 2004: level file not found: " << s.AppPath << path << '\n';
+  if (!LoadLevelFile(s, settings, ctx.sprites, path, mirror, background)) {
+    std::cerr << "Tumbrix 2004: level file not found: " << path << '\n';
     return false;
   }
   ctx.music.PlayMusic(LevelMusicFile(s.AppPath, level));

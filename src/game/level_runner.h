@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/best_times.h"
+#include "game/key_change.h"
 #include "game/level_loader.h"
 #include "game/level_play.h"
 #include "game/physics.h"
@@ -27,14 +28,6 @@ struct PlayRules {
   bool mirror = false;
   int ownBest = kNoBestTime;       // the player's best time, for game type 2
   int absoluteBest = kNoBestTime;  // the best time of all, for game type 3
-};
-
-// What the start of a level takes over from the level played before it: the lift's rest
-// counter (at difficulties 1 and 2) and whether the ball was riding the lift.
-struct CarriedOver {
-  int liftPause = 0;
-  bool onLift = false;
-  auto operator<=>(const CarriedOver&) const = default;
 };
 
 // The frame counts a headless level animates with: they decide only how long a death's
@@ -75,15 +68,6 @@ class LevelRunner {
   int ticks_ = 0;
   int timerMs_ = 0;
   bool ended_ = false;
-};
-
-// A key change of a key script: after tick `tick` of play (from 1), in the message pump that
-// follows it, `key` goes down or up; it acts from tick + 1 on.
-struct KeyChange {
-  int tick;
-  SteeringKey key;
-  bool down;
-  bool operator==(const KeyChange&) const = default;
 };
 
 // How a run ended.

@@ -6,6 +6,7 @@
 #include "game/label_text.h"
 #include "game/level_loader.h"
 #include "game/play_loop.h"
+#include "game/run_watching.h"
 #include "game/texts.h"
 
 namespace tumbrix {
@@ -59,13 +60,35 @@ bool ShowLevelIntro(GameContext& ctx, int level, const std::string& title) {
   v.bommen = std::to_string(s.play.BombsTotal);
   v.opmerking = FillText(TextId::IntroRemark, language, {LabelText(title)});
   v.tijd = SecondsText(s.play.TimeLimit, language);
-  const std::string records = BestTimesFolder(s.DataFolder(), CurrentDifficulty(s, settings));
+  const int difficulty = CurrentDifficulty(s, settings);
+  const LevelHint hint =
+      settings.OwnLevelSet.empty()
+          ? LoadLevelHint(s.AppPath, difficulty, level)
+          : LoadSourceHint(settings.OwnLevelSet + "s" + std::to_string(level) + ".txt");
+  v.hint = LabelText(language == Language::Dutch ? hint.dutch : hint.english);
+  const std::string records = RecordsFolder(s, settings, difficulty);
   v.jouwRecordTijd = SecondsText(ReadOwnBestTime(records, name, level), language);
   v.recordTijd = SecondsText(ReadAbsoluteBestTime(records, level), language);
   v.verdieping = std::to_string(level);
   v.vlaggen = std::to_string(s.play.FlagsTotal);
 
-  s.QuitAnswer = ctx.dialogs.ShowLevelIntro(v);
+  std::string levelFile;
+  const std::optional<Tape> best = BestRunOfLevel(ctx, level, levelFile);
+  if (best) v.watchLine = Text(TextId::IntroWatchBest, language);
+
+  ++s.OpenGameDialogs;
+  IntroAnswer answer = ctx.dialogs.ShowLevelIntro(v);
+  // Watching leaves the level as it was; the intro comes back after it.
+  while (answer == IntroAnswer::Watch && best && !s.StopRequested) {
+    const std::span<const unsigned char> file(
+        reinterpret_cast<const unsigned char*>(levelFile.data()), levelFile.size());
+    WatchRun(ctx, {file, level, *best, RunCaption(*best, level, language)});
+    if (s.StopRequested) break;
+    FreezeFrame(ctx, true);  // the level as it was, behind the intro again
+    answer = ctx.dialogs.ShowLevelIntro(v);
+  }
+  s.QuitAnswer = answer != IntroAnswer::Stop;
+  --s.OpenGameDialogs;
   FreezeFrame(ctx, false);
   s.play.KeyRight = s.play.KeyLeft = s.play.KeyFire = false;
   return s.QuitAnswer;
@@ -140,13 +163,21 @@ RecordBrokenView RecordBrokenTexts(Language language, const std::string& name,
   return v;
 }
 
-void RecordTime(GameContext& ctx, int level, int seconds) {
+RecordOutcome StoreLevelTime(GameContext& ctx, int level, int seconds) {
   const std::string& name = NameOf(ctx.settings, ctx.state.CurrentPlayer);
   const std::string records =
-      BestTimesFolder(ctx.state.DataFolder(), CurrentDifficulty(ctx.state, ctx.settings));
-  const RecordOutcome outcome = RecordLevelTime(records, name, level, seconds);
+      RecordsFolder(ctx.state, ctx.settings, CurrentDifficulty(ctx.state, ctx.settings));
+  return RecordLevelTime(records, name, level, seconds);
+}
+
+void AnnounceRecord(GameContext& ctx, const RecordOutcome& outcome, int seconds) {
   if (outcome.kind == RecordKind::None) return;
+  const std::string& name = NameOf(ctx.settings, ctx.state.CurrentPlayer);
   ctx.dialogs.ShowRecordBroken(RecordBrokenTexts(ctx.settings.Language, name, outcome, seconds));
+}
+
+void RecordTime(GameContext& ctx, int level, int seconds) {
+  AnnounceRecord(ctx, StoreLevelTime(ctx, level, seconds), seconds);
 }
 
 }  // namespace tumbrix

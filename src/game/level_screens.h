@@ -27,5 +27,9 @@ RecordBrokenView RecordBrokenTexts(Language language, const std::string& name,
                                    const RecordOutcome& outcome, int seconds);
 // Stores the current player's time for a won level and announces a broken record.
 void RecordTime(GameContext& ctx, int level, int seconds);
+// The two halves of RecordTime: store the time (saying which record it broke), then announce a
+// broken record with the record window.
+RecordOutcome StoreLevelTime(GameContext& ctx, int level, int seconds);
+void AnnounceRecord(GameContext& ctx, const RecordOutcome& outcome, int seconds);
 
 }  // namespace tumbrix

@@ -89,7 +89,10 @@ bool ParseLevelSource(const std::string& text, LevelSource& level, std::string& 
     bool ok = true;
     if (key == "title")
       level.title = value;
-    else if (key == "colour")
+    else if (key == "hint" || key == "hint_en") {
+      ok = value.size() <= kMaxHintBytes;
+      (key == "hint" ? level.hint : level.hintEn) = value;
+    } else if (key == "colour")
       ok = ParseNumber(value, 0, 15, level.colour);
     else if (key == "hazard")
       ok = ParseNumber(value, 1, 61, level.hazard);
@@ -178,6 +181,7 @@ std::vector<unsigned char> CompileLevel(const LevelSource& level) {
 std::string FormatLevelSource(const LevelSource& level) {
   std::ostringstream out;
   out << "title: " << level.title << "\n";
+  out << FormatLevelHint(level);
   out << "colour: " << level.colour << "\n";
   out << "hazard: " << level.hazard << "\n";
   out << "flag: " << level.flag << "\n";
@@ -260,6 +264,34 @@ std::optional<LevelSource> DecompileLevel(std::span<const unsigned char> bytes,
     return fail("the lift does not move");
   }
   return level;
+}
+
+std::string FormatLevelHint(const LevelSource& level) {
+  std::string text;
+  if (!level.hint.empty()) text += "hint: " + level.hint + "\n";
+  if (!level.hintEn.empty()) text += "hint_en: " + level.hintEn + "\n";
+  return text;
+}
+
+LevelHint ParseLevelHint(const std::string& text) {
+  LevelHint hint;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string key = Trim(line.substr(0, colon));
+    std::string value = Trim(line.substr(colon + 1));
+    if (value.size() > kMaxHintBytes) {
+      // Cut before a UTF-8 continuation byte never splits a character.
+      std::size_t end = kMaxHintBytes;
+      while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+      value.resize(end);
+    }
+    if (key == "hint") hint.dutch = value;
+    if (key == "hint_en") hint.english = value;
+  }
+  return hint;
 }
 
 }  // namespace tumbrix

@@ -14,6 +14,10 @@ std::array<std::string, kMenuEntryCount> MenuEntryTexts(Language language) {
   return texts;
 }
 
+std::string MenuFooterText(Language language) {
+  return std::string(Text(TextId::MenuExtraKeys, language));
+}
+
 int MenuEntryOfCharacter(int character) {
   if (character >= '1' && character <= '9') return character - '1';
   switch (character) {
@@ -30,11 +34,17 @@ int MenuEntryOfCharacter(int character) {
     case 'M':
     case 'c':
     case 'C': return static_cast<int>(MenuChoice::Credits);
+    case 'r':
+    case 'R': return static_cast<int>(MenuChoice::Replays);
     case 'e':
     case 'E':
     case 'q':
     case 'Q':
     case kCharEscape: return static_cast<int>(MenuChoice::Quit);
+    case 'l':
+    case 'L': return static_cast<int>(MenuChoice::LevelEditor);
+    case 'x':
+    case 'X': return static_cast<int>(MenuChoice::ExtraOptions);
     default: return static_cast<int>(MenuChoice::None);
   }
 }

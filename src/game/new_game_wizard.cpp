@@ -5,6 +5,7 @@
 #include "files/player_names.h"
 #include "game/choice_names.h"
 #include "game/key_input.h"
+#include "game/own_level_sets.h"
 #include "game/texts.h"
 
 namespace tumbrix {
@@ -34,6 +35,20 @@ NewGameCaptions NewGameCaptionsFor(Language language) {
 NewGameWizard::NewGameWizard(Settings& settings, std::string dataFolder)
     : settings_(settings), dataFolder_(std::move(dataFolder)) {
   nameBoxes = {settings.PlayerName[1], settings.PlayerName[2]};
+  for (const OwnSet& set : CompileOwnSets(dataFolder_)) {
+    if (set.levels.empty() || ownSets_.size() + 1 >= std::size_t(kLevelSetChoices)) continue;
+    ownSets_.emplace_back(set.name, set.folder);
+  }
+  // A set chosen before that is gone now is no choice any more.
+  bool known = false;
+  for (const auto& set : ownSets_) known = known || set.second == settings_.OwnLevelSet;
+  if (!known) settings_.OwnLevelSet.clear();
+}
+
+std::vector<std::string> NewGameWizard::LevelSetChoices(Language language) const {
+  std::vector<std::string> choices{std::string(Text(TextId::NewGameShippedLevels, language))};
+  for (const auto& set : ownSets_) choices.push_back(set.first);
+  return choices;
 }
 
 bool NewGameWizard::KeyPress(int character) {
@@ -62,10 +77,41 @@ bool NewGameWizard::KeyPress(int character) {
       if (const int difficulty = DigitIn(character, 1, 4)) {
         settings_.PlayerDifficulty[1] = settings_.PlayerDifficulty[2] = difficulty;
       }
-      if (enter || DigitIn(character, 1, 4)) Finish(true);
+      if (enter || DigitIn(character, 1, 4)) {
+        if (ownSets_.empty()) {
+          Finish(true);
+        } else {
+          step_ = NewGameStep::LevelSet;
+        }
+      }
+      return true;
+    case NewGameStep::LevelSet:
+      if (const int choice = DigitIn(character, 1, static_cast<int>(ownSets_.size()) + 1)) {
+        settings_.OwnLevelSet =
+            choice == 1 ? std::string() : ownSets_[std::size_t(choice - 2)].second;
+        Finish(true);
+      } else if (enter) {
+        Finish(true);
+      }
       return true;
   }
   return true;
+}
+
+int NewGameWizard::KeptChoice() const {
+  switch (step_) {
+    case NewGameStep::Players: return settings_.TwoPlayers ? 2 : 1;
+    case NewGameStep::Names: return 0;
+    case NewGameStep::GameType:
+      return (settings_.TwoPlayers ? settings_.GameType2 : settings_.GameType1) + 1;
+    case NewGameStep::Difficulty: return settings_.PlayerDifficulty[1];
+    case NewGameStep::LevelSet:
+      for (std::size_t i = 0; i < ownSets_.size(); ++i) {
+        if (ownSets_[i].second == settings_.OwnLevelSet) return static_cast<int>(i) + 2;
+      }
+      return 1;
+  }
+  return 0;
 }
 
 void NewGameWizard::ConfirmNames() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "files/settings.h"
 
@@ -24,12 +25,20 @@ struct NewGameCaptions {
 NewGameCaptions NewGameCaptionsFor(Language language);
 
 // Steps run strictly in this order; there is no way back.
-enum class NewGameStep : int { Players = 0, Names = 1, GameType = 2, Difficulty = 3 };
+// The level set is asked last, and only when the player has level sets of their own.
+enum class NewGameStep : int { Players = 0, Names = 1, GameType = 2, Difficulty = 3, LevelSet = 4 };
+
+// At most this many level sets to choose from by a digit: the game's own first.
+constexpr int kLevelSetChoices = 4;
 
 class NewGameWizard {
  public:
-  // The names typed go into the names list in the data folder.
+  // The names typed go into the names list in the data folder; the own level sets with a
+  // level to play are found there.
   NewGameWizard(Settings& settings, std::string dataFolder);
+
+  // The level step's choices: the game's levels, then the first own sets by name.
+  std::vector<std::string> LevelSetChoices(Language language) const;
 
   NewGameStep Step() const { return step_; }
   // The window closes once finished; completed (the difficulty chosen) or cancelled.
@@ -40,6 +49,10 @@ class NewGameWizard {
 
   // The name boxes' texts as they stand (UTF-8); the names step takes them.
   std::array<std::string, 2> nameBoxes;
+
+  // The choice (1..) that Enter keeps on the step shown: the current setting; 0 on the names
+  // step, where Enter takes the names as typed.
+  int KeptChoice() const;
 
   // A character typed, or the digit a choice label stands for. Escape cancels in every step;
   // "1"/"2" choose the players, "1".."4" the game type and the difficulty, Enter goes on and
@@ -59,6 +72,7 @@ class NewGameWizard {
 
   Settings& settings_;
   std::string dataFolder_;
+  std::vector<std::pair<std::string, std::string>> ownSets_;  // name, folder
   NewGameStep step_ = NewGameStep::Players;
   bool finished_ = false;
   bool completed_ = false;

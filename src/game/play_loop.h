@@ -18,5 +18,7 @@ void GiveUp(LevelPlay& play, Sounds* sounds);
 
 // The difficulty the current player plays at, 0 when there is none.
 int CurrentDifficulty(const GameState& state, const Settings& settings);
+// Whether the current player plays the levels mirrored.
+bool PlayerMirror(const GameState& state, const Settings& settings);
 
 }  // namespace tumbrix

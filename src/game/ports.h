@@ -40,6 +40,9 @@ class Screen {
   virtual void SetWorkingCaption(Language language) = 0;  // the busy label's text for a language
   virtual void ShowTitle(bool visible) = 0;               // the title picture over the whole window
   virtual void ClearWindow() = 0;                         // black
+  // A short caption over the board, drawn above whatever frame is shown (lines split by "\n");
+  // "" takes it away.
+  virtual void ShowCaption(const std::string& text) = 0;
 };
 
 // A level's pictures: file name prefixes below the program folder ("2004/object30"), and the

@@ -8,9 +8,11 @@
 #include "game/closing_notice.h"
 #include "game/frozen_frame.h"
 #include "game/game_driver.h"
+#include "game/level_editor_flow.h"
 #include "game/level_screens.h"
 #include "game/physics.h"
 #include "game/play_loop.h"
+#include "game/run_watching.h"
 #include "game/sprite_sets.h"
 
 namespace tumbrix {
@@ -29,6 +31,7 @@ void StartUp(GameContext& ctx) {
   ctx.host.PumpMessages();
   s.ArtFolder = "2004/";
   ctx.sounds.LoadSamples();
+  CompileOwnSetsAtStart(ctx);
 
   // Elapsed time from the nearest whole second of the day, so a wait across midnight ends too.
   const std::int64_t timeOfDay = ctx.host.TimeOfDayMs();
@@ -61,6 +64,9 @@ void ShowMenu(GameContext& ctx) {
     case MenuChoice::Help: ShowHelp(ctx); break;
     case MenuChoice::Credits: ctx.dialogs.ShowCredits(); break;
     case MenuChoice::Quit: ctx.host.CloseWindow(); break;
+    case MenuChoice::LevelEditor: RunLevelEditor(ctx); break;
+    case MenuChoice::Replays: ShowReplays(ctx); break;
+    case MenuChoice::ExtraOptions: ShowExtraOptions(ctx); break;
     default: break;  // no choice, or a number without an entry
   }
 }
@@ -69,6 +75,14 @@ void ShowOptions(GameContext& ctx) {
   OptionsView view;
   view.playerNames = ReadPlayerNames(ctx.state.DataFolder());
   ctx.dialogs.ShowOptions(view);
+}
+
+void ShowExtraOptions(GameContext& ctx) {
+  ExtraOptionsView view;
+  view.language = ctx.settings.Language;
+  view.extras = ctx.settings.Extras;
+  // Saved with the other settings, as the program closes or the session ends.
+  if (const auto chosen = ctx.dialogs.ShowExtraOptions(view)) ctx.settings.Extras = *chosen;
 }
 
 void StartNewGame(GameContext& ctx) {

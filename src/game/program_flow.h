@@ -24,6 +24,8 @@ void OnGameTimer(GameContext& ctx);
 void ShowMenu(GameContext& ctx);
 // The options window, beside the game.
 void ShowOptions(GameContext& ctx);
+// The extra options window: the settings beyond the specified ones, kept as confirmed.
+void ShowExtraOptions(GameContext& ctx);
 // A game of the stored game type for one or two players; the game timer runs again afterwards
 // unless the program is closing.
 void StartNewGame(GameContext& ctx);

@@ -5,17 +5,31 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "files/level_count.h"
+#include "game/level_ending.h"
 #include "game/level_play.h"
+#include "game/play_overlay.h"
+#include "game/run_recorder.h"
 
 namespace tumbrix {
+
+class GhostBall;
 
 struct GameState {
   // The level being played, tick by tick.
   LevelPlay play;
+  // The keys of the level in play, kept as a run when it ends.
+  RunRecorder recorder;
+  // The run raced in the level in play, if any, and what is drawn over the play.
+  std::shared_ptr<GhostBall> ghost;
+  PlayOverlay overlay;
+  // A run is being watched (or the title's demo plays): the steering keys do not steer it.
+  bool Watching = false;
+  WatchControls watch;
 
   // --- the level's header
   // --------------------------------------------------------------------------
@@ -29,6 +43,13 @@ struct GameState {
   bool GameActive = false;
   bool StopRequested = false;
   bool SavedTimerEnabled = false;
+  // Beyond the specified game: how the last level ended, the end-of-level caption being up (a
+  // typed key then only cuts it short), and play held while the main window has lost the focus.
+  LevelEnding LastLevelEnding = LevelEnding::None;
+  bool EndCaptionShown = false;
+  bool FocusPaused = false;
+  bool LevelInPlay = false;  // from a level's first tick to its end: what the status line speaks of
+  int OpenGameDialogs = 0;   // windows open over the frozen game (their focus is the game's own)
 
   // --- the game and its players ------------------------------------------------------------------
   int CurrentPlayer = 1;

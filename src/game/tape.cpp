@@ -1,7 +1,9 @@
 #include "game/tape.h"
 
 #include <charconv>
+#include <cstdint>
 #include <sstream>
+#include <utility>
 
 namespace tumbrix {
 namespace {
@@ -41,6 +43,55 @@ std::optional<bool> YesNo(const std::string& word) {
 // The longest run a tape can describe: far beyond 255 seconds of play.
 constexpr int kMaxTick = 1'000'000;
 
+// A name as one word: printable ASCII but '%' and ';' as it is, every other byte as %XX.
+std::string EscapedName(const std::string& name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b > 0x20 && b < 0x7F && c != '%' && c != ';') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::string> UnescapedName(const std::string& word) {
+  std::string out;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      out += word[i];
+      continue;
+    }
+    if (i + 2 >= word.size()) return std::nullopt;
+    const int high = HexDigit(word[i + 1]);
+    const int low = HexDigit(word[i + 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return out;
+}
+
+bool IsHash(const std::string& word) {
+  if (word.size() != 16) return false;
+  for (const char c : word) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<Tape>> ParseTapes(const std::string& text, std::string& error) {
@@ -72,8 +123,43 @@ std::optional<std::vector<Tape>> ParseTapes(const std::string& text, std::string
       if (d != "difficulty" || m != "mirror" || !level || !mirrored) {
         return fail("expected 'tape difficulty <1..4> mirror <yes|no>'");
       }
-      tapes.push_back({*level, *mirrored, {}, {}});
+      Tape tape;
+      tape.difficulty = *level;
+      tape.mirror = *mirrored;
+      tapes.push_back(std::move(tape));
       open = true;
+    } else if (first == "player" || first == "level" || first == "limit" || first == "result") {
+      if (!open || !tapes.back().changes.empty()) {
+        return fail("'" + first + "' follows its tape's first line");
+      }
+      Tape& tape = tapes.back();
+      std::vector<std::string> w;
+      for (std::string word; w.size() < 6 && words >> word;) w.push_back(word);
+      w.resize(6);  // missing words read as empty
+      if (first == "player") {
+        const std::optional<std::string> name = UnescapedName(w[0]);
+        if (!name || name->empty() || !w[1].empty()) return fail("expected 'player <name>'");
+        tape.player = *name;
+      } else if (first == "level") {
+        const std::optional<int> number = NumberIn(w[0], 1, 75);
+        if (!number || w[1] != "hash" || !IsHash(w[2]) || !w[3].empty()) {
+          return fail("expected 'level <1..75> hash <16 hex digits>'");
+        }
+        tape.level = *number;
+        tape.levelHash = w[2];
+      } else if (first == "limit") {
+        const std::optional<int> limit = NumberIn(w[0], 1, 255);
+        if (!limit || !w[1].empty()) return fail("expected 'limit <1..255>'");
+        tape.timeLimit = *limit;
+      } else {
+        const std::optional<int> ticks = NumberIn(w[2], 1, kMaxTick);
+        const std::optional<int> seconds = NumberIn(w[4], 0, 10'000);
+        if ((w[0] != "won" && w[0] != "lost") || w[1] != "ticks" || !ticks || w[3] != "seconds" ||
+            !seconds || !w[5].empty()) {
+          return fail("expected 'result won|lost ticks <n> seconds <n>'");
+        }
+        tape.ended = RunEnd{w[0] == "won", *ticks, *seconds};
+      }
     } else if (first == "start") {
       if (!open || !tapes.back().changes.empty()) {
         return fail("'start' follows its tape's first line");
@@ -121,6 +207,15 @@ std::string FormatTapes(const std::vector<Tape>& tapes, const std::string& comme
       out << "start lift-pause " << tape.start.liftPause << " on-lift "
           << (tape.start.onLift ? "yes" : "no") << "\n";
     }
+    if (!tape.player.empty()) out << "player " << EscapedName(tape.player) << "\n";
+    if (tape.level != 0 && !tape.levelHash.empty()) {
+      out << "level " << tape.level << " hash " << tape.levelHash << "\n";
+    }
+    if (tape.timeLimit != 0) out << "limit " << tape.timeLimit << "\n";
+    if (tape.ended) {
+      out << "result " << (tape.ended->won ? "won" : "lost") << " ticks " << tape.ended->ticks
+          << " seconds " << tape.ended->seconds << "\n";
+    }
     for (const KeyChange& c : tape.changes) {
       out << c.tick << " " << (c.down ? '+' : '-') << KeyName(c.key) << "\n";
     }
@@ -129,9 +224,27 @@ std::string FormatTapes(const std::vector<Tape>& tapes, const std::string& comme
   return out.str();
 }
 
+std::string LevelFileHash(std::span<const unsigned char> levelFile) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char b : levelFile) {
+    hash ^= b;
+    hash *= 1099511628211ull;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<std::size_t>(i)] = kHex[hash & 15];
+  return text;
+}
+
+PlayRules TapeRules(const Tape& tape) {
+  // A shortened limit plays as the record's limit of game type 3 does: the lower of the two.
+  return {tape.difficulty, tape.timeLimit != 0 ? 3 : 0, tape.mirror, kNoBestTime,
+          tape.timeLimit != 0 ? tape.timeLimit : kNoBestTime};
+}
+
 RunResult ReplayTape(std::span<const unsigned char> levelFile, const Tape& tape, int maxTicks,
                      const std::function<void(const LevelPlay&, int tick)>& watcher) {
-  const PlayRules rules{tape.difficulty, 0, tape.mirror};
+  const PlayRules rules = TapeRules(tape);
   return RunKeyScript(LevelRunner(levelFile, rules, tape.start), tape.changes, maxTicks, watcher);
 }
 

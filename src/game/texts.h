@@ -140,6 +140,95 @@ enum class TextId : int {
   Working,
   // The title picture's invitation (drawn into it when the art is made).
   TitleInvitation,
+  // The level editor and its checks, and own level sets.
+  EditorCheckNoBall,
+  EditorCheckSeveralBalls,
+  EditorCheckNoExit,
+  EditorCheckSeveralLifts,
+  EditorCheckFlagSealed,
+  EditorCheckExitSealed,
+  EditorCheckNoTitle,
+  EditorCheckNotProven,
+  EditorTitle,
+  EditorCellEmpty,
+  EditorCellWall,
+  EditorCellBrick,
+  EditorCellFlag,
+  EditorCellBomb,
+  EditorCellHazard,
+  EditorCellExit,
+  EditorCellBall,
+  EditorCellLift,
+  EditorLevelTitle,
+  EditorColour,
+  EditorTime,
+  EditorLiftDirection,
+  EditorLiftUp,
+  EditorLiftDown,
+  EditorHintDutch,
+  EditorHintEnglish,
+  EditorDifficulty,
+  EditorMirror,
+  EditorTestPlay,
+  EditorProve,
+  EditorCancel,
+  EditorSave,
+  EditorNew,
+  EditorSetName,
+  EditorLevelNumber,
+  EditorProving,
+  EditorWinnable,
+  EditorNoWin,
+  EditorProofCancelled,
+  EditorProposedLimit,
+  EditorUseLimit,
+  EditorWatch,
+  EditorSaved,
+  EditorSaveFailed,
+  EditorBadSetName,
+  EditorRecoveryOffer,
+  EditorChecks,
+  EditorAllGood,
+  OwnSetBrokenSource,
+  NewGameLevelSet,
+  NewGameShippedLevels,
+  // Watching runs: the caption over a watched run, the replay window, the title's demo.
+  ReplayCaption,  // {1} the player, {2} the level, {3} the run's seconds
+  ReplayPaused,
+  ReplaySpeed,  // {1} the speed
+  ReplayKeys,
+  ReplaysTitle,
+  ReplaysLine,  // {1} the level set, {2} the level, {3} the kind, {4} the player, {5} seconds
+  ReplaysRecord,
+  ReplaysBest,
+  ReplaysLast,
+  ReplaysNone,
+  ReplaysWatch,
+  DemoCaption,
+  IntroWatchBest,  // the level intro's offer to watch the level's best run
+  // The caption at the end of a level.
+  EndLevelComplete,  // {1} the seconds used
+  EndNewBestTime,
+  EndTimeUp,
+  EndWater,
+  EndFire,
+  EndElectricity,
+  EndLaser,
+  EndDeadlyTile,  // a deadly tile of a picture set that names none of the four
+  EndGaveUp,
+  // Play held while the main window has lost the focus.
+  FocusPaused,
+  // The status line over the board: {1} seconds left, {2} flags left, {3} bombs carried, {4}
+  // the player's name.
+  StatusLine,
+  // The extra options window (X in the menu) and the menu's line that names the extra keys.
+  ExtraOptionsTitle,
+  ExtraShowStatusLine,
+  ExtraGhostAlways,
+  ExtraOptionsOk,
+  MenuExtraKeys,
+  // The new-game window: which choice Enter keeps on the page shown ({1} the choice).
+  NewGameEnterKeeps,
   Count
 };
 

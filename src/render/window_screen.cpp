@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/status_line.h"
 #include "game/texts.h"
 #include "render/board_surface.h"
 #include "render/frame_painter.h"
@@ -49,7 +50,8 @@ void WindowScreen::PaintExposed(QPainter& painter, const QRect& logicalRect) con
 
 void WindowScreen::PaintFrame() {
   if (image_.isNull()) return;
-  painter_.Paint(state_, store_.Board(), image_);
+  painter_.Paint(state_, store_.Board(), image_,
+                 settings_ != nullptr ? StatusLineText(state_, *settings_) : std::string());
   Present();
 }
 
@@ -88,6 +90,11 @@ void WindowScreen::SetWorkingCaption(Language language) {
 
 void WindowScreen::ClearWindow() {
   if (!image_.isNull()) image_.fill(Qt::black);
+  Present();
+}
+
+void WindowScreen::ShowCaption(const std::string& text) {
+  caption_ = text;
   Present();
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "files/settings.h"
 #include "game/ports.h"
 #include "game/state.h"
 #include "render/frame_painter.h"
@@ -55,10 +56,15 @@ class WindowScreen : public Screen {
   Opening OpeningShown() const { return opening_; }
   // The busy label's text, in the language last set.
   const std::string& WorkingCaptionText() const { return workingCaption_; }
+  // The caption over the board ("" for none), for the window to draw over the image.
+  const std::string& CaptionText() const { return caption_; }
 
   // For the widget's paint event: draws the logical rectangle of the window from the image,
   // black outside the board.
   void PaintExposed(QPainter& painter, const QRect& logicalRect) const;
+
+  // The settings the status line follows; without them no status line is drawn.
+  void FollowSettings(const Settings* settings) { settings_ = settings; }
 
   // Hooks for the window that shows this screen; each may be left empty.
   std::function<void()> onPresent;         // the image changed: schedule a repaint
@@ -78,6 +84,7 @@ class WindowScreen : public Screen {
   void SetWorkingCaption(Language language) override;
   void ShowTitle(bool visible) override;
   void ClearWindow() override;
+  void ShowCaption(const std::string& text) override;
 
  private:
   void Present() {
@@ -87,6 +94,7 @@ class WindowScreen : public Screen {
 
   GameState& state_;
   SpriteStore& store_;
+  const Settings* settings_ = nullptr;
   FramePainter painter_;
   QImage image_;
   QPoint boardOffset_;
@@ -94,6 +102,7 @@ class WindowScreen : public Screen {
   bool frozen_ = false;
   Opening opening_ = Opening::None;
   std::string workingCaption_ = "...LOADING...";
+  std::string caption_;
 };
 
 }  // namespace tumbrix

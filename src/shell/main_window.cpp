@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,8 +11,10 @@
 #include <cmath>
 #include <optional>
 
+#include "game/focus_pause.h"
 #include "game/key_input.h"
 #include "game/program_flow.h"
+#include "game/title_demo.h"
 #include "shell/opening_pictures.h"
 #include "shell/x11_size_hints.h"
 
@@ -63,7 +66,22 @@ frmScreen::frmScreen(GameContext& ctx, WindowScreen& screen) : ctx_(ctx), screen
     openingLanguage_ = ctx_.settings.Language;
     update();
   };
+  titleIdle_ = new QTimer(this);
+  titleIdle_->setSingleShot(true);
+  titleIdle_->setInterval(kTitleDemoIdleMs);
+  connect(titleIdle_, &QTimer::timeout, this, [this] {
+    const GameState& s = ctx_.state;
+    const bool onTitle = screen_.OpeningShown() == WindowScreen::Opening::Title && !s.StartingUp &&
+                         !s.GameActive && !s.Watching && !s.StopRequested &&
+                         QApplication::activeModalWidget() == nullptr;
+    if (onTitle) nextDemoLevel_ = RunTitleDemo(ctx_, nextDemoLevel_);
+    RestartTitleIdle();
+  });
+  RestartTitleIdle();
 }
+
+// The context is made after the window: only the timer's own work reads it.
+void frmScreen::RestartTitleIdle() { titleIdle_->start(); }
 
 void frmScreen::FollowLanguageOnTitle() {
   const Language language = ctx_.settings.Language;
@@ -84,6 +102,7 @@ void frmScreen::paintEvent(QPaintEvent* event) {
     return;
   }
   screen_.PaintExposed(p, event->rect());
+  PaintCaption(p);
   if (busyVisible_) {
     p.setFont(QFont("Impact", 24, QFont::Bold));
     p.setPen(QColor(255, 0, 0));
@@ -95,6 +114,9 @@ void frmScreen::resizeEvent(QResizeEvent*) {
   screen_.SetWindowSize(size(), devicePixelRatioF());
   screen_.ClearWindow();
   screen_.BuildBoardSurface();
+  // Behind a window over the game (the level intro, the pause) no frame comes from the play
+  // loop: the kept frame is painted again at the new size rather than left black.
+  if (screen_.Frozen()) screen_.PaintFrame();
   update();
   KeepAspectRatioSoon();
 }
@@ -114,6 +136,12 @@ void frmScreen::KeepAspectRatioSoon() {
 }
 
 void frmScreen::keyPressEvent(QKeyEvent* event) {
+  RestartTitleIdle();
+  // Any key ends the title's demo, the steering keys too, and does nothing else.
+  if (ctx_.state.Watching && ctx_.state.watch.demo) {
+    KeyPress(ctx_, kCharEscape);
+    return;
+  }
   const int key = event->key();
   if (const auto steering = SteeringKeyOf(key)) {
     SteeringKeyDown(ctx_.state, *steering);
@@ -152,6 +180,7 @@ void frmScreen::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void frmScreen::mousePressEvent(QMouseEvent*) {
+  RestartTitleIdle();
   TitleClick(ctx_);
   setFocus();
 }
@@ -205,6 +234,30 @@ void frmScreen::KeepAspectRatio() {
     if (minimum[0] == 0) minimum = {inner.Width(), inner.Height()};
   }
   SetAspectHints(this, minimum[0] == 0 ? QSize() : QSize(minimum[0], minimum[1]));
+}
+
+// The game's caption (the end of a level, the hold for lost focus) in a dark band across the
+// middle of the board, in lettering that grows with the board.
+void frmScreen::PaintCaption(QPainter& p) const {
+  const QString text = QString::fromStdString(screen_.CaptionText());
+  if (text.isEmpty()) return;
+  const QRectF board = screen_.LogicalBoardArea();
+  QFont font("Impact");
+  font.setPixelSize(std::max(12, static_cast<int>(board.height() / 14)));
+  const QFontMetricsF metrics(font);
+  const qreal lineHeight = metrics.lineSpacing();
+  const int lines = static_cast<int>(text.count('\n')) + 1;
+  const QRectF band(board.left(), board.center().y() - lineHeight * (lines + 1) / 2.0,
+                    board.width(), lineHeight * (lines + 1));
+  p.fillRect(band, QColor(0, 0, 0, 170));
+  p.setFont(font);
+  p.setPen(QColor(255, 255, 128));
+  p.drawText(band, Qt::AlignCenter, text);
+}
+
+void frmScreen::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) MainWindowActivated(ctx_, isActiveWindow());
+  QWidget::changeEvent(event);
 }
 
 void frmScreen::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,8 @@
 #include "shell/opening_pictures.h"
 #include "shell/x11_size_hints.h"
 
+class QTimer;
+
 namespace tumbrix {
 
 class frmScreen : public QWidget {
@@ -33,6 +35,7 @@ class frmScreen : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ToggleMaximised();
@@ -40,6 +43,7 @@ class frmScreen : public QWidget {
   void KeepAspectRatio();
   void KeepAspectRatioSoon();
   QImage MakeOpeningPicture(bool title) const;
+  void PaintCaption(QPainter& painter) const;
 
   GameContext& ctx_;
   WindowScreen& screen_;
@@ -51,6 +55,10 @@ class frmScreen : public QWidget {
   FittedPicture openingFitted_;              // that picture scaled to the window
   std::optional<Language> openingLanguage_;  // the language the shown picture was picked in
   bool busyVisible_ = false;                 // the busy label, until a frame is painted over it
+  // The title's demo starts after a while without a key or a click.
+  void RestartTitleIdle();
+  QTimer* titleIdle_ = nullptr;
+  int nextDemoLevel_ = 1;
 };
 
 }  // namespace tumbrix

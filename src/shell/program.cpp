@@ -25,6 +25,7 @@ Program::Program()
             }),
       windows_(&window_, settings_, state_, {sounds_, music_, sprites_, screen_, joysticks_}),
       ctx_{state_, settings_, host_, screen_, sprites_, sounds_, music_, windows_} {
+  screen_.FollowSettings(&settings_);  // the status line, when the player asks for it
   // Runs only while a joystick is chosen. In play its ticks fall due between two message
   // pumps of the play loop, which sleeps until its deadline: they cost no wake-ups there.
   tmrJoystick_.setInterval(1);
@@ -38,6 +39,13 @@ Program::Program()
       tmrJoystick_.stop();
     }
   };
+  windows_.SetLevelPicture([this](const LevelData& level, QSize size) {
+    if (!levelBoard_ || levelBoardArt_ != state_.ArtFolder) {
+      levelBoard_ = std::make_unique<LevelBoard>(state_.AppPath, state_.ArtFolder);
+      levelBoardArt_ = state_.ArtFolder;
+    }
+    return levelBoard_->Draw(level, state_.LevelBackground[1], size);
+  });
   // A logout first asks the program to save; the session's end then comes as a quit.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window_,
                    [this](QSessionManager&) { SaveForSession(); });

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QTimer>
+#include <memory>
 
 #include "audio/music_player.h"
 #include "audio/sound_effects.h"
 #include "files/settings.h"
 #include "game/context.h"
 #include "game/state.h"
+#include "render/level_board.h"
 #include "render/sprite_store.h"
 #include "render/window_screen.h"
 #include "shell/game_controllers.h"
@@ -58,6 +60,9 @@ class Program {
   SignalWatch signalWatch_{[this] { EndSession(); }};
   QuitWatch quitWatch_{[this] { EndSession(); }};
   GameControllers controllers_;
+  // The level editor's board, made again when the art set changes.
+  std::unique_ptr<LevelBoard> levelBoard_;
+  std::string levelBoardArt_;
 };
 
 }  // namespace tumbrix

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "game/choice_names.h"
+#include "game/texts.h"
 #include "ui/label_click.h"
 #include "ui/typed_character.h"
 
@@ -73,6 +74,24 @@ frmKeuzes::frmKeuzes(QWidget* owner, Settings& settings,
   AddChoices(picMoeilijkheid, "lblMoeilijkheid", lblMoeilijkheid, lblMoeilijkheidCijfer);
   lblMoeilijkheid[0]->setText(ShownText(Q(captions.moeilijkheid)));
   SetTexts(lblMoeilijkheid, captions.moeilijkheden);
+
+  picLevelSet = AddPage("picLevelSet");
+  AddChoices(picLevelSet, "lblLevelSet", lblLevelSet, lblLevelSetCijfer);
+  lblLevelSet[0]->setText(
+      ShownText(Q(std::string(Text(TextId::NewGameLevelSet, settings.Language)))));
+  const std::vector<std::string> sets = wizard_.LevelSetChoices(settings.Language);
+  SetTexts(lblLevelSet, sets);
+  for (std::size_t i = sets.size() + 1; i < lblLevelSet.size(); ++i) {
+    lblLevelSet[i]->hide();
+    lblLevelSetCijfer[i]->hide();
+  }
+  const std::array<QWidget*, 4> pages{picAantalSpelers, nullptr, picSpelmodus, picMoeilijkheid};
+  for (std::size_t step = 0; step < pages.size(); ++step) {
+    if (pages[step] == nullptr) continue;
+    lblEnterKeeps[step] =
+        AddLabelTo(pages[step], ElementName("lblEnterKeeps", static_cast<int>(step)), "",
+                   kLightYellow, 9, 120, 3825, 4335, 270, Qt::AlignCenter);
+  }
 
   ShowStep();
 }
@@ -151,9 +170,35 @@ void frmKeuzes::ShowStep() {
     const auto types = GameTypeNames(settings_.Language, settings_.TwoPlayers);
     SetTexts(lblSpelmodus, types);
   }
-  const std::array<QWidget*, 4> pages{picAantalSpelers, picNamen, picSpelmodus, picMoeilijkheid};
-  for (int i = 0; i < 4; ++i) pages[static_cast<std::size_t>(i)]->setVisible(i == step);
+  const std::array<QWidget*, 5> pages{picAantalSpelers, picNamen, picSpelmodus, picMoeilijkheid,
+                                      picLevelSet};
+  for (int i = 0; i < 5; ++i) pages[static_cast<std::size_t>(i)]->setVisible(i == step);
+  ShowKeptChoice();
   if (wizard_.Step() == NewGameStep::Names) cmbSpeler[1]->setFocus();
+}
+
+void frmKeuzes::ShowKeptChoice() {
+  const auto step = static_cast<std::size_t>(Step());
+  if (step >= lblEnterKeeps.size()) return;  // the level-set step shows no such line
+  QLabel* line = lblEnterKeeps[step];
+  if (line == nullptr) return;
+  const std::span<QLabel*> texts = step == 0   ? std::span<QLabel*>(lblAantalSpelers)
+                                   : step == 2 ? std::span<QLabel*>(lblSpelmodus)
+                                               : std::span<QLabel*>(lblMoeilijkheid);
+  const std::span<QLabel*> digits = step == 0   ? std::span<QLabel*>(lblAantalSpelersCijfer)
+                                    : step == 2 ? std::span<QLabel*>(lblSpelmodusCijfer)
+                                                : std::span<QLabel*>(lblMoeilijkheidCijfer);
+  const int kept = wizard_.KeptChoice();
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    const QColor colour = static_cast<int>(i) == kept ? kYellow : kWhite;
+    SetTextColour(texts[i], colour);
+    SetTextColour(digits[i], colour);
+  }
+  if (kept >= 1 && kept < static_cast<int>(texts.size())) {
+    // The label shows its text as it is: the choice's text goes in unchanged.
+    line->setText(Q(FillText(TextId::NewGameEnterKeeps, settings_.Language,
+                             {texts[static_cast<std::size_t>(kept)]->text().toStdString()})));
+  }
 }
 
 void frmKeuzes::keyPressEvent(QKeyEvent* event) {

@@ -47,6 +47,12 @@ class frmKeuzes : public GameDialog {
   std::array<QLabel*, 5> lblSpelmodusCijfer{};  // 1..4 (0 unused)
   std::array<QLabel*, 5> lblMoeilijkheid{};
   std::array<QLabel*, 5> lblMoeilijkheidCijfer{};
+  // The level set step, only when the player has own level sets.
+  QWidget* picLevelSet;
+  std::array<QLabel*, kLevelSetChoices + 1> lblLevelSet{};
+  std::array<QLabel*, kLevelSetChoices + 1> lblLevelSetCijfer{};
+  // An addition on each page of choices: which one Enter keeps (also shown in yellow).
+  std::array<QLabel*, 4> lblEnterKeeps{};  // by step; none on the names page
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +66,7 @@ class frmKeuzes : public GameDialog {
                   std::span<QLabel*> digits);
   QComboBox* AddNameBox(int player, int topTw);
   void ShowStep();
+  void ShowKeptChoice();
 
   Settings& settings_;
   NewGameWizard wizard_;

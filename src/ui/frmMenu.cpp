@@ -14,7 +14,8 @@ frmMenu::frmMenu(QWidget* owner, Settings& settings, MenuView view, std::string 
       view_(std::move(view)),
       dataFolder_(std::move(dataFolder)) {
   setObjectName("frmMenu");
-  SetClientSizeTwips(4440, 4665);
+  // 300 twips taller than designed, for the footer line below the entries.
+  SetClientSizeTwips(4440, 4965);
   lblMenuTitel = AddLabel("lblMenuTitel", QText(TextId::MenuTitle, settings.Language), kYellow,
                           27.75, 120, 240, 4215, 615, Qt::AlignCenter);
   const auto texts = MenuEntryTexts(settings.Language);
@@ -27,6 +28,10 @@ frmMenu::frmMenu(QWidget* owner, Settings& settings, MenuView view, std::string 
     OnClick(lblMenu[i], [this, i] { lblMenu_Click(i); });
     OnClick(lblCijfer[i], [this, i] { lblCijfer_Click(i); });
   }
+  lblExtraKeys = AddLabel("lblExtraKeys", QString::fromStdString(MenuFooterText(settings.Language)),
+                          kLightYellow, 10, 120, 4620, 4215, 300, Qt::AlignCenter);
+  lblExtraKeys->setFont(Lettering(10, false));
+  FitToWidth(lblExtraKeys);
 }
 
 void frmMenu::lblCijfer_Click(int index) {

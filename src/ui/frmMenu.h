@@ -31,6 +31,7 @@ class frmMenu : public GameDialog {
   QLabel* lblMenuTitel;
   std::array<QLabel*, kMenuEntryCount> lblMenu{};
   std::array<QLabel*, kMenuEntryCount> lblCijfer{};
+  QLabel* lblExtraKeys;  // an addition: the keys of the windows beyond the entries
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;    // the character keys

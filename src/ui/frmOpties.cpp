@@ -225,6 +225,9 @@ void frmOpties::ConnectControls() {
     FillJoystickList();
   });
   OnSelected(OptLevel, this, [this](int i) { editor_.ChooseStartLevel(i + 1); });
+  for (int player = 1; player <= 2; ++player) {
+    connect(cmbSpeler[player], &QComboBox::editTextChanged, this, [this] { ShowPlayerFrames(); });
+  }
   OnSelected(optDifficulty1, this, [this](int i) { editor_.ChooseDifficulty(1, i + 1); });
   OnSelected(optDifficulty2, this, [this](int i) { editor_.ChooseDifficulty(2, i + 1); });
   OnSelected(optGameType1, this, [this](int i) { editor_.ChooseGameType(false, i); });
@@ -305,7 +308,13 @@ void frmOpties::SetLevelCaptions() {
 
 void frmOpties::ApplyOptionsLanguage() {
   const Language language = settings_.Language;
-  const OptionsCaptions c = OptionsCaptionsFor(language, settings_);
+  // The name boxes first: a default name turns into the new language's, and the frames, which
+  // carry the names in some languages, show the names in the boxes.
+  for (int player = 1; player <= 2; ++player) {
+    QComboBox* box = cmbSpeler[player];
+    box->setEditText(Q(DefaultNameInLanguage(language, player, box->currentText().toStdString())));
+  }
+  const OptionsCaptions c = OptionsCaptionsFor(language, NamesAsTyped());
   cmdOk->setText(Q(c.cmdOk));
   fraOptions->setTitle(Q(c.fraOptions));
   fraStartAtLevel->setTitle(Q(c.fraStartAtLevel));
@@ -331,10 +340,23 @@ void frmOpties::ApplyOptionsLanguage() {
   SetTexts(optGameType2, c.optGameType2);
   // The start levels follow at once too, rather than at the next opening.
   SetLevelCaptions();
+}
+
+// The settings with the names as the boxes hold them (the stored ones while the boxes are still
+// empty, as the window opens).
+Settings frmOpties::NamesAsTyped() const {
+  Settings shown = settings_;
   for (int player = 1; player <= 2; ++player) {
-    QComboBox* box = cmbSpeler[player];
-    box->setEditText(Q(DefaultNameInLanguage(language, player, box->currentText().toStdString())));
+    const QString typed = cmbSpeler[player]->currentText();
+    if (!typed.isEmpty()) shown.PlayerName[static_cast<std::size_t>(player)] = typed.toStdString();
   }
+  return shown;
+}
+
+void frmOpties::ShowPlayerFrames() {
+  const OptionsCaptions c = OptionsCaptionsFor(settings_.Language, NamesAsTyped());
+  fraPlayer1->setTitle(Q(c.fraPlayer[0]));
+  fraPlayer2->setTitle(Q(c.fraPlayer[1]));
 }
 
 void frmOpties::UpdateOptionsEnabled() {

@@ -30,6 +30,8 @@ class frmOpties : public GameDialog {
 
   // The captions of the current language, on every control at once.
   void ApplyOptionsLanguage();
+  Settings NamesAsTyped() const;
+  void ShowPlayerFrames();  // the player frames' captions, from the names in the boxes
   // Opens and locks the player and game type controls and the volume bars.
   void UpdateOptionsEnabled();
 

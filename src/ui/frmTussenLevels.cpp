@@ -8,7 +8,9 @@ namespace tumbrix {
 frmTussenLevels::frmTussenLevels(QWidget* owner, const LevelIntroView& view) : GameDialog(owner) {
   setObjectName("frmTussenLevels");
   SetKeyPreview(true);
-  FitClientSizeTwips(6225, 8175);
+  // With a run to watch, one more line under the buttons says so.
+  const bool watchable = !view.watchLine.empty();
+  FitClientSizeTwips(6225, watchable ? 8535 : 8175);
   lblSpeler = AddLabel("lblSpeler", "-", kYellow, 27.75, 120, 120, 6015, 735, Qt::AlignCenter);
   auto row = [this](const char* caption, const char* value, int topTw, int captionWidthTw,
                     QLabel*& captionLabel, QLabel*& valueLabel) {
@@ -28,6 +30,11 @@ frmTussenLevels::frmTussenLevels(QWidget* owner, const LevelIntroView& view) : G
   remark.setItalic(true);
   lblOpmerking->setFont(remark);
   lblOpmerking->setWordWrap(true);
+  // The hint takes the remark's second line and what is left above the scores, in smaller
+  // lettering: two or three lines of a short sentence.
+  lblHint = AddLabel("lblHint", "", kWhite, 12, 120, 5415, 6015, 690, Qt::AlignLeft | Qt::AlignTop);
+  lblHint->setFont(Lettering(12, false));
+  lblHint->setWordWrap(true);
   for (int i = 0; i < 2; ++i) {
     const int top = 6120 + 600 * i;
     lblScoreSpeler[i] =
@@ -36,6 +43,11 @@ frmTussenLevels::frmTussenLevels(QWidget* owner, const LevelIntroView& view) : G
   }
   cmdNee = AddButton("cmdNee", "", 24, 120, 7440, 2175, 615);
   cmdJa = AddButton("cmdJa", "", 24, 3960, 7440, 2175, 615);
+  if (watchable) {
+    lblWatch = AddLabel("lblWatch", "", kLightYellow, 12, 120, 8115, 6015, 330, Qt::AlignCenter);
+    lblWatch->setFont(Lettering(12, false));
+    lblWatch->setText(ShownText(view.watchLine));
+  }
   SetDefaultButton(cmdJa);  // and no button answers Escape
   connect(cmdJa, &QPushButton::clicked, this, &frmTussenLevels::cmdJa_Click);
   connect(cmdNee, &QPushButton::clicked, this, &frmTussenLevels::cmdNee_Click);
@@ -71,11 +83,24 @@ void frmTussenLevels::Fill(const LevelIntroView& view) {
   }
   lblBommen->setText(ShownText(view.bommen));
   lblOpmerking->setText(ShownText(view.opmerking));
+  lblHint->setText(ShownText(view.hint));
+  if (!view.hint.empty()) {
+    // The remark keeps to its first line, so that the hint below it stays clear.
+    lblOpmerking->setWordWrap(false);
+    FitToWidth(lblOpmerking);
+  }
   lblTijd->setText(ShownText(view.tijd));
   lblJouwRecordTijd->setText(ShownText(view.jouwRecordTijd));
   lblRecordTijd->setText(ShownText(view.recordTijd));
   lblVerdieping->setText(ShownText(view.verdieping));
   lblVlaggen->setText(ShownText(view.vlaggen));
+}
+
+bool frmTussenLevels::Form_KeyPress(QChar character) {
+  if (lblWatch == nullptr || (character != 'w' && character != 'W')) return false;
+  watchAsked_ = true;
+  accept();
+  return true;
 }
 
 void frmTussenLevels::cmdJa_Click() {

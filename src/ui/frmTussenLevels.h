@@ -19,6 +19,11 @@ class frmTussenLevels : public GameDialog {
   // true to play the level, false to stop the game; read after the window has closed. Closing
   // it by its close box plays.
   bool QuitAnswer() const { return quitAnswer_; }
+  // W pressed where the intro offered the level's best run to watch.
+  bool WatchAsked() const { return watchAsked_; }
+
+ protected:
+  bool Form_KeyPress(QChar character) override;
 
  private:
   void Form_Load(Language language);
@@ -40,11 +45,14 @@ class frmTussenLevels : public GameDialog {
   QLabel* lblRecord = nullptr;
   QLabel* lblRecordTijd = nullptr;
   QLabel* lblOpmerking = nullptr;
+  QLabel* lblHint = nullptr;  // the level's hint, an addition under the remark
   std::array<QLabel*, 2> lblScoreSpeler{};
   std::array<QLabel*, 2> lblScore{};
   QPushButton* cmdNee = nullptr;
   QPushButton* cmdJa = nullptr;
   bool quitAnswer_ = true;
+  QLabel* lblWatch = nullptr;  // an addition under the buttons, only with a run to watch
+  bool watchAsked_ = false;
 };
 
 }  // namespace tumbrix

@@ -2,15 +2,18 @@
 
 #include "ui/frmCredits.h"
 #include "ui/frmEindScores.h"
+#include "ui/frmExtraOpties.h"
 #include "ui/frmGewonnen.h"
 #include "ui/frmGratis.h"
 #include "ui/frmHelp.h"
 #include "ui/frmInfo.h"
+#include "ui/frmLevelEditor.h"
 #include "ui/frmMenu.h"
 #include "ui/frmOpties.h"
 #include "ui/frmPauze.h"
 #include "ui/frmQuit.h"
 #include "ui/frmRecordGebroken.h"
+#include "ui/frmReplays.h"
 #include "ui/frmTussenLevels.h"
 
 namespace tumbrix {
@@ -33,11 +36,21 @@ void GameWindows::ShowOptions(const OptionsView& view) {
   }
   options_ = new frmOpties(settings_, state_, ports_, view);
   options_->setAttribute(Qt::WA_DeleteOnClose);
+  // Closed, it gives the focus back to the game, which a lost focus holds.
+  QObject::connect(options_, &QDialog::finished, options_, [owner = QPointer<QWidget>(owner_)] {
+    if (owner) owner->activateWindow();
+  });
   options_->show();
 }
 
 void GameWindows::CloseOptions() {
   if (frmOpties* open = OpenOptions()) open->close();
+}
+
+std::optional<ExtraSettings> GameWindows::ShowExtraOptions(const ExtraOptionsView& view) {
+  frmExtraOpties window(owner_, view);
+  window.exec();
+  return window.Chosen();
 }
 
 // A closed window waits for the event loop to delete it; until then it no longer counts.
@@ -61,10 +74,11 @@ bool GameWindows::AskQuit() {
   return question.QuitAnswer();
 }
 
-bool GameWindows::ShowLevelIntro(const LevelIntroView& view) {
+IntroAnswer GameWindows::ShowLevelIntro(const LevelIntroView& view) {
   frmTussenLevels intro(owner_, view);
   intro.exec();
-  return intro.QuitAnswer();
+  if (intro.WatchAsked()) return IntroAnswer::Watch;
+  return intro.QuitAnswer() ? IntroAnswer::Play : IntroAnswer::Stop;
 }
 
 void GameWindows::ShowInfo(const InfoView& view) { frmInfo(owner_, view).exec(); }
@@ -78,5 +92,17 @@ void GameWindows::ShowRecordBroken(const RecordBrokenView& view) {
 }
 
 void GameWindows::ShowEndScores(const EndScoresView& view) { frmEindScores(owner_, view).exec(); }
+
+EditorExit GameWindows::ShowLevelEditor(LevelEditorSession& session) {
+  frmLevelEditor editor(owner_, session, levelPicture_);
+  editor.exec();
+  return editor.Exit();
+}
+
+int GameWindows::ChooseReplay(const ReplayListView& view) {
+  frmReplays window(owner_, view);
+  window.exec();
+  return window.Chosen();
+}
 
 }  // namespace tumbrix

@@ -10,6 +10,7 @@
 #include "game/dialogs.h"
 #include "game/options_editor.h"
 #include "game/state.h"
+#include "ui/frmLevelEditor.h"
 
 namespace tumbrix {
 
@@ -28,16 +29,22 @@ class GameWindows : public Dialogs {
   MenuChoice ShowMenu(const MenuView& view) override;
   void ShowOptions(const OptionsView& view) override;
   void CloseOptions() override;
+  std::optional<ExtraSettings> ShowExtraOptions(const ExtraOptionsView& view) override;
   void ShowHelp() override;
   void ShowCredits() override;
   void ShowPause() override;
   bool AskQuit() override;
   void ShowClosingNotice(const ClosingNoticeView& view) override;
-  bool ShowLevelIntro(const LevelIntroView& view) override;
+  IntroAnswer ShowLevelIntro(const LevelIntroView& view) override;
   void ShowInfo(const InfoView& view) override;
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
+  EditorExit ShowLevelEditor(LevelEditorSession& session) override;
+
+  // How the level editor draws a level's board in the chosen art set (the program's renderer).
+  void SetLevelPicture(LevelPicture picture) { levelPicture_ = std::move(picture); }
+  int ChooseReplay(const ReplayListView& view) override;
 
   // The options window while it is open, else null.
   frmOpties* OpenOptions() const;
@@ -48,6 +55,7 @@ class GameWindows : public Dialogs {
   GameState& state_;
   OptionsPorts ports_;
   QPointer<frmOpties> options_;
+  LevelPicture levelPicture_;
 };
 
 }  // namespace tumbrix

@@ -74,12 +74,15 @@ TEST_F(MusicOnDisk, TuneThatHasEndedStartsAgainAtTheNextCheck) {
   EXPECT_GT(level, 0.03);
   const std::size_t faded = SoundStop(played, level * 0.3, first + Frames(100));
   EXPECT_LT(Ms(faded - first), 400) << "started again before its end";
-  EXPECT_LT(Rms(played, first + Frames(800), first + Frames(1100)), level * 0.03)
-      << "the tune went on by itself";
-  const std::size_t again = SoundStart(played, kHeard, first + Frames(800));
+  // The device starts each sound a buffer or two after it is asked for, by a latency that
+  // varies from run to run: the gap and the restart are measured from what was heard.
+  const std::size_t again = SoundStart(played, kHeard, faded + Frames(100));
   ASSERT_LT(again, played.size()) << "not started again";
+  EXPECT_GT(Ms(again - faded), 400) << "the tune went on by itself";
+  EXPECT_LT(Rms(played, faded + Frames(100), again - Frames(50)), level * 0.03)
+      << "the tune went on by itself";
   RecordProperty("restart_ms", std::to_string(Ms(again - first)));
-  EXPECT_NEAR(Ms(again - first), 1200, 150);
+  EXPECT_NEAR(Ms(again - first), 1200, 300);
   EXPECT_NEAR(Rms(played, again + Frames(100), again + Frames(250)), level, level * 0.2);
 }
 

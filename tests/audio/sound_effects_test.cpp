@@ -111,7 +111,10 @@ TEST_F(FourPlaybacks, DifferentSamplesDoNotTakeOverEachOther) {
   ASSERT_LT(start, played.size());
   const double one = Rms(played, start + Frames(20), start + Frames(100));
   const double all = Rms(played, start + Frames(440), start + Frames(760));
-  EXPECT_GT((all * all) / (one * one), 3.5);
+  // Four at once give about four times the energy of one; a sample taking over another's
+  // playback would give one. The device's start latency varies by a buffer from sound to
+  // sound, so the window may catch the edge of one of the four.
+  EXPECT_GT((all * all) / (one * one), 2.5);
 }
 
 // A new effects volume applies from the next effect on; the one already sounding keeps its own.
@@ -166,7 +169,7 @@ TEST_P(EnvironmentLoop, PlaysAndRepeatsOnlyWhenTheLevelHasItsHazard) {
   sounds.UpdateEnvironmentLoop(c.on);
   SleepMs(700);
   sounds.UpdateEnvironmentLoop(false);
-  SleepMs(200);
+  SleepMs(500);  // the device plays on for its latency, a buffer or two, after the stop
   const auto played = Finish();
 
   const std::size_t start = SoundStart(played, kHeard);

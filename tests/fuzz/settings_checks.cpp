@@ -46,7 +46,7 @@ void CheckSaveRoundTrip(const FuzzFolder& folder, const Settings& settings) {
   const std::string oldInstel = folder.Read("Instel.dat");
   const std::string oldLevels = folder.Read("levels.dat");
   SaveSettings(settings, folder.AppPath());
-  folder.CheckOnly({"Instel.dat", "levels.dat"});
+  folder.CheckOnly({"Instel.dat", "levels.dat", "Tumbrix.ini"});
 
   const std::string instel = folder.Read("Instel.dat");
   const std::size_t l1 = Utf8ToCp1252(settings.PlayerName[1]).size();
@@ -66,6 +66,7 @@ void CheckSaveRoundTrip(const FuzzFolder& folder, const Settings& settings) {
   Settings back;
   LoadSettings(back, folder.AppPath(), settings.Language == Language::Dutch);
   Check(SameStored(back, settings), "saved settings read back differently");
+  Check(back.Extras == settings.Extras, "the extra settings read back differently");
 }
 
 }  // namespace tumbrix::fuzz

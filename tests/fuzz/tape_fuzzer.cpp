@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_folder.h"
-#include "game/level_source.h"
+#include "fuzz_level.h"
 #include "game/tape.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,23 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   const auto tapes = ParseTapes(text, error);
   if (!tapes) {
-    Check(error.starts_with("line ") || error.starts_with("the last") ||
-              error.starts_with("larger"),
-          "a tape refused without its line");
+    Check(
+        error.starts_with("line ") || error.starts_with("the last") || error.starts_with("larger"),
+        "a tape refused without its line");
     return 0;
   }
   const auto again = ParseTapes(FormatTapes(*tapes, "again"), error);
   Check(again.has_value() && *again == *tapes, "tapes written back read differently");
 
-  // A small level with a lift, a bomb, a brick, a flag and the exit.
-  static const std::vector<unsigned char> level = [] {
-    LevelSource source;
-    source.title = "Fuzz";
-    source.map = {"................", "..l.......o.....", "########+####.##", "................",
-                  "................", "................", "................", "................",
-                  "@.............=*", "################"};
-    return CompileLevel(source);
-  }();
+  const std::vector<unsigned char>& level = fuzz::FuzzLevel();
   for (std::size_t i = 0; i < tapes->size() && i < 4; ++i) {
     const RunResult run = ReplayTape(level, (*tapes)[i], 600);
     Check(run.ticks >= 1 && run.ticks <= 600, "a replay ran past its ticks");

@@ -57,6 +57,47 @@ TEST_F(LevelScreensTest, IntroInEnglishForOnePlayer) {
   EXPECT_EQ(v.bommen, "2");
 }
 
+// The hint beside the level file is shown in the player's language, as a label text; a level
+// without one, or without one in that language, shows none. The hint belongs to the level set
+// being played: the 2004 set's file is not read for a 1994 level.
+TEST_F(LevelScreensTest, IntroShowsTheLevelsHintInThePlayersLanguage) {
+  folder.Write("1994/s7.hint", "hint: Pak eerst de vlag & ga\nhint_en: Take the flag & go\n");
+  folder.Write("1994/s8.hint", "hint_en: Only English\n");
+  folder.Write("2004/s9.hint", "hint: Van 2004\nhint_en: From 2004\n");
+  struct Case {
+    Language language;
+    int level;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {Language::English, 7, "Take the flag && go"},
+      {Language::Dutch, 7, "Pak eerst de vlag && ga"},
+      {Language::English, 8, "Only English"},
+      {Language::Dutch, 8, ""},
+      {Language::English, 9, ""},
+  };
+  for (const Case& c : cases) {
+    game.settings.Language = c.language;
+    ASSERT_TRUE(ShowLevelIntro(game.ctx, c.level, "Tocht"));
+    EXPECT_EQ(game.dialogs.intros.back().hint, c.hint) << c.level;
+    EXPECT_EQ(game.dialogs.intros.back().opmerking,
+              c.language == Language::Dutch ? "Tocht" : "GOOD LUCK!")
+        << "the hint comes beside the remark, never instead of it";
+  }
+  game.settings.PlayerDifficulty[1] = 3;
+  game.settings.Language = Language::English;
+  ASSERT_TRUE(ShowLevelIntro(game.ctx, 9, "Tocht"));
+  EXPECT_EQ(game.dialogs.intros.back().hint, "From 2004");
+
+  // An own level set's hint comes from its source, never from the game's hint files.
+  folder.Write("eigen/Mijn/s9.txt", "title: Eigen\nhint_en: Own hint\nmap:\n");
+  game.settings.OwnLevelSet = folder.AppPath() + "eigen/Mijn/";
+  ASSERT_TRUE(ShowLevelIntro(game.ctx, 9, "Tocht"));
+  EXPECT_EQ(game.dialogs.intros.back().hint, "Own hint");
+  ASSERT_TRUE(ShowLevelIntro(game.ctx, 7, "Tocht"));
+  EXPECT_EQ(game.dialogs.intros.back().hint, "");
+}
+
 // In Dutch the remark is the level title, also an empty one; two players show both scores.
 // Without records both times read 255 seconds.
 TEST_F(LevelScreensTest, IntroInDutchForTwoPlayers) {

@@ -77,6 +77,8 @@ TEST(LevelSource, RejectsBrokenSources) {
       {"unknown cell", header + rows + "@.......X.......\n"},
       {"colour out of range", "colour: 16\n" + header + rows + "@...............\n"},
       {"unknown key", "speed: 3\n" + header + rows + "@...............\n"},
+      {"hint too long", "hint: " + std::string(kMaxHintBytes + 1, 'x') + "\n" + header + rows +
+                            "@...............\n"},
       {"larger than a source can be",
        std::string(kMaxLevelSourceBytes, ';') + "\n" + header + rows + "@...............\n"},
   };
@@ -108,9 +110,63 @@ TEST(LevelSource, ShippedLevelsRoundTripThroughBytesAndText) {
     LevelSource reread;
     ASSERT_TRUE(ParseLevelSource(FormatLevelSource(*back), reread, error)) << error;
     EXPECT_EQ(CompileLevel(reread), bytes);
+    // The text written from the source, hints and all, is the same source again.
+    LevelSource rewritten;
+    ASSERT_TRUE(ParseLevelSource(FormatLevelSource(level), rewritten, error)) << error;
+    EXPECT_EQ(rewritten, level);
     ++levels;
   }
   EXPECT_EQ(levels, 225);
+}
+
+// The hints of a source travel in a file of their own and never change the level file's bytes.
+TEST(LevelSource, HintsGoIntoTheirOwnFileAndReadBack) {
+  LevelSource plain;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(kSource, plain, error)) << error;
+  const std::string withHints = std::string("title: Één & twee\nhint:  Pak de vlag: dan weg  \n") +
+                                "hint_en: Take the flag: then go\n" +
+                                std::string(kSource).substr(std::string(kSource).find("colour:"));
+  LevelSource level;
+  ASSERT_TRUE(ParseLevelSource(withHints, level, error)) << error;
+  EXPECT_EQ(level.hint, "Pak de vlag: dan weg") << "the text after the first colon, trimmed";
+  EXPECT_EQ(level.hintEn, "Take the flag: then go");
+  EXPECT_EQ(CompileLevel(level), CompileLevel(plain));
+  EXPECT_EQ(FormatLevelHint(plain), "") << "a level without hints has no hint file";
+  EXPECT_EQ(ParseLevelHint(FormatLevelHint(level)), (LevelHint{level.hint, level.hintEn}));
+  LevelSource englishOnly = plain;
+  englishOnly.hintEn = "Only English";
+  EXPECT_EQ(ParseLevelHint(FormatLevelHint(englishOnly)), (LevelHint{"", "Only English"}));
+}
+
+// A hint file is read leniently: lines it does not know are skipped, and a text longer than a
+// hint may be is cut at a whole character.
+TEST(LevelSource, HintFilesAreReadLeniently) {
+  EXPECT_EQ(ParseLevelHint(""), LevelHint{});
+  EXPECT_EQ(ParseLevelHint("\x01\x02garbage\n\nhint_en: Go\r\nspeed: 3\n"), (LevelHint{"", "Go"}));
+  // 'é' is two bytes: a cut at the limit would split the last one.
+  std::string longText = "x";
+  while (longText.size() + 2 <= kMaxHintBytes + 1) longText += "é";
+  const LevelHint cut = ParseLevelHint("hint: " + longText + "\n");
+  EXPECT_LE(cut.dutch.size(), kMaxHintBytes);
+  EXPECT_EQ(cut.dutch, longText.substr(0, cut.dutch.size()));
+  EXPECT_NE(static_cast<unsigned char>(cut.dutch.back()), 0xC3) << "no half character at the end";
+}
+
+// The 1994 levels that bring something new each teach it: levels 1 to 15 carry a hint in both
+// languages, and every shipped hint fits the level intro's limit.
+TEST(LevelSource, TheFirstLevelsTeachInBothLanguages) {
+  for (int n = 1; n <= 15; ++n) {
+    const std::filesystem::path path =
+        std::filesystem::path(TUMBRIX_LEVEL_SOURCES) / "1994" / ("s" + std::to_string(n) + ".txt");
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LevelSource level;
+    std::string error;
+    ASSERT_TRUE(ParseLevelSource(text, level, error)) << path << ": " << error;
+    EXPECT_FALSE(level.hint.empty()) << path;
+    EXPECT_FALSE(level.hintEn.empty()) << path;
+  }
 }
 
 // A level file that holds what a source cannot say is refused with the reason, never guessed.

@@ -8,6 +8,7 @@
 
 #include "files/settings_file.h"
 #include "game/key_input.h"
+#include "game/main_menu.h"
 #include "support/fake_ports.h"
 #include "support/scripted_play.h"
 #include "support/temp_folder.h"
@@ -88,6 +89,27 @@ TEST_F(ProgramFlowTest, MenuChoicesAndWhatTheyOpen) {
     EXPECT_EQ(std::vector<std::string>(fresh.events.begin() + 1, fresh.events.end()), c.after)
         << static_cast<int>(c.choice);
   }
+}
+
+// "X" in the menu opens the extra options with the settings as they are; what is confirmed is
+// kept (and saved with the other settings), a cancelled window changes nothing.
+TEST_F(ProgramFlowTest, TheExtraOptionsKeepWhatIsConfirmed) {
+  game.state.StartingUp = false;
+  game.settings.Language = Language::Dutch;
+  game.settings.Extras.GhostAlways = true;
+  game.dialogs.menuChoices = {MenuChoice::ExtraOptions};
+  game.dialogs.extraOptionsAnswer = ExtraSettings{true, false};
+  ShowMenu(game.ctx);
+  ASSERT_EQ(game.dialogs.extraOptions.size(), 1u);
+  EXPECT_EQ(game.dialogs.extraOptions[0].language, Language::Dutch);
+  EXPECT_EQ(game.dialogs.extraOptions[0].extras, (ExtraSettings{false, true}));
+  EXPECT_EQ(game.settings.Extras, (ExtraSettings{true, false}));
+  game.dialogs.menuChoices = {MenuChoice::ExtraOptions};
+  game.dialogs.extraOptionsAnswer.reset();
+  ShowMenu(game.ctx);
+  EXPECT_EQ(game.settings.Extras, (ExtraSettings{true, false})) << "cancelled: as it was";
+  EXPECT_EQ(MenuEntryOfCharacter('x'), static_cast<int>(MenuChoice::ExtraOptions));
+  EXPECT_EQ(MenuEntryOfCharacter('X'), static_cast<int>(MenuChoice::ExtraOptions));
 }
 
 // The menu's scores are the stored list only: nothing to enter, the players' lines hidden.

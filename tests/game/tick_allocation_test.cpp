@@ -7,6 +7,7 @@
 
 #include "game/level_runner.h"
 #include "game/physics.h"
+#include "game/run_recorder.h"
 #include "support/scripted_play.h"
 
 namespace {
@@ -25,7 +26,8 @@ namespace tumbrix::testing {
 namespace {
 
 // Steering, blasts, the lift, flags and deaths: thousands of ticks and not one allocation, in
-// the play loop's step with a screen and in the headless runner with its clock.
+// the play loop's step with a screen and its run being recorded, and in the headless runner
+// with its clock.
 TEST(TickStep, AllocatesNothing) {
   const LevelSource source =
       MapSource({"@...l..+...o....", ".+++++..#######.", "..o...=....l....", "...++++++++.....",
@@ -39,6 +41,9 @@ TEST(TickStep, AllocatesNothing) {
   RecordingScreen screen;
   RecordingSounds sounds;
   sounds.played.reserve(200000);
+  RunRecorder recorder;
+  recorder.Begin(play, 3, false, play.TimeLimit);
+  std::size_t changesRecorded = 0;
   const long before = g_allocations.load();
   int restarts = 0;
   for (int i = 0; i < 20000; ++i) {
@@ -47,11 +52,16 @@ TEST(TickStep, AllocatesNothing) {
     play.KeyRight = right;
     play.KeyLeft = left;
     play.KeyFire = i % 50 == 0;
+    recorder.Pumped(play);
     run.SetKey(SteeringKey::Right, right);
     run.SetKey(SteeringKey::Left, left);
     run.SetKey(SteeringKey::Fire, i % 50 == 0);
     if (StepTick(play, 3, {&screen, nullptr, nullptr}) == TickResult::Ended) {
+      changesRecorded += recorder.Changes().size();
       play = start.Play();
+      recorder.Begin(play, 3, false, play.TimeLimit);
+    } else {
+      recorder.Stepped(play, 3);
     }
     if (i % 40 == 39) --play.TimeLeft;
     if (run.Step(&sounds) == TickResult::Ended) {
@@ -61,7 +71,9 @@ TEST(TickStep, AllocatesNothing) {
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_GT(screen.paints, 19000);
-  EXPECT_GT(restarts, 10);  // the runner's clock ran the level out again and again
+  EXPECT_GT(restarts, 10);
+  EXPECT_GT(changesRecorded, 500u)
+      << "the keys were recorded";  // the runner's clock ran the level out again and again
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ grep -q '^/tmp\|^/usr/local\|^/usr/bin\|^/usr/lib/tumbrix' <<<"$listing" &&
 # The content is the build's program folder, file for file, less the program and a player's files.
 content=$(cd "$unpacked/usr/share/games/tumbrix" && find . -type f | sed 's|^\./||' | sort)
 built=$(cd "$game_dir" && find . -type f ! -path ./tumbrix ! -name Instel.dat ! -name levels.dat \
-  ! -name Namen.dat ! -name scores.dat ! -name Bugging.no ! -iname '*.rec' | sed 's|^\./||' | sort)
+  ! -name Namen.dat ! -name scores.dat ! -name Bugging.no ! -iname '*.rec' ! -path '*/runs/*' \
+  ! -name Tumbrix.ini ! -name editor_recovery.txt ! -path './eigen/*' | sed 's|^\./||' | sort)
 if [ "$content" != "$built" ]; then
   fail "the package's content differs from the program folder:"
   diff <(echo "$built") <(echo "$content") | head -20

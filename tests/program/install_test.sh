@@ -71,7 +71,7 @@ xdotool key Return; sleep 1              # the menu
 xdotool key 1; sleep 1                   # a new game: the new-game window
 xdotool key 1 Return Return Return; sleep 3  # one player, the rest kept: the level intro
 xdotool key Return; sleep 1.5            # play
-xdotool key Escape; sleep 2.5            # give up: the same level's intro again
+xdotool key Escape; sleep 4              # give up: "Given up" over the board, then the intro again
 xdotool key Tab space; sleep 1.5         # stop the game: the scores
 xdotool key Return; sleep 1              # back on the title
 stop_with TERM "first run ended"

@@ -70,7 +70,7 @@ xdotool key x; sleep 0.5    # any character key plays on
 xdotool key Return; sleep 1 # the information
 import -window root "$run/info.png"
 xdotool key space; sleep 0.5  # any character key closes it
-xdotool key Escape; sleep 2 # give up: the same level's intro again
+xdotool key Escape; sleep 3.5  # give up: "Given up" over the board, then the same level's intro again
 xdotool key Right Tab space; sleep 1   # an arrow moves nothing; Tab to "Quit" stops: the scores
 import -window root "$run/scores.png"
 xdotool key Return; sleep 1      # back on the title

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixture_art.h"
+#include "render/board_surface.h"
 #include "render/fx_effects.h"
 
 namespace tumbrix {
@@ -217,29 +218,104 @@ TEST(FramePainter, LiftAtTheOriginLeavesNoTrace) {
   EXPECT_EQ(window.pixel(11 * kW + 1, 6 * kH + 1), qRgb(255, 255, 0));
 }
 
-// The board is cut at the window's size: a wider window gets a black strip that no sprite
-// reaches, a narrower one the board's left part. Before the board is built nothing is drawn.
-TEST(FramePainter, TheWindowShowsTheBoardAtItsOwnSize) {
+// The board is centred in the window: a wider window gets black on both sides that no sprite
+// reaches, a narrower one loses the same on both sides. Before the board is built nothing is
+// drawn.
+TEST(FramePainter, TheBoardIsCentredInTheWindow) {
   BoardCells cells = MakeCells();
   GameState s = QuietState();
   s.play.BallX = 1670;  // the sprite spans pixels 608..647, past the board's right edge
   s.play.BallY = 550;
   FramePainter painter;
-  QImage wide = Solid(664, 485, qRgb(9, 9, 9));
+  QImage wide = Solid(664, 485, qRgb(9, 9, 9));  // 24 and 5 pixels to share out
   painter.Paint(s, cells, wide);
-  EXPECT_EQ(wide.pixel(639, 479), TileColour(1, 1));
-  EXPECT_EQ(wide.pixel(639, 170), qRgb(0, 255, 0));
-  EXPECT_EQ(wide.pixel(640, 170), qRgb(0, 0, 0));
-  EXPECT_EQ(wide.pixel(640, 10), qRgb(0, 0, 0));
-  EXPECT_EQ(wide.pixel(10, 480), qRgb(0, 0, 0));
-  QImage narrow = Solid(600, 400, qRgb(9, 9, 9));
+  EXPECT_EQ(wide.pixel(12, 2), TileColour(1, 1)) << "the board's first pixel";
+  EXPECT_EQ(wide.pixel(12 + 639, 2 + 479), TileColour(1, 1)) << "and its last";
+  EXPECT_EQ(wide.pixel(11, 100), qRgb(0, 0, 0));
+  EXPECT_EQ(wide.pixel(12 + 640, 100), qRgb(0, 0, 0));
+  EXPECT_EQ(wide.pixel(100, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(wide.pixel(100, 2 + 480), qRgb(0, 0, 0));
+  EXPECT_EQ(wide.pixel(12 + 639, 2 + 170), qRgb(0, 255, 0));
+  EXPECT_EQ(wide.pixel(12 + 640, 2 + 170), qRgb(0, 0, 0)) << "the ball is cut at the board";
+  QImage narrow = Solid(600, 400, qRgb(9, 9, 9));  // 40 and 80 pixels cut
+  s.play.BallX = 150;
+  s.play.BallY = 190;  // the top-left cell, pixels 0..39 x 0..47 of the board
   painter.Paint(s, cells, narrow);
+  EXPECT_EQ(narrow.pixel(0, 20), TileColour(1, 1)) << "20 and 40 pixels cut at the top left";
   EXPECT_EQ(narrow.pixel(599, 399), TileColour(1, 1));
+  EXPECT_EQ(narrow.pixel(19, 7), qRgb(0, 255, 0)) << "the ball's last column, 20 cut";
 
   BoardCells none;
   QImage untouched = Solid(640, 480, qRgb(9, 9, 9));
   painter.Paint(s, none, untouched);
   EXPECT_EQ(untouched.pixel(320, 240), qRgb(9, 9, 9));
+}
+
+// Cells are whole pixels, so at many window sizes the board is a few pixels smaller or larger
+// than the window: the difference is shared out between both sides.
+TEST(FramePainter, TheRemainderIsSharedOutAtCommonSizes) {
+  struct Case {
+    int width, height;
+    QPoint origin;
+  };
+  for (const Case& c : {Case{1000, 750, {4, 0}}, Case{900, 675, {2, -3}}, Case{700, 525, {-2, 2}},
+                        Case{640, 480, {0, 0}}, Case{648, 486, {4, -2}}}) {
+    const QSize board(16 * CellSize(c.width, 16), 10 * CellSize(c.height, 10));
+    const QPoint origin = BoardOrigin(QSize(c.width, c.height), board);
+    EXPECT_EQ(origin, c.origin) << c.width << "x" << c.height;
+    const int right = c.width - (origin.x() + board.width());
+    const int bottom = c.height - (origin.y() + board.height());
+    EXPECT_LE(std::abs(right - origin.x()), 1) << c.width;
+    EXPECT_LE(std::abs(bottom - origin.y()), 1) << c.height;
+  }
+}
+
+// The status line runs along the top edge, or along the bottom one whenever the ball's sprite
+// would be under it; it never covers the ball, wherever the ball is, at any cell size.
+TEST(StatusLine, NeverCoversTheBall) {
+  for (const int cellHeight : {24, 48, 75, 144}) {
+    const int cellWidth = cellHeight * 5 / 6;
+    const QRect board(7, 3, 16 * cellWidth, 10 * cellHeight);
+    for (int v = 0; v <= 9 * 120; v += 5) {  // every height of the ball's sprite on the board
+      const QRect ball(board.left() + 3 * cellWidth, board.top() + PixelY(v + 120, cellHeight),
+                       cellWidth, cellHeight);
+      const QRect band = StatusLineRect(board, cellHeight, ball);
+      ASSERT_FALSE(band.intersects(ball)) << cellHeight << " at " << v;
+      EXPECT_TRUE(band.top() == board.top() || band.bottom() == board.bottom()) << v;
+      EXPECT_EQ(band.width(), board.width());
+      EXPECT_GE(band.height(), 14) << "high enough to read";
+    }
+  }
+  const QRect board(0, 0, 640, 480);
+  EXPECT_EQ(StatusLineRect(board, 48, QRect(0, 200, 40, 48)).top(), 0) << "the ball mid-board";
+  EXPECT_EQ(StatusLineRect(board, 48, QRect(0, 10, 40, 48)).bottom(), 479) << "near the top";
+}
+
+// The painter draws the line in its band, over the board and clear of the ball; without a
+// text the frame is the board alone.
+TEST(StatusLine, IsPaintedInItsBandOverTheBoard) {
+  BoardCells cells = MakeCells();
+  GameState s = QuietState();
+  s.play.BallX = 850;
+  s.play.BallY = 550;
+  FramePainter painter;
+  QImage plain = Solid(640, 480, 0);
+  painter.Paint(s, cells, plain);
+  QImage withLine = Solid(640, 480, 0);
+  painter.Paint(s, cells, withLine, "Time 12   Flags 3   Bombs 0   Ann");
+  const QRect band = StatusLineRect(QRect(0, 0, 640, 480), kH, QRect(280, 144, kW, kH));
+  int changed = 0, white = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (plain.pixel(x, y) == withLine.pixel(x, y)) continue;
+      ASSERT_TRUE(band.contains(x, y)) << "changed outside the band at " << x << "," << y;
+      ++changed;
+      white += qRed(withLine.pixel(x, y)) > 200 && qGreen(withLine.pixel(x, y)) > 200;
+    }
+  }
+  EXPECT_EQ(changed, band.width() * band.height()) << "the band darkens all it covers";
+  EXPECT_GT(white, 100) << "light lettering on it";
+  EXPECT_EQ(withLine.pixel(300, 170), qRgb(0, 255, 0)) << "the ball stays as it was";
 }
 
 // A set that was never loaded draws nothing: cells of its code keep their earlier pixels.

@@ -98,6 +98,12 @@ void ScriptedDialogs::ShowOptions(const OptionsView& view) {
   Note("options");
 }
 
+std::optional<ExtraSettings> ScriptedDialogs::ShowExtraOptions(const ExtraOptionsView& view) {
+  extraOptions.push_back(view);
+  Note("extra options");
+  return extraOptionsAnswer;
+}
+
 void ScriptedDialogs::ShowClosingNotice(const ClosingNoticeView& view) {
   notices.push_back(view);
   Note("closing notice");
@@ -109,11 +115,13 @@ bool ScriptedDialogs::AskQuit() {
   return quitAnswer;
 }
 
-bool ScriptedDialogs::ShowLevelIntro(const LevelIntroView& view) {
+IntroAnswer ScriptedDialogs::ShowLevelIntro(const LevelIntroView& view) {
   intros.push_back(view);
   Note("intro " + view.verdieping);
   host->StartLevelScript({});
-  return onIntro ? onIntro(*ctx, view, static_cast<int>(intros.size())) : true;
+  const int number = static_cast<int>(intros.size());
+  if (number == watchAtIntro && !view.watchLine.empty()) return IntroAnswer::Watch;
+  return !onIntro || onIntro(*ctx, view, number) ? IntroAnswer::Play : IntroAnswer::Stop;
 }
 
 void ScriptedDialogs::ShowInfo(const InfoView& view) {
@@ -135,6 +143,11 @@ void ScriptedDialogs::ShowEndScores(const EndScoresView& view) {
   endScores.push_back(view);
   Note(view.endOfGame ? "end scores" : "high scores");
   if (onEndScores) onEndScores(view);
+}
+
+EditorExit ScriptedDialogs::ShowLevelEditor(LevelEditorSession& session) {
+  Note("level editor");
+  return onEditor ? onEditor(session) : EditorExit::Close;
 }
 
 FakeGame::FakeGame() {

@@ -78,12 +78,17 @@ class RecordingScreen : public Screen {
   }
   void ShowTitle(bool visible) override { Log(visible ? "title shown" : "title hidden"); }
   void ClearWindow() override { Log("clear"); }
+  void ShowCaption(const std::string& text) override {
+    caption = text;
+    Log(text.empty() ? "caption hidden" : "caption: " + text);
+  }
   void Log(const std::string& e) {
     if (events) events->push_back(e);
   }
 
   int paints = 0;
   bool frozen = false;
+  std::string caption;  // the caption shown now, "" for none
   std::vector<std::string>* events = nullptr;
   std::function<void()> onPaint;  // at every painted frame, when set
 };
@@ -166,24 +171,40 @@ class ScriptedDialogs : public Dialogs {
   MenuChoice ShowMenu(const MenuView& view) override;
   void ShowOptions(const OptionsView& view) override;
   void CloseOptions() override { Note("options closed"); }
+  std::optional<ExtraSettings> ShowExtraOptions(const ExtraOptionsView& view) override;
   void ShowHelp() override { Note("help"); }
   void ShowCredits() override { Note("credits"); }
   void ShowPause() override { Note("pause"); }
   bool AskQuit() override;
   void ShowClosingNotice(const ClosingNoticeView& view) override;
-  bool ShowLevelIntro(const LevelIntroView& view) override;
+  IntroAnswer ShowLevelIntro(const LevelIntroView& view) override;
   void ShowInfo(const InfoView& view) override;
   void ShowGameCompleted(const GameCompletedView& view) override;
   void ShowRecordBroken(const RecordBrokenView& view) override;
   void ShowEndScores(const EndScoresView& view) override;
+  EditorExit ShowLevelEditor(LevelEditorSession& session) override;
+  int ChooseReplay(const ReplayListView& view) override {
+    replayLists.push_back(view);
+    Note("replays");
+    return replayChoice;
+  }
 
   std::deque<MenuChoice> menuChoices;
   bool quitAnswer = true;
   std::function<bool(GameContext&, const LevelIntroView&, int introNumber)> onIntro;
+  // The intro of this number (from 1) asks to watch the level's best run, where it offers one.
+  int watchAtIntro = 0;
   std::function<void(const ClosingNoticeView&)> onNotice;
   std::function<void(const EndScoresView&)> onEndScores;
+  // The level editor window: closed at once unless this answers.
+  std::function<EditorExit(LevelEditorSession&)> onEditor;
+  // The replay window answers with this line (-1 none); the views shown are kept.
+  int replayChoice = -1;
+  std::vector<ReplayListView> replayLists;
   std::vector<MenuView> menus;
   std::vector<OptionsView> options;
+  std::vector<ExtraOptionsView> extraOptions;
+  std::optional<ExtraSettings> extraOptionsAnswer;  // nothing: cancelled
   std::vector<ClosingNoticeView> notices;
   std::vector<LevelIntroView> intros;
   std::vector<InfoView> infos;

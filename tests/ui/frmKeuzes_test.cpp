@@ -90,6 +90,27 @@ TEST_F(KeuzesTest, EachStepWritesItsSetting) {
 
 // Only the current step's page shows; the second name is open to two players only; the game
 // type choices are captioned for the number of players.
+// Each page of choices says which one Enter keeps, the current setting, and shows it in yellow;
+// the line follows the setting chosen on an earlier page.
+TEST_F(KeuzesTest, EachPageShowsTheChoiceEnterKeeps) {
+  settings.GameType2 = 3;
+  auto w = Open();
+  EXPECT_EQ(w->lblEnterKeeps[0]->text(), "Enter keeps: " + w->lblAantalSpelers[1]->text());
+  EXPECT_EQ(w->lblAantalSpelers[1]->palette().color(QPalette::WindowText), kYellow);
+  EXPECT_EQ(w->lblAantalSpelers[2]->palette().color(QPalette::WindowText), kWhite);
+  QTest::keyClick(w.get(), '2');  // two players: the game types of two players, the fourth kept
+  QTest::keyClick(w->cmbSpeler[1], Qt::Key_Return);
+  ASSERT_EQ(w->Step(), 2);
+  EXPECT_EQ(w->lblEnterKeeps[2]->text(), "Enter keeps: " + w->lblSpelmodus[4]->text());
+  EXPECT_EQ(w->lblSpelmodusCijfer[4]->palette().color(QPalette::WindowText), kYellow);
+  EXPECT_EQ(w->lblSpelmodusCijfer[1]->palette().color(QPalette::WindowText), kWhite);
+  QTest::keyClick(w.get(), Qt::Key_Return);
+  ASSERT_EQ(w->Step(), 3);
+  EXPECT_EQ(w->lblEnterKeeps[3]->text(), "Enter keeps: " + w->lblMoeilijkheid[1]->text())
+      << "the first player's difficulty";
+  EXPECT_TRUE(w->lblEnterKeeps[3]->isVisible());
+}
+
 TEST_F(KeuzesTest, PagesFollowTheSteps) {
   for (const bool two : {false, true}) {
     SCOPED_TRACE(two ? "two players" : "one player");

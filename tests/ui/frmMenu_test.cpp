@@ -60,7 +60,9 @@ TEST_F(MenuTest, EveryCharacterClosesTheMenuWithItsChoice) {
       {"Enter", Qt::Key_Return, 0, MenuChoice::None},
       {"keypad Enter", Qt::Key_Enter, 0, MenuChoice::None},
       {"space", Qt::Key_Space, 0, MenuChoice::None},
-      {"x", Qt::Key_X, 'x', MenuChoice::None},
+      {"x", Qt::Key_X, 'x', MenuChoice::ExtraOptions},
+      {"X", Qt::Key_X, 'X', MenuChoice::ExtraOptions},
+      {"z", Qt::Key_Z, 'z', MenuChoice::None},
   };
   for (const KeyCase& c : cases) {
     auto menu = OpenMenu();
@@ -115,9 +117,14 @@ TEST_F(MenuTest, EntriesInEitherLanguageInTheGameLook) {
   EXPECT_EQ(menu->lblMenu[0]->geometry(), QRect(8, 64, 265, 41));
   EXPECT_EQ(menu->lblCijfer[5]->geometry(), QRect(272, 264, 25, 41));
   EXPECT_NEAR(menu->windowOpacity(), 200 / 255.0, 0.01);
+  EXPECT_EQ(menu->lblExtraKeys->text(), "X extra opties   R herhalingen   L level-editor");
+  EXPECT_GT(menu->lblExtraKeys->geometry().top(), menu->lblMenu[5]->geometry().bottom())
+      << "the footer below the last entry";
+  EXPECT_LE(menu->lblExtraKeys->geometry().bottom(), menu->height());
   settings.Language = Language::English;
   menu = OpenMenu();
   EXPECT_EQ(menu->lblMenu[0]->text(), "Start new game");
+  EXPECT_EQ(menu->lblExtraKeys->text(), "X extra options   R replays   L level editor");
   EXPECT_EQ(menu->lblMenu[3]->text(), "Help (F1)");
   EXPECT_EQ(menu->lblMenu[5]->text(), "Quit");
 }

@@ -216,6 +216,24 @@ TEST_F(OptiesTest, ALanguageSwitchRelabelsEverythingAtOnce) {
   EXPECT_EQ(w->chkMirror2->text(), "Gespiegelde werelden");
 }
 
+// The player frames, which in Dutch carry the players' names, show the names in the boxes: a
+// first run in English switched to Dutch shows "Speler 1" over "Speler 1", and a name typed
+// shows on its frame at once.
+TEST_F(OptiesTest, PlayerFramesShowTheNamesInTheBoxes) {
+  game.settings.Language = Language::English;
+  game.settings.PlayerName = {"", "Player 1", "Player 2"};
+  auto w = Open();
+  EXPECT_EQ(w->fraPlayer1->title(), "Player 1");
+  w->optLanguage[0]->click();
+  EXPECT_EQ(w->cmbSpeler[1]->currentText(), "Speler 1");
+  EXPECT_EQ(w->fraPlayer1->title(), "Speler 1");
+  EXPECT_EQ(w->fraPlayer2->title(), "Speler 2");
+  w->cmbSpeler[2]->setEditText("Bo & Al");
+  EXPECT_EQ(ShownText(w->fraPlayer2->title()), "Bo & Al");
+  w->optLanguage[1]->click();
+  EXPECT_EQ(w->fraPlayer2->title(), "Player 2") << "in English the frames are numbered";
+}
+
 // Opening applies the stored volumes again; moving a bar is heard at once: effects and the
 // environment loop through the sounds, the music through the music.
 TEST_F(OptiesTest, VolumesReachTheSoundAndTheMusicAtOnce) {

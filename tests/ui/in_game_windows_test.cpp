@@ -189,10 +189,21 @@ TEST_F(GameWindowsAnswers, ComeBackToTheGame) {
     EXPECT_EQ(windows.AskQuit(), c.answer) << Describe(c.strokes);
     EXPECT_EQ(typing->window, "frmQuit");
   }
-  for (const Case& c : {Case{{Key(Qt::Key_Right), Key(Qt::Key_Return)}, true},
-                        Case{{Key(Qt::Key_Tab), Key(Qt::Key_Space)}, false}}) {
+  // The intro: play, stop, and W, which asks to watch only where a run is offered.
+  struct IntroCase {
+    std::vector<Stroke> strokes;
+    bool offersRun;
+    IntroAnswer answer;
+  };
+  for (const IntroCase& c :
+       {IntroCase{{Key(Qt::Key_Right), Key(Qt::Key_Return)}, false, IntroAnswer::Play},
+        IntroCase{{Key(Qt::Key_Tab), Key(Qt::Key_Space)}, false, IntroAnswer::Stop},
+        IntroCase{{Char('w')}, true, IntroAnswer::Watch},
+        IntroCase{{Char('w'), Key(Qt::Key_Return)}, false, IntroAnswer::Play}}) {
+    LevelIntroView view;
+    if (c.offersRun) view.watchLine = "W: watch the best run";
     const auto typing = TypeIntoNextWindow(c.strokes);
-    EXPECT_EQ(windows.ShowLevelIntro(LevelIntroView{}), c.answer) << Describe(c.strokes);
+    EXPECT_EQ(windows.ShowLevelIntro(view), c.answer) << Describe(c.strokes);
     EXPECT_EQ(typing->window, "frmTussenLevels");
   }
   for (const auto show :

@@ -29,6 +29,29 @@ LevelIntroView EnglishIntro() {
   return v;
 }
 
+// The level's hint goes under the remark, in a label of its own; the remark keeps to its line
+// then. Without a hint the label is empty and the remark as designed.
+TEST(frmTussenLevels, TheHintUnderTheRemark) {
+  LevelIntroView v = EnglishIntro();
+  v.hint = "Take both flags up here first && go";
+  frmTussenLevels window(nullptr, v);
+  const auto* hint = window.findChild<QLabel*>("lblHint");
+  const auto* remark = window.findChild<QLabel*>("lblOpmerking");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "Take both flags up here first & go");
+  EXPECT_EQ(remark->text(), "GOOD LUCK!");
+  EXPECT_TRUE(hint->wordWrap());
+  EXPECT_GE(hint->geometry().top(), remark->geometry().top() + remark->fontMetrics().height())
+      << "below the remark's first line";
+  const auto* score = window.findChild<QLabel*>("lblScoreSpeler(0)");
+  EXPECT_LE(hint->geometry().bottom(), score->geometry().top()) << "above the scores";
+  EXPECT_LE(hint->heightForWidth(hint->width()), hint->height() + 2) << "the whole hint fits";
+
+  frmTussenLevels plain(nullptr, EnglishIntro());
+  EXPECT_EQ(plain.findChild<QLabel*>("lblHint")->text(), "");
+  EXPECT_TRUE(plain.findChild<QLabel*>("lblOpmerking")->wordWrap());
+}
+
 TEST(frmTussenLevels, KeysAndAnswers) {
   struct Case {
     std::vector<Stroke> strokes;

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,10 +21,12 @@
 #include "cut_texts.h"
 #include "game/label_text.h"
 #include "game/level_screens.h"
+#include "game/level_source.h"
 #include "support/fake_ports.h"
 #include "support/temp_folder.h"
 #include "ui/frmCredits.h"
 #include "ui/frmEindScores.h"
+#include "ui/frmExtraOpties.h"
 #include "ui/frmGewonnen.h"
 #include "ui/frmGratis.h"
 #include "ui/frmHelp.h"
@@ -119,6 +123,7 @@ LevelIntroView Intro(Language language, const Names& names) {
   v.recordTijd = "255 sec.";
   v.verdieping = "75";
   v.vlaggen = "12";
+  v.watchLine = Text(TextId::IntroWatchBest, language);  // the tallest intro: a run to watch
   return v;
 }
 
@@ -168,6 +173,10 @@ const std::vector<std::pair<const char*, Make>>& AllWindows() {
        [](Language l, const Names&) {
          return std::make_unique<frmGratis>(nullptr, ClosingNoticeView{l, {}});
        }},
+      {"frmExtraOpties",
+       [](Language l, const Names&) {
+         return std::make_unique<frmExtraOpties>(nullptr, ExtraOptionsView{l, {}});
+       }},
   };
   return windows;
 }
@@ -187,6 +196,31 @@ TEST(TextsFit, WindowsOverTheGameInEitherLanguage) {
       }
     }
   }
+}
+
+// Every hint of every shipped level shows whole under the intro's remark, in its language, also
+// under a title of two lines.
+TEST(TextsFit, EveryShippedHintFitsTheIntro) {
+  int hints = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TUMBRIX_LEVEL_SOURCES)) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LevelSource level;
+    std::string error;
+    ASSERT_TRUE(ParseLevelSource(text, level, error)) << entry.path() << ": " << error;
+    for (const Language language : {Language::Dutch, Language::English}) {
+      const std::string& hint = language == Language::Dutch ? level.hint : level.hintEn;
+      if (hint.empty()) continue;
+      LevelIntroView v = Intro(language, {"Speler 1", "Speler 2"});
+      v.hint = LabelText(hint);
+      frmTussenLevels window(nullptr, v);
+      window.ensurePolished();
+      EXPECT_EQ(CutTexts(window), "") << entry.path();
+      ++hints;
+    }
+  }
+  EXPECT_GE(hints, 30) << "1994 levels 1 to 15 in two languages at least";
 }
 
 // With a title bar, every window stays within the main window at 640 x 480.

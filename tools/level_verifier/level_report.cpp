@@ -3,7 +3,6 @@
 #include "game/level_search.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,11 +16,10 @@ namespace tumbrix::verifier {
 namespace fs = std::filesystem;
 
 std::optional<FolderRules> RulesOf(const std::string& folder) {
-  // The easy folder leaves a player three to five times the fastest win; the hard ones less.
   static const std::vector<FolderRules> rules = {
-      {"1994", {1, 2}, 4.0, 3.0, 5.0, 10},
-      {"2004", {3}, 2.5, 2.0, 3.0, 8},
-      {"2004/Extreem", {4}, 1.75, 1.3, 2.0, 5},
+      {TimeLimitRulesOf(1), "1994", {1, 2}},
+      {TimeLimitRulesOf(3), "2004", {3}},
+      {TimeLimitRulesOf(4), "2004/Extreem", {4}},
   };
   for (const FolderRules& r : rules) {
     if (r.folder == folder) return r;
@@ -165,8 +163,7 @@ std::vector<LevelFacts> FactsOfFolder(const std::string& folderPath, const Folde
 }
 
 int ProposedLimit(int fastestWin, const FolderRules& rules) {
-  const int byFactor = static_cast<int>(std::ceil(rules.factor * fastestWin));
-  return std::min(255, std::max(byFactor, fastestWin + rules.margin));
+  return ProposedTimeLimit(rules, fastestWin);
 }
 
 bool LimitKeepsRules(int limit, int fastestWin, const FolderRules& rules) {

@@ -8,16 +8,15 @@
 
 #include "game/level_source.h"
 #include "game/tape.h"
+#include "game/time_limit_rules.h"
 
 namespace tumbrix::verifier {
 
-// How generous a folder's limits are: a limit lies between minRatio and maxRatio times the
-// fastest win found and leaves at least margin seconds; a proposal takes factor times the win.
-struct FolderRules {
+// A level folder, the difficulties that play it, and how generous its limits are
+// (game/time_limit_rules.h).
+struct FolderRules : TimeLimitRules {
   std::string folder;             // "1994", "2004", "2004/Extreem"
   std::vector<int> difficulties;  // the difficulties that play it
-  double factor, minRatio, maxRatio;
-  int margin;
 };
 
 // The rules of a level folder named relative to the level sources; nothing for another folder.

@@ -1,11 +1,22 @@
-// levelc: compiles level sources into ".bal" files.
+// levelc: compiles level sources into ".bal" files, and their hints into a ".hint" file beside
+// each (none for a level without a hint).
 //   levelc SOURCE.txt OUTPUT.bal
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include "files/file_io.h"
 #include "game/level_source.h"
+
+namespace {
+
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  if (tumbrix::ReplaceFile(path.string(), bytes)) return true;
+  std::cerr << path.string() << ": cannot write\n";
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -26,12 +37,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto bytes = tumbrix::CompileLevel(level);
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    std::cerr << argv[2] << ": cannot write\n";
-    return 1;
+  if (!WriteFile(argv[2], std::string(bytes.begin(), bytes.end()))) return 1;
+  // The hint's file goes with the level file; a hint taken out of the source takes it away.
+  const std::filesystem::path hintPath = std::filesystem::path(argv[2]).replace_extension(".hint");
+  const std::string hint = tumbrix::FormatLevelHint(level);
+  if (hint.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(hintPath, ignored);
+    return 0;
   }
-  return 0;
+  return WriteFile(hintPath, hint) ? 0 : 1;
 }

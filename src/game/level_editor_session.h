@@ -1,0 +1,80 @@
+// One visit to the level editor: the level being drawn, where it is saved (an own set and a
+// level number), how it is test-played and proven (difficulty, mirroring), and the files behind
+// the editor window: saving into an own set, opening an own or a shipped level, the recovery
+// copy of unsaved work. The window only shows this and calls it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/language.h"
+#include "game/level_editor.h"
+#include "game/level_search.h"
+#include "game/own_level_sets.h"
+
+namespace tumbrix {
+
+// What a finished proof says, for the window to show.
+struct ProofAnswer {
+  bool won = false;
+  bool cancelled = false;
+  int seconds = 0;                              // the win's time as the game records it
+  int proposedLimit = 0;                        // by the rules of the difficulty's set
+  std::vector<std::pair<int, int>> outOfReach;  // cells (0-based) the quick check points at
+  std::string text;                             // "Winnable in N s." / "No win found." ...
+};
+
+class LevelEditorSession {
+ public:
+  LevelEditorSession(std::string appPath, std::string dataFolder, Language language);
+
+  LevelEditor editor;
+  std::string setName;  // the own set saved into
+  int levelNumber = 1;  // 1..75
+  int difficulty = 2;   // test play and proof
+  bool mirror = false;
+  // What the window showed of the last proof, kept while a test play runs.
+  std::string answer;
+  std::vector<std::pair<int, int>> marks;
+  // A recovery copy was found as the editor opened: the window offers it once.
+  bool offerRecovery = false;
+
+  const std::string& AppPath() const { return appPath_; }
+  const std::string& DataFolder() const { return dataFolder_; }
+  Language GetLanguage() const { return language_; }
+
+  // The level as the game reads it, mirrored as chosen; nothing while it has no single ball.
+  std::optional<std::vector<unsigned char>> Compiled() const;
+  std::optional<LevelData> PlayedLevel() const;
+  SearchedPlay Play() const { return {difficulty, mirror, {}}; }
+
+  // Keeps the tape of a finished proof with the level (when it won) and says what it found.
+  ProofAnswer TakeProof(const SearchResult& result, bool cancelled);
+
+  // The checks before saving, in the session's language, one line each ("All good." when none).
+  std::vector<std::string> CheckLines() const;
+
+  // Saves into setName as levelNumber; the answer in plain words, and true when it was saved.
+  bool Save(std::string& answer);
+  // The own sets and their levels (compiled as at start).
+  std::vector<OwnSet> OwnSets() const { return CompileOwnSets(dataFolder_); }
+  // Opens an own set's level, or a shipped one (difficulty 1..4, level 1..75) as a copy to be
+  // saved into an own set. False, changing nothing, when it cannot be read.
+  bool OpenOwn(const std::string& set, int number, std::string& answer);
+  bool OpenShipped(int shippedDifficulty, int number, std::string& answer);
+  void StartNew();
+
+  // The recovery copy: written while there is unsaved work (removed when there is none), and
+  // offered at the next visit when the editor was left without saving (a crash, a kill).
+  void KeepRecoveryCopy();
+  std::optional<EditedLevel> RecoveryCopy() const;
+  void DropRecoveryCopy();
+
+ private:
+  std::string appPath_;
+  std::string dataFolder_;
+  Language language_;
+};
+
+}  // namespace tumbrix

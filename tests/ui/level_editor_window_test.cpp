@@ -1,0 +1,155 @@
+// The level editor window: board keys pick and paint, a drag paints a line, Ctrl+Z undoes; a
+// proof runs on its thread while the window answers and ends with the answer, the proposed
+// limit and the tape kept; a level without a win gets the cells the quick check points at
+// marked; saving without a set's name saves nothing and asks for one.
+#include "ui/frmLevelEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QtTest/QTest>
+#include <filesystem>
+
+#include "../support/temp_folder.h"
+#include "game/texts.h"
+
+namespace tumbrix {
+namespace {
+
+using tumbrix::testing::TempFolder;
+
+// Waits, answering events, until the proof has ended (at most a minute).
+bool WaitForProof(frmLevelEditor& window) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 60000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!window.Proving()) return true;
+  }
+  return false;
+}
+
+TEST(LevelEditorWindow, BoardKeysPickAndPaintAndADragPaintsALine) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  frmLevelEditor window(nullptr, session, {});
+  window.show();
+  window.board->setFocus();
+  // '#' picks the solid wall; down and space paint it below the ball.
+  QTest::keyClicks(window.board, "#");
+  QTest::keyClick(window.board, Qt::Key_Down);
+  QTest::keyClick(window.board, Qt::Key_Space);
+  EXPECT_EQ(session.editor.Cell(0, 1), '#');
+  EXPECT_TRUE(window.palette[1]->isChecked());
+  // A drag from (2,5) to (9,5) with the left button paints the row between.
+  const QRect r = window.board->rect();
+  auto centre = [&](int c, int row) {
+    // The board keeps the game's 4:3 shape in the middle of the view.
+    int w = r.width(), h = r.height();
+    if (w * 3 > h * 4)
+      w = h * 4 / 3;
+    else
+      h = w * 3 / 4;
+    const int x0 = (r.width() - w) / 2, y0 = (r.height() - h) / 2;
+    return QPoint(x0 + (2 * c + 1) * w / 32, y0 + (2 * row + 1) * h / 20);
+  };
+  QTest::keyClicks(window.board, "+");
+  QTest::mousePress(window.board, Qt::LeftButton, {}, centre(2, 5));
+  QMouseEvent move(QEvent::MouseMove, centre(9, 5), window.board->mapToGlobal(centre(9, 5)),
+                   Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(window.board, &move);
+  QTest::mouseRelease(window.board, Qt::LeftButton, {}, centre(9, 5));
+  for (int c = 2; c <= 9; ++c) EXPECT_EQ(session.editor.Cell(c, 5), '+') << c;
+  EXPECT_EQ(session.editor.Cell(10, 5), '.');
+  // The right button clears.
+  QTest::mouseClick(window.board, Qt::RightButton, {}, centre(4, 5));
+  EXPECT_EQ(session.editor.Cell(4, 5), '.');
+  // Ctrl+Z takes the clearing back, then the whole line at once.
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(session.editor.Cell(4, 5), '+');
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(session.editor.Cell(2, 5), '.');
+  EXPECT_EQ(session.editor.Cell(0, 1), '#');
+}
+
+TEST(LevelEditorWindow, AProofAnswersWithTheWinTheLimitAndKeepsTheTape) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  EditedLevel level = BlankLevel();
+  level.source.map = {"@......l.......*", "###############.", "................",
+                      "................", "................", "................",
+                      "................", "................", "................",
+                      "................"};
+  session.editor = LevelEditor(level);
+  frmLevelEditor window(nullptr, session, {});
+  window.show();
+  window.StartProof();
+  EXPECT_TRUE(window.Proving());
+  EXPECT_FALSE(window.cmdProve->isEnabled());
+  EXPECT_TRUE(window.cmdCancel->isEnabled());
+  ASSERT_TRUE(WaitForProof(window));
+  EXPECT_TRUE(window.lblAnswer->text().startsWith("Winnable in "))
+      << window.lblAnswer->text().toStdString();
+  EXPECT_TRUE(window.lblAnswer->text().contains("Proposed time limit"));
+  ASSERT_TRUE(session.editor.Level().proof.has_value());
+  EXPECT_EQ(window.barProof->value(), window.barProof->maximum());
+  // The proposed limit goes into the level and the proof stays.
+  window.UseProposedLimit();
+  EXPECT_NE(session.editor.Level().source.time, BlankLevel().source.time);
+  EXPECT_TRUE(session.editor.Level().proof.has_value());
+}
+
+TEST(LevelEditorWindow, ALevelWithoutAWinGetsItsUnreachableFlagMarked) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::Dutch);
+  EditedLevel level = BlankLevel();
+  // The flag lies on a shelf above the ball's floor, with no lift to get there.
+  level.source.map = {"................", "...l............", "..####..........",
+                      "................", "................", "................",
+                      "................", "................", "@..............*",
+                      "################"};
+  session.editor = LevelEditor(level);
+  frmLevelEditor window(nullptr, session, {});
+  window.show();
+  QTest::keyClick(window.board, Qt::Key_F6);
+  ASSERT_TRUE(window.Proving());
+  ASSERT_TRUE(WaitForProof(window));
+  EXPECT_EQ(window.lblAnswer->text().toStdString(), Text(TextId::EditorNoWin, Language::Dutch));
+  EXPECT_FALSE(session.editor.Level().proof.has_value());
+  const auto& marks = window.board->marks;
+  EXPECT_NE(std::find(marks.begin(), marks.end(), std::pair{3, 1}), marks.end());
+}
+
+TEST(LevelEditorWindow, CancelStopsAProofAndClosingWaitsForItsThread) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  auto window = std::make_unique<frmLevelEditor>(nullptr, session, LevelPicture{});
+  window->show();
+  window->StartProof();
+  QTest::keyClick(window->board, Qt::Key_Escape);  // stops the proof, does not close
+  ASSERT_TRUE(WaitForProof(*window));
+  EXPECT_TRUE(window->isVisible());
+  // Closing in the middle of a proof leaves no thread behind (the test would abort).
+  window->StartProof();
+  window.reset();
+}
+
+TEST(LevelEditorWindow, SavingWithoutASetNameSavesNothingAndAsksForOne) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  frmLevelEditor window(nullptr, session, {});
+  window.show();
+  window.activateWindow();
+  window.Save();
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "eigen"));
+  EXPECT_EQ(window.lblStatus->text().toStdString(),
+            Text(TextId::EditorBadSetName, Language::English));
+  window.cmbSet->setEditText("Set");
+  window.Save();
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "eigen/Set/s1.txt"));
+  EXPECT_TRUE(window.lblStatus->text().startsWith("Saved as level 1 of set Set."));
+}
+
+}  // namespace
+}  // namespace tumbrix
