@@ -113,8 +113,9 @@ struct RecordBrokenView {
 
 class LevelEditorSession;
 
-// How the level editor window was left: closed, or to play the level as it stands.
-enum class EditorExit { Close, TestPlay };
+// How the level editor window was left: closed, to play the level as it stands, or to watch
+// its winning run.
+enum class EditorExit { Close, TestPlay, WatchRun };
 // The replay window: one line per recorded run.
 struct ReplayListView {
   Language language = Language::English;

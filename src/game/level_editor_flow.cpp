@@ -4,6 +4,7 @@
 
 #include "game/level_editor_session.h"
 #include "game/play_loop.h"
+#include "game/run_watching.h"
 #include "game/sprite_sets.h"
 
 namespace tumbrix {
@@ -14,11 +15,17 @@ void RunLevelEditor(GameContext& ctx) {
   session.difficulty = ctx.settings.PlayerDifficulty[1];
   session.offerRecovery = session.RecoveryCopy().has_value();
   while (!s.StopRequested) {
-    if (ctx.dialogs.ShowLevelEditor(session) != EditorExit::TestPlay) break;
+    const EditorExit exit = ctx.dialogs.ShowLevelEditor(session);
+    if (exit == EditorExit::Close) break;
     const auto bytes = session.Compiled();
     if (!bytes) continue;
     session.KeepRecoveryCopy();  // a crash in play loses nothing either
-    PlayEditedLevel(ctx, *bytes, session.difficulty, session.mirror);
+    if (exit == EditorExit::TestPlay) {
+      PlayEditedLevel(ctx, *bytes, session.difficulty, session.mirror);
+    } else if (const std::optional<Tape> run = session.WinningRun()) {
+      WatchRun(ctx, {*bytes, session.levelNumber, *run,
+                     RunCaption(*run, session.levelNumber, ctx.settings.Language)});
+    }
   }
   if (!s.StopRequested) ctx.host.SetGameTimer(true);
 }

@@ -1,6 +1,6 @@
 // The level editor from the title screen: the editor window, and the test play of its level in
-// the real play loop, back and forth until the window is closed; and the own level sets
-// compiled at start.
+// the real play loop or the watching of its winning run, back and forth until the window is
+// closed; and the own level sets compiled at start.
 #pragma once
 
 #include <span>
@@ -10,7 +10,8 @@
 namespace tumbrix {
 
 // Opens the level editor (offering a recovery copy left by an editor that did not close) and
-// plays its level whenever the window asks, returning to it as it was.
+// plays its level, or shows its winning run, whenever the window asks, returning to it as it
+// was.
 void RunLevelEditor(GameContext& ctx);
 
 // Plays a level's bytes once in the play loop as the current game does, at the difficulty and

@@ -5,6 +5,7 @@
 
 #include "files/file_io.h"
 #include "files/level_count.h"
+#include "game/own_set_import.h"
 #include "game/texts.h"
 #include "game/time_limit_rules.h"
 
@@ -49,6 +50,18 @@ ProofAnswer LevelEditorSession::TakeProof(const SearchResult& result, bool cance
     }
   }
   return answer;
+}
+
+std::optional<Tape> LevelEditorSession::WinningRun() const {
+  const auto bytes = Compiled();
+  const std::optional<Tape>& proof = editor.Level().proof;
+  if (!bytes || !proof) return std::nullopt;
+  const RunResult replay = ReplayTape(*bytes, *proof);
+  if (!replay.won) return std::nullopt;  // the tape is dropped on any change; never a lost run
+  Tape run = *proof;
+  run.player = Text(TextId::EditorRunPlayer, language_);
+  run.ended = RunEnd{true, replay.ticks, replay.secondsUsed};
+  return run;
 }
 
 std::vector<std::string> LevelEditorSession::CheckLines() const {
@@ -117,6 +130,38 @@ bool LevelEditorSession::OpenShipped(int shippedDifficulty, int number, std::str
 }
 
 void LevelEditorSession::StartNew() { editor = LevelEditor(); }
+
+bool LevelEditorSession::ImportFolder(const std::string& folder, std::vector<std::string>& lines) {
+  const ImportedSet imported = ImportOwnSet(dataFolder_, folder);
+  lines.clear();
+  switch (imported.outcome) {
+    case ImportedSet::Outcome::Imported:
+      lines.push_back(FillText(TextId::EditorImported, language_,
+                               {std::to_string(imported.levels.size()), imported.name}));
+      break;
+    case ImportedSet::Outcome::Unreadable:
+      lines.push_back(FillText(TextId::EditorImportUnreadable, language_, {folder}));
+      break;
+    case ImportedSet::Outcome::NoSources:
+      lines.push_back(FillText(TextId::EditorImportNoSources, language_, {folder}));
+      break;
+    case ImportedSet::Outcome::AllBroken:
+      lines.push_back(FillText(TextId::EditorImportAllBroken, language_, {folder}));
+      break;
+    case ImportedSet::Outcome::CannotWrite:
+      lines.emplace_back(Text(TextId::EditorImportCannotWrite, language_));
+      break;
+  }
+  for (const BrokenSource& broken : imported.broken) {
+    lines.push_back(FillText(TextId::OwnSetBrokenSource, language_,
+                             {broken.file, std::to_string(broken.error.line),
+                              std::to_string(broken.error.column), broken.error.message}));
+  }
+  if (imported.outcome != ImportedSet::Outcome::Imported) return false;
+  setName = imported.name;
+  levelNumber = imported.levels.front();
+  return true;
+}
 
 void LevelEditorSession::KeepRecoveryCopy() {
   if (editor.Modified()) {

@@ -34,9 +34,14 @@ class LevelEditorSession {
   int levelNumber = 1;  // 1..75
   int difficulty = 2;   // test play and proof
   bool mirror = false;
-  // What the window showed of the last proof, kept while a test play runs.
+  // What the window showed, kept while a test play or a watched run has the screen: the last
+  // proof's answer, marks and proposed limit, the status line, the cursor and the kind picked.
   std::string answer;
   std::vector<std::pair<int, int>> marks;
+  int proposedLimit = 0;
+  std::string status;
+  int cursorColumn = 0, cursorRow = 0;
+  char pickedCell = '#';
   // A recovery copy was found as the editor opened: the window offers it once.
   bool offerRecovery = false;
 
@@ -52,6 +57,10 @@ class LevelEditorSession {
   // Keeps the tape of a finished proof with the level (when it won) and says what it found.
   ProofAnswer TakeProof(const SearchResult& result, bool cancelled);
 
+  // The winning run of the level as it is now (the last proof's, or the tape it was opened
+  // with), ready to watch: its caption names it and its time. Nothing when there is none.
+  std::optional<Tape> WinningRun() const;
+
   // The checks before saving, in the session's language, one line each ("All good." when none).
   std::vector<std::string> CheckLines() const;
 
@@ -64,6 +73,10 @@ class LevelEditorSession {
   bool OpenOwn(const std::string& set, int number, std::string& answer);
   bool OpenShipped(int shippedDifficulty, int number, std::string& answer);
   void StartNew();
+  // Imports a folder of sources as a new own set; on success the set and its first level are
+  // chosen for opening. The answer in plain words, one line each (broken sources with their
+  // line and column); true when a set was made.
+  bool ImportFolder(const std::string& folder, std::vector<std::string>& lines);
 
   // The recovery copy: written while there is unsaved work (removed when there is none), and
   // offered at the next visit when the editor was left without saving (a crash, a kill).

@@ -130,6 +130,17 @@ std::optional<EditedLevel> LoadOwnLevel(const std::string& setFolder, int number
   return level;
 }
 
+std::optional<EditedLevel> ReadLevelSourceFile(const std::string& path, SourceError& error,
+                                               std::string* text) {
+  const std::optional<std::string> bytes = ReadFileBytes(path, kMaxLevelSourceBytes + 1);
+  if (!bytes) {
+    error = {0, 0, "cannot be read"};
+    return std::nullopt;
+  }
+  if (text) *text = *bytes;
+  return ParseEditedLevel(*bytes, error);
+}
+
 std::vector<OwnSet> CompileOwnSets(const std::string& dataFolder) {
   std::vector<OwnSet> sets;
   std::error_code error;
@@ -144,12 +155,7 @@ std::vector<OwnSet> CompileOwnSets(const std::string& dataFolder) {
     for (const int n : OwnSetSourceNumbers(set.folder)) {
       const std::string source = LevelFile(set.folder, n, ".txt");
       SourceError why;
-      const std::optional<std::string> text = ReadFileBytes(source, kMaxLevelSourceBytes + 1);
-      std::optional<EditedLevel> level;
-      if (text)
-        level = ParseEditedLevel(*text, why);
-      else
-        why = {0, 0, "cannot be read"};
+      const std::optional<EditedLevel> level = ReadLevelSourceFile(source, why);
       if (!level) {
         set.broken.push_back({source, why});
         std::error_code removeError;

@@ -51,6 +51,11 @@ struct OwnSet {
   std::vector<BrokenSource> broken;
 };
 
+// A level source file read and checked: the level, or nothing with where it broke ("cannot be
+// read" at line 0 when the file cannot). Its text goes to `text` when asked for.
+std::optional<EditedLevel> ReadLevelSourceFile(const std::string& path, SourceError& error,
+                                               std::string* text = nullptr);
+
 // Reads every own set, compiles each good source into its ".bal" (rewritten only when it
 // differs) and removes the ".bal" of a source that no longer reads, so that it cannot be played.
 // Sets in name order; a set without a good level is listed too, with its broken sources.

@@ -189,6 +189,18 @@ enum class TextId : int {
   EditorRecoveryOffer,
   EditorChecks,
   EditorAllGood,
+  EditorRunPlayer,  // the name a proof's winning run is shown under
+  EditorOpen,
+  EditorImport,
+  EditorImportTitle,       // the folder dialog's title
+  EditorImported,          // {1} the number of levels, {2} the set
+  EditorImportNoSources,   // {1} the folder
+  EditorImportUnreadable,  // {1} the folder
+  EditorImportAllBroken,   // {1} the folder
+  EditorImportCannotWrite,
+  EditorShippedLevel,
+  EditorOpenCopy,
+  EditorOpenedCopy,  // {1} the level set, {2} the level
   OwnSetBrokenSource,
   NewGameLevelSet,
   NewGameShippedLevels,

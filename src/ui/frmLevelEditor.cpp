@@ -1,6 +1,8 @@
 #include "ui/frmLevelEditor.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +26,8 @@ constexpr std::array<TextId, 9> kPaletteTexts{
     TextId::EditorCellEmpty, TextId::EditorCellWall, TextId::EditorCellBrick,
     TextId::EditorCellFlag,  TextId::EditorCellBomb, TextId::EditorCellHazard,
     TextId::EditorCellExit,  TextId::EditorCellBall, TextId::EditorCellLift};
+// The game's level sets, each by the highest difficulty that plays it.
+constexpr std::pair<int, const char*> kShippedSets[] = {{2, "1994"}, {3, "2004"}, {4, "Extreem"}};
 // The palette's cell that previews each picture set: hazard, flag, breakable and solid wall.
 constexpr std::array<int, 4> kPreviewCell{5, 3, 2, 1};
 
@@ -156,9 +160,10 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   auto* left = new QVBoxLayout;
   layout->addLayout(left, 3);
   board = new EditorBoardView(this, session_, picture_);
-  board->pickedCell = [this] { return pickedCell_; };
+  board->pickedCell = [this] { return session_.pickedCell; };
   board->changed = [this] {
     board->marks.clear();
+    session_.marks.clear();
     Refresh();
   };
   left->addWidget(board, 1);
@@ -248,6 +253,8 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   lblAnswer->setWordWrap(true);
   cmdUseLimit = new QPushButton(text(TextId::EditorUseLimit), tryBox);
   cmdUseLimit->setObjectName("cmdUseLimit");
+  cmdWatch = new QPushButton(text(TextId::EditorWatch), tryBox);
+  cmdWatch->setObjectName("cmdWatch");
   tryLayout->addWidget(new QLabel(text(TextId::EditorDifficulty), tryBox), 0, 0);
   tryLayout->addWidget(cmbDifficulty, 0, 1);
   tryLayout->addWidget(chkMirror, 1, 0, 1, 2);
@@ -257,6 +264,7 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   tryLayout->addWidget(cmdCancel, 3, 1);
   tryLayout->addWidget(lblAnswer, 4, 0, 1, 2);
   tryLayout->addWidget(cmdUseLimit, 5, 0, 1, 2);
+  tryLayout->addWidget(cmdWatch, 6, 0, 1, 2);
   right->addWidget(tryBox);
 
   auto* saveBox = new QGroupBox(this);
@@ -273,7 +281,7 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   auto* saveButtons = new QHBoxLayout;
   cmdSave = new QPushButton(text(TextId::EditorSave), saveBox);
   cmdSave->setObjectName("cmdSave");
-  cmdOpen = new QPushButton(QStringLiteral("Open"), saveBox);
+  cmdOpen = new QPushButton(text(TextId::EditorOpen), saveBox);
   cmdOpen->setObjectName("cmdOpen");
   cmdNew = new QPushButton(text(TextId::EditorNew), saveBox);
   cmdNew->setObjectName("cmdNew");
@@ -281,6 +289,18 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   saveButtons->addWidget(cmdOpen);
   saveButtons->addWidget(cmdNew);
   saveForm->addRow(saveButtons);
+  cmdImport = new QPushButton(text(TextId::EditorImport), saveBox);
+  cmdImport->setObjectName("cmdImport");
+  saveForm->addRow(cmdImport);
+  auto* shippedRow = new QHBoxLayout;
+  cmbShipped = new QComboBox(saveBox);
+  cmbShipped->setObjectName("cmbShipped");
+  for (const auto& [difficulty, name] : kShippedSets) cmbShipped->addItem(name, difficulty);
+  cmdOpenShipped = new QPushButton(text(TextId::EditorOpenCopy), saveBox);
+  cmdOpenShipped->setObjectName("cmdOpenShipped");
+  shippedRow->addWidget(cmbShipped, 1);
+  shippedRow->addWidget(cmdOpenShipped);
+  saveForm->addRow(text(TextId::EditorShippedLevel), shippedRow);
   right->addWidget(saveBox);
   right->addStretch(1);
 
@@ -315,14 +335,26 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CancelProof(); });
   connect(cmdUseLimit, &QPushButton::clicked, this, [this] { UseProposedLimit(); });
   connect(cmdSave, &QPushButton::clicked, this, [this] { Save(); });
+  connect(cmdWatch, &QPushButton::clicked, this, [this] { WatchRun(); });
+  connect(cmdImport, &QPushButton::clicked, this, [this] { Import(); });
+  connect(cmdOpenShipped, &QPushButton::clicked, this, [this] { OpenShipped(); });
+  chooseFolder = [this] {
+    return QFileDialog::getExistingDirectory(
+        this, Q(Text(TextId::EditorImportTitle, session_.GetLanguage())), QDir::homePath());
+  };
   connect(cmdNew, &QPushButton::clicked, this, [this] {
+    if (Proving()) return;
     session_.StartNew();
+    ForgetProof();
     Refresh();
   });
   connect(cmdOpen, &QPushButton::clicked, this, [this] {
+    if (Proving()) return;
     std::string answer;
-    session_.OpenOwn(cmbSet->currentText().toStdString(), spnLevel->value(), answer);
-    lblStatus->setText(QString::fromStdString(answer));
+    if (session_.OpenOwn(cmbSet->currentText().toStdString(), spnLevel->value(), answer)) {
+      ForgetProof();
+    }
+    ShowStatus(QString::fromStdString(answer));
     Refresh();
   });
 
@@ -343,7 +375,11 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   cmbDifficulty->setCurrentIndex(std::clamp(session_.difficulty, 1, 4) - 1);
   chkMirror->setChecked(session_.mirror);
   lblAnswer->setText(QString::fromStdString(session_.answer));
+  if (!session_.answer.empty()) barProof->setValue(barProof->maximum());  // a proof has ended
+  lblStatus->setText(QString::fromStdString(session_.status));
   board->marks = session_.marks;
+  board->cursorColumn = session_.cursorColumn;
+  board->cursorRow = session_.cursorRow;
   Refresh();
   board->setFocus();
   if (session_.offerRecovery) {
@@ -394,7 +430,7 @@ void frmLevelEditor::BuildPalette(QWidget* parent) {
 void frmLevelEditor::Pick(char cell) {
   const char* at = std::strchr(kPaletteCells, cell);
   if (at == nullptr || cell == '\0') return;
-  pickedCell_ = cell;
+  session_.pickedCell = cell;
   palette[std::size_t(at - kPaletteCells)]->setChecked(true);
 }
 
@@ -418,7 +454,7 @@ void frmLevelEditor::Refresh() {
   ShowProperties();
   ShowChecks();
   UpdatePaletteIcons();
-  Pick(pickedCell_);
+  Pick(session_.pickedCell);
   board->update();
   refreshing_ = false;
 }
@@ -456,7 +492,10 @@ void frmLevelEditor::ShowProperties() {
   cmdProve->setEnabled(!proving);
   cmdPlay->setEnabled(!proving);
   cmdCancel->setEnabled(proving);
-  cmdUseLimit->setVisible(proposedLimit_ > 0 && !proving);
+  cmdUseLimit->setVisible(session_.proposedLimit > 0 && !proving);
+  // A run to watch: the last proof's, or the tape the level was opened with; gone on a change.
+  cmdWatch->setEnabled(session_.editor.Level().proof.has_value() && !proving);
+  cmdImport->setEnabled(!proving);
 }
 
 void frmLevelEditor::ShowChecks() {
@@ -480,6 +519,8 @@ void frmLevelEditor::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Save)) return Save();
   if (key == Qt::Key_F5) return TestPlay();
   if (key == Qt::Key_F6) return StartProof();
+  if (key == Qt::Key_F7) return WatchRun();
+  if (key == Qt::Key_F8) return Import();
   if (key == Qt::Key_Escape && Proving()) return CancelProof();
   const QString typed = event->text();
   if (typed.size() == 1 && std::strchr(kPaletteCells, typed[0].toLatin1()) != nullptr &&
@@ -495,10 +536,65 @@ void frmLevelEditor::TestPlay() {
     ShowChecks();
     return;
   }
+  LeaveFor(EditorExit::TestPlay);
+}
+
+void frmLevelEditor::WatchRun() {
+  if (Proving() || !session_.editor.Level().proof) return;
+  LeaveFor(EditorExit::WatchRun);
+}
+
+void frmLevelEditor::LeaveFor(EditorExit exit) {
   session_.setName = cmbSet->currentText().toStdString();
   session_.levelNumber = spnLevel->value();
-  exit_ = EditorExit::TestPlay;
+  session_.cursorColumn = board->cursorColumn;
+  session_.cursorRow = board->cursorRow;
+  exit_ = exit;
   accept();
+}
+
+void frmLevelEditor::Import() {
+  if (Proving() || !chooseFolder) return;
+  const QString folder = chooseFolder();
+  if (folder.isEmpty()) return;
+  std::vector<std::string> lines;
+  if (session_.ImportFolder(folder.toStdString(), lines)) {
+    const QString name = QString::fromStdString(session_.setName);
+    if (cmbSet->findText(name) < 0) cmbSet->addItem(name);
+    cmbSet->setCurrentText(name);
+    spnLevel->setValue(session_.levelNumber);
+  }
+  QStringList shown;
+  for (const std::string& line : lines) shown << QString::fromStdString(line);
+  ShowStatus(shown.join("\n"));
+}
+
+void frmLevelEditor::OpenShipped() {
+  if (Proving()) return;
+  const int difficulty = cmbShipped->currentData().toInt();
+  const int number = spnLevel->value();
+  std::string answer;
+  if (session_.OpenShipped(difficulty, number, answer)) {
+    answer = FillText(TextId::EditorOpenedCopy, session_.GetLanguage(),
+                      {cmbShipped->currentText().toStdString(), std::to_string(number)});
+    ForgetProof();
+  }
+  ShowStatus(QString::fromStdString(answer));
+  Refresh();
+}
+
+void frmLevelEditor::ForgetProof() {
+  session_.answer.clear();
+  session_.marks.clear();
+  session_.proposedLimit = 0;
+  board->marks.clear();
+  lblAnswer->clear();
+  barProof->setValue(0);
+}
+
+void frmLevelEditor::ShowStatus(const QString& text) {
+  session_.status = text.toStdString();
+  lblStatus->setText(text);
 }
 
 void frmLevelEditor::StartProof() {
@@ -509,7 +605,7 @@ void frmLevelEditor::StartProof() {
     return;
   }
   proof_ = std::make_shared<ProofShared>();
-  proposedLimit_ = 0;
+  session_.proposedLimit = 0;
   board->marks.clear();
   lblAnswer->setText(Q(Text(TextId::EditorProving, session_.GetLanguage())));
   barProof->setValue(0);
@@ -541,7 +637,7 @@ void frmLevelEditor::FinishProof() {
   const ProofAnswer answer = session_.TakeProof(proof_->result, proof_->cancel.load());
   proof_.reset();
   barProof->setValue(barProof->maximum());
-  proposedLimit_ = answer.proposedLimit;
+  session_.proposedLimit = answer.proposedLimit;
   std::string text = answer.text;
   if (answer.won) {
     text += " " + FillText(TextId::EditorProposedLimit, session_.GetLanguage(),
@@ -555,9 +651,9 @@ void frmLevelEditor::FinishProof() {
 }
 
 void frmLevelEditor::UseProposedLimit() {
-  if (proposedLimit_ <= 0) return;
+  if (session_.proposedLimit <= 0) return;
   // The proof holds at any limit at least as long as its win.
-  session_.editor.SetTime(proposedLimit_);
+  session_.editor.SetTime(session_.proposedLimit);
   Refresh();
 }
 
@@ -576,7 +672,7 @@ void frmLevelEditor::Save() {
     }
     if (cmbSet->findText(cmbSet->currentText()) < 0) cmbSet->addItem(cmbSet->currentText());
   }
-  lblStatus->setText(lines.join("\n"));
+  ShowStatus(lines.join("\n"));
   Refresh();
 }
 

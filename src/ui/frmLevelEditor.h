@@ -5,8 +5,9 @@
 //
 // Board keys: the arrows move the cursor, the notation's letters (# + . l o v * @ =) pick a
 // kind, the space bar paints it. Ctrl+Z and Ctrl+Y undo and redo, F5 plays, F6 proves (Escape
-// stops a proof), Ctrl+S saves. Mouse on the board: the left button paints, the right clears, a
-// drag paints a straight line.
+// stops a proof), F7 shows the winning run of the last proof (or of the tape the level was
+// opened with), F8 imports a folder of sources as a new own set, Ctrl+S saves. Mouse on the board:
+// the left button paints, the right clears, a drag paints a straight line.
 #pragma once
 
 #include <QCheckBox>
@@ -47,6 +48,10 @@ class frmLevelEditor : public QDialog {
 
   // What the buttons and keys do.
   void TestPlay();
+  void WatchRun();
+  void Import();
+  // Opens the game's level of the number given from the set chosen, as a copy for an own set.
+  void OpenShipped();
   void StartProof();
   void CancelProof();
   bool Proving() const { return worker_.joinable(); }
@@ -75,6 +80,10 @@ class frmLevelEditor : public QDialog {
   QProgressBar* barProof;
   QLabel* lblAnswer;
   QPushButton* cmdUseLimit;
+  QPushButton* cmdWatch;
+  QPushButton* cmdImport;
+  QComboBox* cmbShipped;  // the game's level sets, by the difficulty that plays each
+  QPushButton* cmdOpenShipped;
   QComboBox* cmbSet;
   QSpinBox* spnLevel;
   QPushButton* cmdSave;
@@ -82,6 +91,9 @@ class frmLevelEditor : public QDialog {
   QPushButton* cmdNew;
   QLabel* lblChecks;
   QLabel* lblStatus;
+
+  // Asks for the folder to import ("" when none was chosen); a folder dialog by default.
+  std::function<QString()> chooseFolder;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -96,13 +108,16 @@ class frmLevelEditor : public QDialog {
   void FinishProof();
   void UpdatePaletteIcons();
   void OfferRecovery();
+  void ShowStatus(const QString& text);
+  // Another level is in the editor: the last proof's answer no longer applies.
+  void ForgetProof();
+  // Leaves the window for the play loop; what it shows is kept in the session to come back to.
+  void LeaveFor(EditorExit exit);
 
   LevelEditorSession& session_;
   LevelPicture picture_;
   EditorExit exit_ = EditorExit::Close;
   bool refreshing_ = false;
-  char pickedCell_ = '#';
-  int proposedLimit_ = 0;
   QTimer recoveryTimer_;
   QTimer proofTimer_;
   // The proof's thread and what it shares with the window.

@@ -1,7 +1,8 @@
 // The level editor's way through the program: a test play runs the level in the real play loop
 // at the chosen difficulty and comes back to the editor as it was, the player's own settings
-// untouched; and an own set played as a game keeps its levels reached and best times in its own
-// folder, apart from the game's.
+// untouched; the winning run of a proof is watched at the proof's difficulty and side, and the
+// editor comes back as it was; and an own set played as a game keeps its levels reached and best
+// times in its own folder, apart from the game's.
 #include "game/level_editor_flow.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 
 #include "files/best_times.h"
 #include "game/game_driver.h"
+#include "game/key_input.h"
 #include "game/level_editor_session.h"
+#include "game/level_search.h"
 #include "support/fake_ports.h"
 #include "support/scripted_play.h"
 #include "support/temp_folder.h"
@@ -61,6 +64,74 @@ TEST_F(LevelEditorFlow, ATestPlayRunsThePlayLoopAndReturnsToTheEditorAsItWas) {
   EXPECT_TRUE(game.host.timerRunning);
   // The unsaved work was kept while it played.
   EXPECT_TRUE(std::filesystem::exists(EditorRecoveryPath(game.state.DataFolder())));
+}
+
+// The proof is made mirrored at difficulty 1; the choices are changed after it, yet the run is
+// watched as it was found (the ball rolls from the right to the left). Escape ends a watch.
+TEST_F(LevelEditorFlow, TheWinningRunIsWatchedAsProvenAndTheEditorComesBackAsItWas) {
+  struct Watched {
+    std::vector<int> ballX;
+    std::string caption;
+    bool won = false;
+  };
+  std::vector<Watched> watches;
+  game.host.afterPump = [&](GameContext& ctx) {
+    if (!ctx.state.Watching) return;
+    Watched& w = watches.back();
+    w.ballX.push_back(ctx.state.play.BallX);
+    if (w.caption.empty()) w.caption = ctx.state.overlay.caption;
+    w.won = w.won || ctx.state.play.won;
+    if (watches.size() == 2 && w.ballX.size() == 10) KeyPress(ctx, 27);
+  };
+  int visits = 0, seconds = 0;
+  std::string answer;
+  game.dialogs.onEditor = [&](LevelEditorSession& session) {
+    ++visits;
+    if (visits == 1) {
+      EditedLevel level = BlankLevel();
+      level.source.map = {"@......l.......*", "################"};
+      level.source.map.resize(kFieldRows, std::string(kFieldColumns, '.'));
+      level.source.title = "Rol";
+      session.editor = LevelEditor(level);
+      session.editor.SetHint(Language::English, "Roll");  // an undo step
+      session.difficulty = 1;
+      session.mirror = true;
+      const SearchResult result = Prove(*session.PlayedLevel(), session.Play());
+      const ProofAnswer proof = session.TakeProof(result, false);
+      EXPECT_TRUE(proof.won);
+      seconds = proof.seconds;
+      session.answer = answer = proof.text;
+      session.proposedLimit = proof.proposedLimit;
+      session.levelNumber = 4;
+      session.difficulty = 3;
+      session.mirror = false;
+    } else {
+      EXPECT_EQ(session.editor.Level().source.title, "Rol");
+      EXPECT_TRUE(session.editor.Level().proof.has_value()) << "the run is kept to watch again";
+      EXPECT_TRUE(session.editor.CanUndo());
+      EXPECT_EQ(session.answer, answer);
+      EXPECT_GT(session.proposedLimit, 0);
+      EXPECT_FALSE(session.mirror);
+      EXPECT_EQ(session.difficulty, 3);
+      EXPECT_FALSE(game.state.Watching);
+      EXPECT_FALSE(game.state.GameActive);
+    }
+    if (visits > 2) return EditorExit::Close;
+    watches.emplace_back();
+    return EditorExit::WatchRun;
+  };
+  RunLevelEditor(game.ctx);
+  EXPECT_EQ(visits, 3);
+  ASSERT_EQ(watches.size(), 2u);
+  const Watched& whole = watches[0];
+  ASSERT_GT(whole.ballX.size(), 40u);
+  EXPECT_TRUE(whole.won) << "watched to the exit";
+  EXPECT_GT(whole.ballX.front(), whole.ballX.back()) << "played mirrored, as proven";
+  EXPECT_EQ(whole.caption.substr(0, whole.caption.find("   ")),
+            "Proof · level 4 · " + std::to_string(seconds) + " sec.");
+  EXPECT_EQ(watches[1].ballX.size(), 10u) << "Escape ended the second watch";
+  EXPECT_FALSE(watches[1].won);
+  EXPECT_TRUE(game.host.timerRunning);
 }
 
 TEST_F(LevelEditorFlow, AnOwnSetKeepsItsLevelsReachedAndBestTimesApart) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The level editor in the real program: opens it from the menu with L, draws a small level by
-# keys (a floor, a flag, the exit moved to the ball's row, a title), proves it, saves it into a
-# new own level set, leaves the editor, plays the level from the new-game window's level set
-# step, and checks the files: the set's source, level and tape in the data folder, the set's own
-# levels reached and best time, and the game's own files untouched.
+# keys (a floor, a flag, the exit moved to the ball's row, a title), proves it, watches the
+# winning run (F7) and leaves it with Escape, saves it into a new own level set, leaves the
+# editor, plays the level from the new-game window's level set step, and checks the files: the
+# set's source, level and tape in the data folder, the set's own levels reached and best time,
+# and the game's own files untouched.
 #   editor_test.sh PROGRAM_FOLDER [SCREENSHOT_FOLDER]
 set -euo pipefail
 game_dir=$1
@@ -29,7 +30,7 @@ head -c 75 /dev/zero >"$run/game/levels.dat"
 cp "$run/game/levels.dat" "$work/levels_before.dat"
 
 SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 \
-  timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$run" <<'SCRIPT'
+  timeout 120 xvfb-run -a -n $((200 + RANDOM % 3000)) -s "-screen 0 1280x800x24" bash -s "$run" <<'SCRIPT'
 run=$1
 "$run/game/tumbrix" >"$run/log" 2>&1 &
 pid=$!
@@ -55,6 +56,10 @@ xdotool key F6; sleep 0.3     # prove
 import -window root "$run/proving.png"
 sleep 10
 import -window root "$run/proved.png"
+xdotool key F7; sleep 1.5     # watch the winning run on the game's window
+import -window root "$run/watching.png"
+xdotool key Escape; sleep 1   # back in the editor, as it was
+import -window root "$run/returned.png"
 # Save: without a set's name the name field takes the typing, Enter saves.
 xdotool key ctrl+s; sleep 0.5
 xdotool type --delay 30 "Mijn set"; xdotool key Return; sleep 1
@@ -104,7 +109,10 @@ grep -q "eigen/Mijn set/s2.bal" "$run/log" ||
   fail "the game did not play on in the own set ($(cat "$run/log"))"
 [ ! -e "$run/game/editor_recovery.txt" ] || fail "a recovery copy was left though all was saved"
 
-# The board was on the window while the ball rolled.
+# The board was on the window while the run was watched and while the ball rolled.
+lit=$(convert "$run/watching.png" -colorspace gray -threshold 5% -format '%[fx:mean]' info:)
+echo "screen lit while watching: $lit"
+awk -v v="$lit" 'BEGIN {exit !(v > 0.2)}' || fail "the run was not shown while watching ($lit)"
 lit=$(convert "$run/play.png" -colorspace gray -threshold 5% -format '%[fx:mean]' info:)
 echo "screen lit while playing: $lit"
 awk -v v="$lit" 'BEGIN {exit !(v > 0.2)}' || fail "the level was not shown while playing ($lit)"

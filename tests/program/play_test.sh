@@ -50,7 +50,7 @@ play_once() {
   rm -f "$run/game/"{Instel.dat,levels.dat,scores.dat,Namen.dat} "$run/game/"*.rec
   write_settings "$2" "$3" "$4" "$run/game/Instel.dat"
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$run/audio.raw" LC_ALL=C.UTF-8 \
-    timeout 90 xvfb-run -a -s "-screen 0 640x480x24" bash -s "$run" <<'SCRIPT'
+    timeout 90 xvfb-run -a -n $((200 + RANDOM % 3000)) -s "-screen 0 640x480x24" bash -s "$run" <<'SCRIPT'
 run=$1
 "$run/game/tumbrix" >"$run/log" 2>&1 &
 pid=$!

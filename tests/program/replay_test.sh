@@ -39,7 +39,7 @@ rm -rf "$work/game/"{Instel.dat,levels.dat,scores.dat,Namen.dat,Tumbrix.ini,runs
 # Runs the program with a script of xdotool steps (a bash snippet) under a virtual X server.
 run_game() {
   local script=$1
-  SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 timeout 120 xvfb-run -a -s "-screen 0 640x480x24" \
+  SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 timeout 120 xvfb-run -a -n $((200 + RANDOM % 3000)) -s "-screen 0 640x480x24" \
     bash -c "
       set -e
       '$work/game/tumbrix' >'$work/log' 2>&1 &

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$game_dir" "$work/game"
 rm -f "$work/game/"{Instel.dat,levels.dat,scores.dat,Namen.dat} "$work/game/"*.rec
 
-SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 640x480x24" bash -s "$work" "$seconds" <<'SCRIPT'
+SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 xvfb-run -a -n $((200 + RANDOM % 3000)) -s "-screen 0 640x480x24" bash -s "$work" "$seconds" <<'SCRIPT'
 work=$1 seconds=$2
 "$work/game/tumbrix" >"$work/log" 2>&1 &
 pid=$!

@@ -1,7 +1,9 @@
 // The level editor window: board keys pick and paint, a drag paints a line, Ctrl+Z undoes; a
 // proof runs on its thread while the window answers and ends with the answer, the proposed
 // limit and the tape kept; a level without a win gets the cells the quick check points at
-// marked; saving without a set's name saves nothing and asks for one.
+// marked; a level of the game opens as a copy; the winning run is offered to watch (F7) while the
+// level is as proven, and the window is left with what it showed kept; a folder imports as a new
+// set (F8); saving without a set's name saves nothing and asks for one.
 #include "ui/frmLevelEditor.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +12,10 @@
 #include <QElapsedTimer>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "../support/temp_folder.h"
+#include "game/level_search.h"
 #include "game/texts.h"
 
 namespace tumbrix {
@@ -84,6 +88,7 @@ TEST(LevelEditorWindow, AProofAnswersWithTheWinTheLimitAndKeepsTheTape) {
   session.editor = LevelEditor(level);
   frmLevelEditor window(nullptr, session, {});
   window.show();
+  EXPECT_FALSE(window.cmdWatch->isEnabled()) << "nothing to watch before a proof";
   window.StartProof();
   EXPECT_TRUE(window.Proving());
   EXPECT_FALSE(window.cmdProve->isEnabled());
@@ -98,6 +103,87 @@ TEST(LevelEditorWindow, AProofAnswersWithTheWinTheLimitAndKeepsTheTape) {
   window.UseProposedLimit();
   EXPECT_NE(session.editor.Level().source.time, BlankLevel().source.time);
   EXPECT_TRUE(session.editor.Level().proof.has_value());
+  EXPECT_TRUE(window.cmdWatch->isEnabled());
+}
+
+TEST(LevelEditorWindow, F7LeavesToWatchTheRunWhileTheLevelIsAsProvenKeepingWhatItShowed) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  EditedLevel level = BlankLevel();
+  level.source.map[0] = "@..............*";
+  level.source.map[1] = "################";
+  const auto bytes = CompiledLevel(level.source);
+  level.proof = Prove(ReadLevel(*bytes, false), SearchedPlay{}).tape;
+  ASSERT_TRUE(level.proof);
+  session.editor = LevelEditor(level);  // as opened with its tape beside it
+  session.answer = "Winnable in 1 s.";
+  frmLevelEditor window(nullptr, session, {});
+  window.show();
+  ASSERT_TRUE(window.cmdWatch->isEnabled());
+  // A change drops the run: nothing to watch, F7 stays.
+  window.board->setFocus();
+  QTest::keyClicks(window.board, "+");
+  QTest::keyClick(window.board, Qt::Key_Down);
+  QTest::keyClick(window.board, Qt::Key_Down);
+  QTest::keyClick(window.board, Qt::Key_Right);
+  QTest::keyClick(window.board, Qt::Key_Space);
+  EXPECT_FALSE(window.cmdWatch->isEnabled());
+  QTest::keyClick(window.board, Qt::Key_F7);
+  EXPECT_TRUE(window.isVisible());
+  // Undo brings the level back as proven, with its run.
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(window.cmdWatch->isEnabled());
+  window.cmbSet->setEditText("Watched");
+  QTest::keyClick(window.board, Qt::Key_F7);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.Exit(), EditorExit::WatchRun);
+  EXPECT_EQ(session.setName, "Watched");
+  EXPECT_EQ(std::pair(session.cursorColumn, session.cursorRow), std::pair(1, 2));
+  EXPECT_EQ(session.pickedCell, '+');
+  // The window made again shows it as it was.
+  frmLevelEditor again(nullptr, session, {});
+  EXPECT_EQ(again.lblAnswer->text(), "Winnable in 1 s.");
+  EXPECT_EQ(std::pair(again.board->cursorColumn, again.board->cursorRow), std::pair(1, 2));
+  EXPECT_TRUE(again.palette[2]->isChecked());
+  EXPECT_EQ(again.cmbSet->currentText(), "Watched");
+  EXPECT_TRUE(again.cmdWatch->isEnabled());
+}
+
+TEST(LevelEditorWindow, F8ImportsTheChosenFolderAsANewSetAndSaysWhatItLeftOut) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  frmLevelEditor window(nullptr, session, {});
+  QString chosen;
+  int asked = 0;
+  window.chooseFolder = [&] {
+    ++asked;
+    return chosen;
+  };
+  window.show();
+  // No folder chosen: nothing happens.
+  QTest::keyClick(window.board, Qt::Key_F8);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(window.lblStatus->text().isEmpty());
+  const std::filesystem::path source = folder.Parent() / "Mine";
+  std::filesystem::create_directories(source);
+  EditedLevel level = BlankLevel();
+  level.source.title = "Goed";
+  std::ofstream(source / "s2.txt") << FormatEditedLevel(level);
+  std::ofstream(source / "s5.txt") << "title: Kapot\nmap:\n@.......Q.......\n";
+  chosen = QString::fromStdString(source.string());
+  window.cmdImport->click();
+  EXPECT_EQ(asked, 2);
+  const QStringList lines = window.lblStatus->text().split('\n');
+  ASSERT_EQ(lines.size(), 2) << window.lblStatus->text().toStdString();
+  EXPECT_EQ(lines[0], "1 level(s) imported into the new set Mine.");
+  EXPECT_TRUE(lines[1].startsWith(chosen + "/s5.txt, line 3, column 9: "))
+      << lines[1].toStdString();
+  EXPECT_EQ(window.cmbSet->currentText(), "Mine");
+  EXPECT_EQ(window.spnLevel->value(), 2);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "eigen/Mine/s2.bal"));
+  // Open then opens the imported level.
+  window.cmdOpen->click();
+  EXPECT_EQ(session.editor.Level().source.title, "Goed");
 }
 
 TEST(LevelEditorWindow, ALevelWithoutAWinGetsItsUnreachableFlagMarked) {
@@ -133,6 +219,42 @@ TEST(LevelEditorWindow, CancelStopsAProofAndClosingWaitsForItsThread) {
   // Closing in the middle of a proof leaves no thread behind (the test would abort).
   window->StartProof();
   window.reset();
+}
+
+// A level of the game opens as a copy, the last proof's answer gone with the old level; saving
+// writes it into the own set and leaves the game's file as it was.
+TEST(LevelEditorWindow, AGameLevelOpensAsACopyForAnOwnSet) {
+  TempFolder folder;
+  EditedLevel shipped = BlankLevel();
+  shipped.source.title = "Van het spel";
+  shipped.source.map[3] = "..++++..........";
+  const std::vector<unsigned char> bytes = *CompiledLevel(shipped.source);
+  folder.WriteBytes("2004/s3.bal", bytes);
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  session.answer = "Winnable in 5 s.";
+  session.proposedLimit = 20;
+  frmLevelEditor window(nullptr, session, {});
+  window.show();
+  window.cmbShipped->setCurrentIndex(window.cmbShipped->findText("2004"));
+  window.spnLevel->setValue(3);
+  window.cmdOpenShipped->click();
+  EXPECT_EQ(session.editor.Level().source.title, "Van het spel");
+  EXPECT_EQ(session.editor.Cell(4, 3), '+');
+  EXPECT_EQ(window.lblStatus->text(), "A copy of level 3 of 2004: save it into an own set.");
+  EXPECT_TRUE(window.lblAnswer->text().isEmpty());
+  EXPECT_FALSE(window.cmdUseLimit->isVisible());
+  // A level the game does not have changes nothing and says which file.
+  window.spnLevel->setValue(4);
+  window.cmdOpenShipped->click();
+  EXPECT_EQ(session.editor.Level().source.title, "Van het spel");
+  EXPECT_TRUE(window.lblStatus->text().contains("2004/s4.bal"))
+      << window.lblStatus->text().toStdString();
+  window.cmbSet->setEditText("Mine");
+  window.spnLevel->setValue(3);
+  window.Save();
+  ASSERT_TRUE(std::filesystem::exists(folder.path() / "eigen/Mine/s3.txt"));
+  EXPECT_NE(folder.Read("eigen/Mine/s3.txt").find("title: Van het spel"), std::string::npos);
+  EXPECT_EQ(folder.Read("2004/s3.bal"), std::string(bytes.begin(), bytes.end()));
 }
 
 TEST(LevelEditorWindow, SavingWithoutASetNameSavesNothingAndAsksForOne) {
