@@ -11,6 +11,17 @@
 
 namespace tumbrix {
 
+namespace {
+
+// One source left out, with where it broke.
+std::string BrokenLine(const BrokenSource& broken, Language language) {
+  return FillText(TextId::OwnSetBrokenSource, language,
+                  {broken.file, std::to_string(broken.error.line),
+                   std::to_string(broken.error.column), broken.error.message});
+}
+
+}  // namespace
+
 LevelEditorSession::LevelEditorSession(std::string appPath, std::string dataFolder,
                                        Language language)
     : appPath_(std::move(appPath)), dataFolder_(std::move(dataFolder)), language_(language) {}
@@ -152,15 +163,22 @@ bool LevelEditorSession::ImportFolder(const std::string& folder, std::vector<std
       lines.emplace_back(Text(TextId::EditorImportCannotWrite, language_));
       break;
   }
-  for (const BrokenSource& broken : imported.broken) {
-    lines.push_back(FillText(TextId::OwnSetBrokenSource, language_,
-                             {broken.file, std::to_string(broken.error.line),
-                              std::to_string(broken.error.column), broken.error.message}));
-  }
+  for (const BrokenSource& broken : imported.broken) lines.push_back(BrokenLine(broken, language_));
   if (imported.outcome != ImportedSet::Outcome::Imported) return false;
   setName = imported.name;
   levelNumber = imported.levels.front();
   return true;
+}
+
+std::vector<std::string> LevelEditorSession::BrokenSourceLines(
+    const std::vector<OwnSet>& sets) const {
+  std::vector<std::string> lines;
+  for (const OwnSet& set : sets) {
+    for (const BrokenSource& broken : set.broken) lines.push_back(BrokenLine(broken, language_));
+  }
+  if (!lines.empty())
+    lines.insert(lines.begin(), std::string(Text(TextId::EditorBrokenSources, language_)));
+  return lines;
 }
 
 void LevelEditorSession::KeepRecoveryCopy() {

@@ -77,6 +77,10 @@ class LevelEditorSession {
   // chosen for opening. The answer in plain words, one line each (broken sources with their
   // line and column); true when a set was made.
   bool ImportFolder(const std::string& folder, std::vector<std::string>& lines);
+  // The own sources that do not read and are left out of their sets, in plain words with their
+  // line and column under one heading line; nothing when every source reads. The start tells
+  // them only on standard error, so the editor shows them when it opens.
+  std::vector<std::string> BrokenSourceLines(const std::vector<OwnSet>& sets) const;
 
   // The recovery copy: written while there is unsaved work (removed when there is none), and
   // offered at the next visit when the editor was left without saving (a crash, a kill).

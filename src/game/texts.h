@@ -202,6 +202,7 @@ enum class TextId : int {
   EditorOpenCopy,
   EditorOpenedCopy,  // {1} the level set, {2} the level
   OwnSetBrokenSource,
+  EditorBrokenSources,  // over the own sources left out, when the editor opens
   NewGameLevelSet,
   NewGameShippedLevels,
   // Watching runs: the caption over a watched run, the replay window, the title's demo.

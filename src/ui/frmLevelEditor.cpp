@@ -272,7 +272,8 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   cmbSet = new QComboBox(saveBox);
   cmbSet->setObjectName("cmbSet");
   cmbSet->setEditable(true);
-  for (const OwnSet& set : session_.OwnSets()) cmbSet->addItem(QString::fromStdString(set.name));
+  const std::vector<OwnSet> ownSets = session_.OwnSets();
+  for (const OwnSet& set : ownSets) cmbSet->addItem(QString::fromStdString(set.name));
   saveForm->addRow(text(TextId::EditorSetName), cmbSet);
   spnLevel = new QSpinBox(saveBox);
   spnLevel->setObjectName("spnLevel");
@@ -377,6 +378,12 @@ frmLevelEditor::frmLevelEditor(QWidget* owner, LevelEditorSession& session, Leve
   lblAnswer->setText(QString::fromStdString(session_.answer));
   if (!session_.answer.empty()) barProof->setValue(barProof->maximum());  // a proof has ended
   lblStatus->setText(QString::fromStdString(session_.status));
+  if (session_.status.empty()) {
+    QStringList broken;
+    for (const std::string& line : session_.BrokenSourceLines(ownSets))
+      broken << QString::fromStdString(line);
+    if (!broken.isEmpty()) ShowStatus(broken.join("\n"));
+  }
   board->marks = session_.marks;
   board->cursorColumn = session_.cursorColumn;
   board->cursorRow = session_.cursorRow;

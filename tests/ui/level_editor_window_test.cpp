@@ -186,6 +186,28 @@ TEST(LevelEditorWindow, F8ImportsTheChosenFolderAsANewSetAndSaysWhatItLeftOut) {
   EXPECT_EQ(session.editor.Level().source.title, "Goed");
 }
 
+TEST(LevelEditorWindow, OpensSayingWhichOwnSourcesWereLeftOutAndWhere) {
+  TempFolder folder;
+  const std::filesystem::path set = folder.path() / "eigen/Mijn set";
+  std::filesystem::create_directories(set);
+  EditedLevel level = BlankLevel();
+  level.source.title = "Goed";
+  std::ofstream(set / "s1.txt") << FormatEditedLevel(level);
+  {
+    LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+    frmLevelEditor window(nullptr, session, {});
+    EXPECT_TRUE(window.lblStatus->text().isEmpty()) << window.lblStatus->text().toStdString();
+  }
+  std::ofstream(set / "s4.txt") << "title: Kapot\nmap:\n@.......Q.......\n";
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::Dutch);
+  frmLevelEditor window(nullptr, session, {});
+  const QStringList lines = window.lblStatus->text().split('\n');
+  ASSERT_EQ(lines.size(), 2) << window.lblStatus->text().toStdString();
+  EXPECT_EQ(lines[0].toStdString(), Text(TextId::EditorBrokenSources, Language::Dutch));
+  EXPECT_TRUE(lines[1].contains("Mijn set/s4.txt, regel 3, kolom 9: ")) << lines[1].toStdString();
+  EXPECT_EQ(window.cmbSet->findText("Mijn set"), 0);
+}
+
 TEST(LevelEditorWindow, ALevelWithoutAWinGetsItsUnreachableFlagMarked) {
   TempFolder folder;
   LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::Dutch);
