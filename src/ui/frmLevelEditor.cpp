@@ -35,12 +35,17 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A level of one row of every kind, to cut the palette's pictures from.
-LevelData PaletteLevel(const LevelSource& source) {
+// The palette's sample: the level's look (colour and picture sets) with one cell of each kind in
+// its top row, and nothing else of the level, so that it changes only when the look does.
+std::vector<unsigned char> PaletteLevel(const LevelSource& source) {
   LevelSource sample = source;
+  sample.title.clear();
+  sample.hint.clear();
+  sample.hintEn.clear();
+  sample.time = 1;
   sample.map.assign(kFieldRows, std::string(kFieldColumns, '.'));
   sample.map[0] = std::string(kPaletteCells) + std::string(kFieldColumns - 9, '.');
-  return ReadLevel(CompileLevel(sample), false);
+  return CompileLevel(sample);
 }
 
 }  // namespace
@@ -443,9 +448,13 @@ void frmLevelEditor::Pick(char cell) {
 
 void frmLevelEditor::UpdatePaletteIcons() {
   if (!picture_) return;
+  // Drawing the sample costs a board of its own: only when the level's look has changed.
+  std::vector<unsigned char> look = PaletteLevel(session_.editor.Level().source);
+  if (look == paletteLook_) return;
   const QSize size(640, 480);
-  const QImage sample = picture_(PaletteLevel(session_.editor.Level().source), size);
+  const QImage sample = picture_(ReadLevel(look, false), size);
   if (sample.isNull()) return;
+  paletteLook_ = std::move(look);
   const int cw = size.width() / kFieldColumns, ch = size.height() / kFieldRows;
   for (std::size_t i = 0; i < palette.size(); ++i) {
     const QImage cell = sample.copy(int(i) * cw, 0, cw, ch);

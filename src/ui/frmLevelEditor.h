@@ -118,6 +118,8 @@ class frmLevelEditor : public QDialog {
   LevelPicture picture_;
   EditorExit exit_ = EditorExit::Close;
   bool refreshing_ = false;
+  // The look the palette's pictures were drawn for.
+  std::vector<unsigned char> paletteLook_;
   QTimer recoveryTimer_;
   QTimer proofTimer_;
   // The proof's thread and what it shares with the window.

@@ -77,6 +77,35 @@ TEST(LevelEditorWindow, BoardKeysPickAndPaintAndADragPaintsALine) {
   EXPECT_EQ(session.editor.Cell(0, 1), '#');
 }
 
+// The palette's pictures cost a board of their own: a painted cell draws only the board, a new
+// picture set draws the palette again.
+TEST(LevelEditorWindow, ThePaletteIsDrawnAgainOnlyWhenTheLevelsLookChanges) {
+  TempFolder folder;
+  LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
+  int draws = 0;
+  frmLevelEditor window(nullptr, session, [&draws](const LevelData& level, QSize size) {
+    ++draws;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(level.pictureSets[1] * 37 % 360, 200, 200));
+    return image;
+  });
+  // Not shown, so that the board itself is never painted: every draw is the palette's.
+  EXPECT_EQ(draws, 1);
+  const QImage flagBefore = window.palette[3]->icon().pixmap(16, 16).toImage();
+  window.board->setFocus();
+  QTest::keyClicks(window.board, "#");
+  QTest::keyClick(window.board, Qt::Key_Down);
+  QTest::keyClick(window.board, Qt::Key_Space);
+  window.txtTitle->setText("Nieuw");
+  ASSERT_EQ(session.editor.Cell(0, 1), '#');
+  EXPECT_EQ(draws, 1);
+  QComboBox* flags = window.cmbPictures[1];
+  ASSERT_GT(flags->count(), 1);
+  flags->setCurrentIndex(flags->currentIndex() == 0 ? 1 : 0);
+  EXPECT_EQ(draws, 2);
+  EXPECT_NE(window.palette[3]->icon().pixmap(16, 16).toImage(), flagBefore);
+}
+
 TEST(LevelEditorWindow, AProofAnswersWithTheWinTheLimitAndKeepsTheTape) {
   TempFolder folder;
   LevelEditorSession session(folder.AppPath(), folder.AppPath(), Language::English);
