@@ -173,7 +173,7 @@ const std::set<std::pair<std::string, std::string>> kNearTwinsAwaitingRebuild = 
     {"2004/s12", "2004/Extreem/s31"}, {"2004/s18", "2004/Extreem/s49"},
     {"2004/s28", "2004/s58"},         {"2004/s29", "2004/s59"},
     {"2004/s29", "2004/s64"},         {"2004/s29", "2004/Extreem/s26"},
-    {"2004/s30", "2004/s46"},         {"2004/s48", "2004/Extreem/s50"},
+    {"2004/s30", "2004/s46"},
 
     {"2004/s55", "2004/Extreem/s33"},
 
