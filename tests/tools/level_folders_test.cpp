@@ -175,9 +175,8 @@ const std::set<std::pair<std::string, std::string>> kNearTwinsAwaitingRebuild = 
     {"2004/s29", "2004/s64"},         {"2004/s29", "2004/Extreem/s26"},
     {"2004/s30", "2004/s46"},
 
-    {"2004/s55", "2004/Extreem/s33"},
-
     {"2004/s59", "2004/s64"},         {"2004/Extreem/s67", "2004/Extreem/s72"},
+
 };
 
 // Boards whose walls, deadly tiles, lift and exit differ in fewer than 20 cells (plain or
