@@ -124,10 +124,9 @@ const std::set<std::string> kPitsAwaitingRebuild = {
     "2004/s59",         "2004/s60",         "2004/s64",         "2004/s65",
     "2004/s66",         "2004/s69",         "2004/s71",         "2004/s72",
     "2004/s74",         "2004/Extreem/s25", "2004/Extreem/s26", "2004/Extreem/s32",
-    "2004/Extreem/s44", "2004/Extreem/s45", "2004/Extreem/s52", "2004/Extreem/s55",
-    "2004/Extreem/s59", "2004/Extreem/s60", "2004/Extreem/s64", "2004/Extreem/s67",
-    "2004/Extreem/s68", "2004/Extreem/s69", "2004/Extreem/s72", "2004/Extreem/s73",
-    "2004/Extreem/s75",
+    "2004/Extreem/s45", "2004/Extreem/s52", "2004/Extreem/s55", "2004/Extreem/s59",
+    "2004/Extreem/s67", "2004/Extreem/s68", "2004/Extreem/s69", "2004/Extreem/s72",
+    "2004/Extreem/s73", "2004/Extreem/s75",
 };
 
 // A ball that drops into the lift's shaft while the lift is up must not wait there alive for
@@ -173,11 +172,10 @@ const std::set<std::pair<std::string, std::string>> kNearTwinsAwaitingRebuild = 
     {"2004/s12", "2004/Extreem/s31"}, {"2004/s18", "2004/Extreem/s49"},
     {"2004/s28", "2004/s58"},         {"2004/s29", "2004/s59"},
     {"2004/s29", "2004/s64"},         {"2004/s29", "2004/Extreem/s26"},
-    {"2004/s30", "2004/s46"},         {"2004/s48", "2004/Extreem/s50"},
-
-    {"2004/s55", "2004/Extreem/s33"},
+    {"2004/s30", "2004/s46"},
 
     {"2004/s59", "2004/s64"},         {"2004/Extreem/s67", "2004/Extreem/s72"},
+
 };
 
 // Boards whose walls, deadly tiles, lift and exit differ in fewer than 20 cells (plain or
