@@ -182,9 +182,15 @@ tape difficulty 1 mirror yes
 512 +right
 516 +left
 516 -right
-520 -left
-572 +left
-588 -left
+518 -left
+522 +right
+526 +left
+526 -right
+530 -left
+534 +left
+538 -left
+574 +left
+590 -left
 end
 tape difficulty 2 mirror no
 1 +right
@@ -369,9 +375,15 @@ tape difficulty 2 mirror yes
 512 +right
 516 +left
 516 -right
-520 -left
-572 +left
-588 -left
+518 -left
+522 +right
+526 +left
+526 -right
+530 -left
+534 +left
+538 -left
+574 +left
+590 -left
 end
 tape difficulty 2 mirror no
 start lift-pause 1 on-lift no
@@ -558,7 +570,13 @@ start lift-pause 1 on-lift no
 536 +right
 540 +left
 540 -right
-544 -left
-596 +left
-612 -left
+542 -left
+546 +right
+550 +left
+550 -right
+554 -left
+558 +left
+562 -left
+598 +left
+614 -left
 end
