@@ -121,11 +121,10 @@ const std::set<std::string> kPitsAwaitingRebuild = {
     "1994/s72",         "1994/s73",         "1994/s74",         "2004/s10",
     "2004/s25",         "2004/s28",         "2004/s34",         "2004/s38",
     "2004/s39",         "2004/s48",         "2004/s57",         "2004/s58",
-    "2004/s60",         "2004/s62",         "2004/s65",         "2004/s66",
-    "2004/s69",         "2004/s71",         "2004/s72",         "2004/s74",
-    "2004/Extreem/s25", "2004/Extreem/s26", "2004/Extreem/s32", "2004/Extreem/s45",
-    "2004/Extreem/s52", "2004/Extreem/s55", "2004/Extreem/s59", "2004/Extreem/s73",
-    "2004/Extreem/s75",
+    "2004/s60",         "2004/s65",         "2004/s66",         "2004/s69",
+    "2004/s71",         "2004/s72",         "2004/s74",         "2004/Extreem/s25",
+    "2004/Extreem/s26", "2004/Extreem/s32", "2004/Extreem/s45", "2004/Extreem/s52",
+    "2004/Extreem/s55", "2004/Extreem/s59", "2004/Extreem/s73", "2004/Extreem/s75",
 };
 
 // A ball that drops into the lift's shaft while the lift is up must not wait there alive for

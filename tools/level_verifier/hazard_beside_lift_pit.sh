@@ -9,15 +9,17 @@
 #   tools/level_verifier/hazard_beside_lift_pit.sh VERIFIER SOURCE.txt
 #
 # Tries the wall left of the pit, then the one right of it, and keeps the first board that
-# `check` passes (no pit, no flag or exit out of reach) and `solve` wins on every difficulty,
-# plain and mirrored (it writes the tapes, under a limit of 255 s that `limits` then replaces);
-# otherwise the source and its tapes are put back.
+# `check` passes (no pit, no flag or exit out of reach) and a draft `solve` (--rungs 2 --rounds 1,
+# at most DRAFT_SECONDS, 300) wins on every difficulty, plain and mirrored, under a limit of
+# 255 s; otherwise the source and its tapes are put back. Then run the full `solve` for the
+# fastest win, `starts --write` for a 1994 level, and `limits FOLDER --write --outside`.
 # Look at every board it keeps: the level's idea (its `;` note) must still hold.
 set -euo pipefail
 
 verifier=${1:?level_verifier binary}
 source=${2:?level source}
 tape=${source%.txt}.tape
+draft_seconds=${DRAFT_SECONDS:-300}
 
 original=$(mktemp)
 original_tape=$(mktemp)
@@ -55,7 +57,9 @@ for side in -1 1; do
     restore
     continue
   fi
-  if "$verifier" solve "$source" >/dev/null 2>&1 && "$verifier" replay "$source" >/dev/null 2>&1; then
+  # A draft search first: a side the level's way must cross shows as no win within minutes.
+  if timeout "$draft_seconds" "$verifier" solve "$source" --rungs 2 --rounds 1 --points 2 \
+    >/dev/null 2>&1 && "$verifier" replay "$source" >/dev/null 2>&1; then
     echo "$source: deadly tile in column $((col + 1)), row $((pit_row + 1)), beside the lift's home cell"
     exit 0
   fi
