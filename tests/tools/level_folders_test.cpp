@@ -116,13 +116,11 @@ std::string Stem(const std::string& name) { return name.substr(0, name.size() - 
 // A level leaves the list when it is mended, and none may join it.
 const std::set<std::string> kPitsAwaitingRebuild = {
     "1994/s74",         "2004/s10",         "2004/s25",         "2004/s28",
-    "2004/s38",         "2004/s57",         "2004/s58",         "2004/s59",
-    "2004/s60",         "2004/s64",         "2004/s65",         "2004/s66",
-    "2004/s69",         "2004/s71",         "2004/s72",         "2004/s74",
-    "2004/Extreem/s25", "2004/Extreem/s26", "2004/Extreem/s32", "2004/Extreem/s45",
-    "2004/Extreem/s52", "2004/Extreem/s55", "2004/Extreem/s59", "2004/Extreem/s67",
-    "2004/Extreem/s68", "2004/Extreem/s69", "2004/Extreem/s72", "2004/Extreem/s73",
-    "2004/Extreem/s75",
+    "2004/s38",         "2004/s57",         "2004/s58",         "2004/s60",
+    "2004/s65",         "2004/s66",         "2004/s69",         "2004/s71",
+    "2004/s72",         "2004/s74",         "2004/Extreem/s25", "2004/Extreem/s26",
+    "2004/Extreem/s32", "2004/Extreem/s45", "2004/Extreem/s52", "2004/Extreem/s55",
+    "2004/Extreem/s59", "2004/Extreem/s73", "2004/Extreem/s75",
 };
 
 // A ball that drops into the lift's shaft while the lift is up must not wait there alive for
@@ -162,13 +160,9 @@ const std::set<std::pair<std::string, std::string>> kNearTwinsAwaitingRebuild = 
     {"1994/s34", "2004/s12"},         {"1994/s34", "2004/Extreem/s31"},
     {"1994/s35", "2004/s12"},         {"1994/s35", "2004/Extreem/s31"},
     {"1994/s74", "2004/s1"},          {"2004/s12", "2004/s19"},
-    {"2004/s12", "2004/s29"},         {"2004/s12", "2004/s59"},
-    {"2004/s12", "2004/s64"},         {"2004/s12", "2004/Extreem/s31"},
+    {"2004/s12", "2004/s29"},         {"2004/s12", "2004/Extreem/s31"},
     {"2004/s18", "2004/Extreem/s49"}, {"2004/s28", "2004/s58"},
-    {"2004/s29", "2004/s59"},         {"2004/s29", "2004/s64"},
     {"2004/s29", "2004/Extreem/s26"}, {"2004/s30", "2004/s46"},
-
-    {"2004/s59", "2004/s64"},         {"2004/Extreem/s67", "2004/Extreem/s72"},
 
 };
 
