@@ -115,12 +115,12 @@ std::string Stem(const std::string& name) { return name.substr(0, name.size() - 
 // (the corridor passes the shaft on both sides, so no deadly tile fits beside the lift's cell).
 // A level leaves the list when it is mended, and none may join it.
 const std::set<std::string> kPitsAwaitingRebuild = {
-    "1994/s74",         "2004/s10",         "2004/s25",         "2004/s28",
-    "2004/s38",         "2004/s57",         "2004/s58",         "2004/s60",
-    "2004/s65",         "2004/s66",         "2004/s69",         "2004/s71",
-    "2004/s72",         "2004/s74",         "2004/Extreem/s25", "2004/Extreem/s26",
-    "2004/Extreem/s32", "2004/Extreem/s45", "2004/Extreem/s52", "2004/Extreem/s55",
-    "2004/Extreem/s59", "2004/Extreem/s73", "2004/Extreem/s75",
+    "1994/s74",         "2004/s10",         "2004/s26",         "2004/s32",
+    "2004/s44",         "2004/s59",         "2004/s61",         "2004/s63",
+    "2004/s66",         "2004/s67",         "2004/s70",         "2004/s72",
+    "2004/s73",         "2004/s75",         "2004/Extreem/s25", "2004/Extreem/s26",
+    "2004/Extreem/s31", "2004/Extreem/s46", "2004/Extreem/s52", "2004/Extreem/s55",
+    "2004/Extreem/s61", "2004/Extreem/s73", "2004/Extreem/s74",
 };
 
 // A ball that drops into the lift's shaft while the lift is up must not wait there alive for
@@ -154,15 +154,15 @@ const std::set<std::pair<std::string, std::string>> kNearTwinsAwaitingRebuild = 
     {"1994/s8", "1994/s12"},          {"1994/s24", "2004/s1"},
     {"1994/s29", "1994/s33"},         {"1994/s29", "1994/s34"},
     {"1994/s29", "2004/s12"},         {"1994/s29", "2004/s19"},
-    {"1994/s29", "2004/s29"},         {"1994/s29", "2004/Extreem/s31"},
+    {"1994/s29", "2004/s33"},         {"1994/s29", "2004/Extreem/s30"},
     {"1994/s33", "1994/s34"},         {"1994/s33", "2004/s19"},
-    {"1994/s33", "2004/Extreem/s31"}, {"1994/s34", "1994/s35"},
-    {"1994/s34", "2004/s12"},         {"1994/s34", "2004/Extreem/s31"},
-    {"1994/s35", "2004/s12"},         {"1994/s35", "2004/Extreem/s31"},
+    {"1994/s33", "2004/Extreem/s30"}, {"1994/s34", "1994/s35"},
+    {"1994/s34", "2004/s12"},         {"1994/s34", "2004/Extreem/s30"},
+    {"1994/s35", "2004/s12"},         {"1994/s35", "2004/Extreem/s30"},
     {"1994/s74", "2004/s1"},          {"2004/s12", "2004/s19"},
-    {"2004/s12", "2004/s29"},         {"2004/s12", "2004/Extreem/s31"},
-    {"2004/s18", "2004/Extreem/s49"}, {"2004/s28", "2004/s58"},
-    {"2004/s29", "2004/Extreem/s26"}, {"2004/s30", "2004/s46"},
+    {"2004/s12", "2004/s33"},         {"2004/s12", "2004/Extreem/s30"},
+    {"2004/s18", "2004/Extreem/s49"}, {"2004/s32", "2004/s61"},
+    {"2004/s33", "2004/Extreem/s26"}, {"2004/s36", "2004/s40"},
 
 };
 
