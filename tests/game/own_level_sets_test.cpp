@@ -8,12 +8,14 @@
 #include <filesystem>
 
 #include "../support/temp_folder.h"
+#include "../support/winnable_level.h"
 #include "game/level_search.h"
 
 namespace tumbrix {
 namespace {
 
 using tumbrix::testing::TempFolder;
+using tumbrix::testing::WinnableLevel;
 
 TEST(OwnSetNames, RefuseWhatWouldLeaveTheFolderAndMakeTheRestSafe) {
   struct Case {
@@ -36,16 +38,6 @@ TEST(OwnSetNames, RefuseWhatWouldLeaveTheFolderAndMakeTheRestSafe) {
   for (const Case& c : cases) EXPECT_EQ(OwnSetFolderName(c.name), c.folder) << c.name;
   EXPECT_EQ(OwnSetFolder("/data/", "../x"), "");
   EXPECT_EQ(OwnSetFolder("/data/", "Set"), "/data/eigen/Set/");
-}
-
-EditedLevel WinnableLevel() {
-  EditedLevel level = BlankLevel();
-  level.source.title = "Rol";
-  level.source.map = {"@..............*", "################", "................",
-                      "................", "................", "................",
-                      "................", "................", "................",
-                      "................"};
-  return level;
 }
 
 TEST(OwnLevelSets, ASavedLevelComesBackWithItsProofAndItsLevelFile) {

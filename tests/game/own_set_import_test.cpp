@@ -12,6 +12,7 @@
 #include <map>
 
 #include "../support/temp_folder.h"
+#include "../support/winnable_level.h"
 #include "game/level_editor_session.h"
 #include "game/level_search.h"
 
@@ -19,17 +20,8 @@ namespace tumbrix {
 namespace {
 
 using tumbrix::testing::TempFolder;
+using tumbrix::testing::WinnableLevel;
 namespace fs = std::filesystem;
-
-EditedLevel WinnableLevel() {
-  EditedLevel level = BlankLevel();
-  level.source.title = "Rol";
-  level.source.map = {"@..............*", "################", "................",
-                      "................", "................", "................",
-                      "................", "................", "................",
-                      "................"};
-  return level;
-}
 
 // A Q is no cell kind: the source breaks on line 3, column 9.
 const std::string kBroken = "title: Kapot\nmap:\n@.......Q.......\n";
